@@ -1,0 +1,126 @@
+#pragma once
+
+#include "app/EditorState.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace quil {
+
+class OutlineShape;
+class PictureArea;
+class ScrollBar;
+class TextBox;
+
+// The main window: every menu item and control under its own name, and the
+// EditorState record. The handlers of each subsystem are free functions that
+// take the window (see the tileset/ and tilemap/ folders); the window only
+// builds its controls and wires their events to those handlers.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    EditorState State;
+
+    // The colour mode: the check mark of mnu4BPP.
+    bool Is4BPP() const;
+
+    // Menus (a QMenu's own item is its menuAction()).
+    QMenu* mnuFile = nullptr;
+    QAction* mnuOpenTileMap = nullptr;
+    QAction* mnuSaveTileMap = nullptr;
+    QAction* mnuSep1 = nullptr;
+    QAction* mnuOpenTileSet = nullptr;
+    QAction* mnuSep2 = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QMenu* mnuChangeMode = nullptr;
+    QAction* mnu4BPP = nullptr;
+    QAction* mnu8BPP = nullptr;
+    QMenu* mnuChangeSize = nullptr;
+    QAction* mnuHMore = nullptr;
+    QAction* mnuHLess = nullptr;
+    QAction* mnuSep3 = nullptr;
+    QAction* mnuWMore = nullptr;
+    QAction* mnuWLess = nullptr;
+    QAction* mnuSep4 = nullptr;
+    QAction* mnuEnterSize = nullptr;
+    QMenu* mnuPresetSizes = nullptr;
+    std::array<QAction*, 6> mnuPreset{};
+    QMenu* mnuShiftOptions = nullptr;
+    std::array<QAction*, 4> mnuShift{};
+    QMenu* mnuZoom = nullptr;
+    std::array<QAction*, 3> mnuZoomSet{};  // items 1 and 2; element 0 unused
+    QMenu* mnuExtraTools = nullptr;
+    QMenu* mnuChangePals = nullptr;
+    std::array<QAction*, 16> mnuChangePal{};
+    QAction* mnuRepoint = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    // Tile set frame.
+    QGroupBox* frmTileSet = nullptr;
+    QWidget* picTSHold = nullptr;
+    PictureArea* picTileSet = nullptr;
+    OutlineShape* shpTileSet = nullptr;
+    ScrollBar* HTSScroll = nullptr;
+    ScrollBar* VTSScroll = nullptr;
+
+    // Tile map frame.
+    QGroupBox* frmTileMap = nullptr;
+    QWidget* picTMHold = nullptr;
+    PictureArea* picTileMap = nullptr;
+    OutlineShape* shpTileMap = nullptr;
+    ScrollBar* HTMScroll = nullptr;
+    ScrollBar* VTMScroll = nullptr;
+
+    // Block settings frame.
+    QGroupBox* frmBlockInfo = nullptr;
+    QWidget* frpicBlockInfo = nullptr;
+    QLabel* lblSelectedTile = nullptr;
+    PictureArea* picSelected = nullptr;
+    PictureArea* picBig = nullptr;
+    QLabel* lblTileNr = nullptr;
+    QCheckBox* chkFlipH = nullptr;
+    QCheckBox* chkFlipV = nullptr;
+    QComboBox* cmbPal = nullptr;
+
+    // Size frame.
+    QGroupBox* frmSize = nullptr;
+    QWidget* frpicSize = nullptr;
+    QWidget* picChangeSize = nullptr;
+    std::array<QLabel*, 2> lblWidth{};
+    std::array<QLabel*, 2> lblHeight{};
+    QPushButton* cmdWLess = nullptr;
+    QPushButton* cmdWMore = nullptr;
+    QPushButton* cmdHLess = nullptr;
+    QPushButton* cmdHMore = nullptr;
+    QWidget* picEnterSize = nullptr;
+    TextBox* txtTMW = nullptr;
+    TextBox* txtTMH = nullptr;
+    QLabel* lblShift = nullptr;
+    std::array<QPushButton*, 4> cmdShiftTM{};
+
+    // Save settings frame.
+    QGroupBox* frmSaveSettings = nullptr;
+    QWidget* frpicSettings = nullptr;
+    QCheckBox* chkExtraBytes = nullptr;
+    TextBox* txtExtraBytes = nullptr;
+    QLabel* lblBytes = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace quil

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+namespace quil {
+
+// The red 10 x 10 rectangle outline drawn over a picture area (as its child
+// widget), never into its back-buffer, and transparent to the mouse.
+class OutlineShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit OutlineShape(QWidget* parent = nullptr);
+};
+
+}  // namespace quil

@@ -1,0 +1,12 @@
+#include "tileset/TileSetWiring.h"
+
+#include "app/frmMain.h"
+
+namespace quil {
+
+void WireTileSetHandlers(frmMain& form)
+{
+    (void)form;
+}
+
+}  // namespace quil
