@@ -1,0 +1,17 @@
+#pragma once
+
+namespace quil {
+
+class frmMain;
+
+// "&Save TileMap": asks for a file, writes TileMapBytes (and the extra zero
+// bytes when chkExtraBytes is ticked) and sets TileMapSaved on success.
+void mnuSaveTileMap_Click(frmMain& form);
+
+// txtExtraBytes: only digits and backspace may be typed; a pasted text keeps
+// only its digits; an empty box becomes "0" when the focus leaves it.
+int txtExtraBytes_KeyPress(int keyAscii);
+void txtExtraBytes_Change(frmMain& form);
+void txtExtraBytes_LostFocus(frmMain& form);
+
+}  // namespace quil
