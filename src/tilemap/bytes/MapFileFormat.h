@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace quil {
+
+// A map file holds only the entries, so its size in cells is guessed from
+// its length in the current colour mode.
+
+struct MapSize {
+    std::int32_t width;   // cells
+    std::int32_t height;  // cells
+};
+
+// Tried in this order; the first row whose cell count equals the file's
+// entry count wins.
+inline constexpr MapSize kRecognisedMapSizes[] = {
+    {30, 20}, {32, 20}, {32, 32}, {64, 32}, {64, 64},
+};
+
+struct LengthBounds {
+    std::int64_t smallest;  // bytes, inclusive
+    std::int64_t largest;   // bytes, inclusive
+};
+
+// 64 to 4096 entries in either mode.
+inline constexpr LengthBounds k4BppLengthBounds{128, 8192};
+inline constexpr LengthBounds k8BppLengthBounds{64, 4096};
+
+constexpr std::int64_t EntryByteCount(bool fourBpp)
+{
+    return fourBpp ? 2 : 1;
+}
+
+constexpr bool IsAcceptedMapLength(std::int64_t length, bool fourBpp)
+{
+    const LengthBounds bounds = fourBpp ? k4BppLengthBounds : k8BppLengthBounds;
+    return length >= bounds.smallest && length <= bounds.largest;
+}
+
+// The recognised size of a file of this length; nothing when the length is
+// no whole number of entries (an odd length in 4BPP) or matches no row.
+constexpr std::optional<MapSize> GuessMapSize(std::int64_t length, bool fourBpp)
+{
+    if (length % EntryByteCount(fourBpp) != 0) return std::nullopt;
+    const std::int64_t entries = length / EntryByteCount(fourBpp);
+    for (const MapSize& size : kRecognisedMapSizes) {
+        if (entries == std::int64_t{size.width} * size.height) return size;
+    }
+    return std::nullopt;
+}
+
+}  // namespace quil
