@@ -1,0 +1,17 @@
+#pragma once
+
+namespace quil {
+
+class frmMain;
+
+// "Open Tile&Set": offers to save the map, asks for an image, checks its
+// size against the colour mode, shows it in picTileSet, clears the map to
+// tile 0 and enables the editor. A refused or unreadable file leaves the
+// editor disabled and no tile set loaded.
+void mnuOpenTileSet_Click(frmMain& form);
+
+// The tile set scroll bars move picTileSet in steps of 8 pixels.
+void HTSScroll_Change(frmMain& form);
+void VTSScroll_Change(frmMain& form);
+
+}  // namespace quil
