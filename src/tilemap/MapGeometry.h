@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+
+namespace quil {
+
+class frmMain;
+
+// The map's size lives only in picTileMap's size: 8 x 8 pixels per cell.
+constexpr int kCellPixels = 8;
+
+int MapWidthCells(const frmMain& form);
+int MapHeightCells(const frmMain& form);
+
+// Bytes of one map entry in the colour mode.
+constexpr std::size_t BytesPerEntry(bool fourBpp) { return fourBpp ? 2 : 1; }
+
+struct TileBlock {
+    int x;
+    int y;
+};
+
+// Tiles are numbered row by row across picTileSet.
+int TilesPerRow(const frmMain& form);
+int TileCount(const frmMain& form);
+// Top-left pixel of the tile's 8 x 8 block in picTileSet; a tile the set
+// lacks lies below the picture.
+TileBlock TileBlockOf(const frmMain& form, int tile);
+
+}  // namespace quil

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace quil {
+
+class frmMain;
+
+// Sizes limits for the buttons, menu items and typed sizes, in cells.
+constexpr int kSmallestMapCells = 8;
+constexpr int kLargestMapCells = 64;
+
+// Gives the map width x height cells (fourBpp: 2-byte entries), keeping every
+// entry inside the new size in its cell, and redraws it. Nothing happens when
+// the size is already that.
+void ResizeTileMap(frmMain& form, int width, int height, bool fourBpp);
+
+// One cell more or less, within the limits; the Edit menu's size items run
+// the same handlers.
+void cmdWMore_Click(frmMain& form);
+void cmdWLess_Click(frmMain& form);
+void cmdHMore_Click(frmMain& form);
+void cmdHLess_Click(frmMain& form);
+
+}  // namespace quil
