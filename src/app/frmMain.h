@@ -3,6 +3,7 @@
 #include "app/EditorState.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 
@@ -20,11 +21,33 @@ class OutlineShape;
 class PictureArea;
 class ScrollBar;
 class TextBox;
+class frmAbout;
+class frmRepoint;
 
 // The main window: every menu item and control under its own name, and the
 // EditorState record. The handlers of each subsystem are free functions that
 // take the window (see the tileset/ and tilemap/ folders); the window only
 // builds its controls and wires their events to those handlers.
+//
+// Every control and menu item also carries its name as Qt objectName, so
+// tests can find it; an element of a control array is named with its index,
+// e.g. "cmdShiftTM(2)", "mnuPreset(0)", "lblWidth(1)".
+//
+// Changes from code run handlers: the handlers connect to signals that fire
+// on every change of the value, whether the user or code made it
+// (QCheckBox::toggled, QComboBox::currentIndexChanged, ScrollBar::changed,
+// TextBox::changed). Setting such a control from code therefore runs its
+// handler synchronously, inside the setting call, and only when the value
+// actually changes. Menu items are QAction::triggered.
+//
+// Menu items with a check mark (mnu4BPP, mnu8BPP, mnuEnterSize, the zoom
+// items) do not toggle themselves when chosen: their click handler sets the
+// mark.
+//
+// Enabled flags: Qt disables everything inside a disabled frame. A control's
+// own flag, which SetEditorEnabled sets and the frame does not touch, is
+// IsOwnEnabled() of app/SetEditorEnabled.h; isEnabled() tells whether it is
+// usable.
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -119,8 +142,19 @@ public:
     TextBox* txtExtraBytes = nullptr;
     QLabel* lblBytes = nullptr;
 
+    // The ROM pointer tool: created at window load, hidden until mnuRepoint
+    // shows it; a fresh one replaces it after each showing.
+    QPointer<frmRepoint> Repoint;
+    // The About window while it is open.
+    QPointer<frmAbout> About;
+
 protected:
+    // Closing in any way ends the program at once, without a question.
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Window load: runs once the controls exist and their handlers are wired.
+    void load();
 };
 
 }  // namespace quil

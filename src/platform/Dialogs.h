@@ -51,8 +51,12 @@ struct FileDialogRequest {
 
 struct FileDialogResult {
     QString path;         // empty: cancelled or failed
-    int filterIndex = 0;  // 1-based entry selected when the dialog closed
+    int filterIndex = 0;  // 1-based entry selected when the dialog closed; 0 when cancelled
 };
+
+// The extension a save dialog adds for this filter: that of its first
+// pattern ("*.raw" gives "raw"), none for a wildcard extension ("*.*").
+QString DefaultSuffix(const FileFilter& filter);
 
 class Dialogs {
 public:

@@ -10,29 +10,39 @@
 
 namespace quil {
 
+class PictureAreaTarget;
+
 // Mouse buttons as a bit sum, and shift keys, as the editor's handlers expect.
 enum MouseButtonBits : int { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 enum ShiftBits : int { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
 
 // A picture box with its own back-buffer, measured in pixels. Every drawing
 // goes into the back-buffer (the persistent picture); refresh() shows it.
-// The widget and its back-buffer always have the same size.
+// The widget and its back-buffer always have the same size. The back-buffer
+// is a QImage of Format_RGB32, so a scan line is a row of 0xffRRGGBB words.
+// A disabled area gets no mouse events. Mouse tracking is on: moves without
+// a button held are reported too.
 class PictureArea : public QWidget {
     Q_OBJECT
 public:
     explicit PictureArea(QWidget* parent = nullptr);
+    ~PictureArea() override;
 
     QImage& image();
     const QImage& image() const;
 
-    // Resizes widget and back-buffer; pixels that stay inside are kept, new
-    // ones take the background colour.
+    // Resizes widget and back-buffer (at least 1 x 1); pixels that stay
+    // inside are kept, new ones take the background colour.
     void setPictureSize(int width, int height);
     // Takes the given picture and its size.
     void setPicture(const QImage& picture);
     // The "empty picture": background colour everywhere.
     void setEmptyPicture();
+    // True once a picture was given (setPicture, keepAsPicture), false after
+    // setEmptyPicture.
     bool hasPicture() const;
+    // Makes what the back-buffer holds now the area's picture and shows it.
+    void keepAsPicture();
 
     QColor backgroundColor() const;
     void setBackgroundColor(const QColor& color);
@@ -50,6 +60,17 @@ signals:
     void mouseDown(int button, int shift, double x, double y);
     // button: the sum of the buttons held.
     void mouseMove(int button, int shift, double x, double y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QImage image_;
+    QColor background_;
+    bool hasPicture_ = false;
+    std::unique_ptr<PictureAreaTarget> target_;
 };
 
 }  // namespace quil

@@ -16,14 +16,17 @@ public:
     explicit ScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
 
     int value() const;
-    void setValue(int value);
+    void setValue(int value);      // kept within farEnd..0
     int farEnd() const;            // 0 or negative
-    void setFarEnd(int farEnd);    // the range becomes farEnd..0
+    void setFarEnd(int farEnd);    // the range becomes farEnd..0 (a positive farEnd counts as 0)
 
     QScrollBar* bar() const;       // the Qt control inside, for tests
 
 signals:
     void changed();
+
+private:
+    QScrollBar* bar_;
 };
 
 }  // namespace quil

@@ -1,0 +1,103 @@
+#include "app/MainControls.h"
+
+#include "app/frmMain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include "platform/PictureArea.h"
+#include "platform/ScrollBar.h"
+#include "platform/TextBox.h"
+
+#include <algorithm>
+
+namespace quil {
+
+namespace {
+
+template <typename T>
+bool contains(const std::vector<T*>& list, const T* item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+template <typename T, std::size_t N>
+void append(std::vector<QWidget*>& list, const std::array<T*, N>& controls)
+{
+    list.insert(list.end(), controls.begin(), controls.end());
+}
+
+std::vector<QAction*> alwaysOnMenuItems(const frmMain& form)
+{
+    return {form.mnuFile->menuAction(), form.mnuOpenTileSet,  form.mnuExit,
+            form.mnuEdit->menuAction(), form.mnuChangeMode->menuAction(),
+            form.mnu4BPP,               form.mnu8BPP};
+}
+
+}  // namespace
+
+std::vector<QWidget*> AllControls(const frmMain& form)
+{
+    std::vector<QWidget*> list{
+        form.frmTileSet,     form.picTSHold,    form.picTileSet,   form.HTSScroll,
+        form.VTSScroll,      form.frmTileMap,   form.picTMHold,    form.picTileMap,
+        form.HTMScroll,      form.VTMScroll,    form.frmBlockInfo, form.frpicBlockInfo,
+        form.lblSelectedTile, form.picSelected, form.picBig,       form.lblTileNr,
+        form.chkFlipH,       form.chkFlipV,     form.cmbPal,       form.frmSize,
+        form.frpicSize,      form.picChangeSize, form.cmdWLess,    form.cmdWMore,
+        form.cmdHLess,       form.cmdHMore,     form.picEnterSize, form.txtTMW,
+        form.txtTMH,         form.lblShift,     form.frmSaveSettings, form.frpicSettings,
+        form.chkExtraBytes,  form.txtExtraBytes, form.lblBytes};
+    append(list, form.lblWidth);
+    append(list, form.lblHeight);
+    append(list, form.cmdShiftTM);
+    return list;
+}
+
+std::vector<QAction*> AllMenuItems(const frmMain& form)
+{
+    std::vector<QAction*> list{
+        form.mnuFile->menuAction(),   form.mnuOpenTileMap, form.mnuSaveTileMap,
+        form.mnuSep1,                 form.mnuOpenTileSet, form.mnuSep2,
+        form.mnuExit,                 form.mnuEdit->menuAction(),
+        form.mnuChangeMode->menuAction(), form.mnu4BPP,    form.mnu8BPP,
+        form.mnuChangeSize->menuAction(), form.mnuHMore,   form.mnuHLess,
+        form.mnuSep3,                 form.mnuWMore,       form.mnuWLess,
+        form.mnuSep4,                 form.mnuEnterSize,   form.mnuPresetSizes->menuAction(),
+        form.mnuShiftOptions->menuAction(), form.mnuZoom->menuAction(),
+        form.mnuExtraTools->menuAction(), form.mnuChangePals->menuAction(),
+        form.mnuRepoint,              form.mnuHelp->menuAction(), form.mnuAbout};
+    list.insert(list.end(), form.mnuPreset.begin(), form.mnuPreset.end());
+    list.insert(list.end(), form.mnuShift.begin(), form.mnuShift.end());
+    list.insert(list.end(), form.mnuZoomSet.begin() + 1, form.mnuZoomSet.end());
+    list.insert(list.end(), form.mnuChangePal.begin(), form.mnuChangePal.end());
+    return list;
+}
+
+std::vector<QWidget*> SwitchedControls(const frmMain& form)
+{
+    const std::vector<QWidget*> alwaysOn = BrushModeControls(form);
+    std::vector<QWidget*> list = AllControls(form);
+    std::erase_if(list, [&](QWidget* control) { return contains(alwaysOn, control); });
+    return list;
+}
+
+std::vector<QAction*> SwitchedMenuItems(const frmMain& form)
+{
+    const std::vector<QAction*> alwaysOn = alwaysOnMenuItems(form);
+    std::vector<QAction*> list = AllMenuItems(form);
+    std::erase_if(list, [&](QAction* item) { return contains(alwaysOn, item); });
+    return list;
+}
+
+std::vector<QWidget*> BrushModeControls(const frmMain& form)
+{
+    return {form.cmbPal, form.chkFlipH, form.chkFlipV};
+}
+
+}  // namespace quil

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+class QAction;
+class QWidget;
+
+namespace quil {
+
+class frmMain;
+
+// The main window's controls and menu items as lists, for the steps that
+// treat them as a whole.
+
+// Every control with an enabled flag (the outlines have none), in no
+// particular order.
+std::vector<QWidget*> AllControls(const frmMain& form);
+// Every menu item: the items of the submenus as their menuAction().
+std::vector<QAction*> AllMenuItems(const frmMain& form);
+
+// The controls and items that SetEditorEnabled switches: all but the
+// always-on ones.
+std::vector<QWidget*> SwitchedControls(const frmMain& form);
+std::vector<QAction*> SwitchedMenuItems(const frmMain& form);
+
+// The brush controls that only 4BPP mode uses: cmbPal, chkFlipH, chkFlipV.
+std::vector<QWidget*> BrushModeControls(const frmMain& form);
+
+}  // namespace quil

@@ -1,0 +1,185 @@
+#include "app/MainMenus.h"
+
+#include "app/frmMain.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace quil {
+
+namespace {
+
+constexpr const char* PresetCaptions[] = {
+    "FR/LG World Map",   "FR/LG Title Screen",   "R/S World Map",
+    "R/S Title Screen",  "Emerald World Map",    "Emerald Title Screen",
+};
+
+constexpr const char* ShiftCaptions[] = {"Up", "Down", "Right", "Left"};
+
+QString indexedName(const char* name, std::size_t index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// "Palette &A [11]": the palette's hexadecimal digit as access key, then its
+// number counted from 1.
+QString paletteCaption(int palette)
+{
+    return QStringLiteral("Palette &%1 [%2]")
+        .arg(QString::number(palette, 16).toUpper())
+        .arg(palette + 1, 2, 10, QLatin1Char('0'));
+}
+
+QMenu* addMenu(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* menu = new QMenu(caption, parent);
+    menu->setObjectName(QLatin1String(name));
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
+                 const QKeySequence& shortcut = {})
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setShortcut(shortcut);
+    return item;
+}
+
+QAction* addSeparator(QMenu* menu, const char* name)
+{
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(QLatin1String(name));
+    return separator;
+}
+
+// A menu check mark that only code moves: choosing the item runs its handler
+// with the mark as it was.
+void makeCheckItem(QAction* item, bool checked)
+{
+    item->setCheckable(true);
+    item->setChecked(checked);
+    QObject::connect(item, &QAction::triggered, item,
+                     [item](bool nowChecked) { item->setChecked(!nowChecked); });
+}
+
+void buildFileMenu(frmMain& form, QMenuBar* bar)
+{
+    form.mnuFile = addMenu(&form, "mnuFile", QStringLiteral("&File"));
+    bar->addMenu(form.mnuFile);
+    form.mnuOpenTileMap = addItem(form.mnuFile, QStringLiteral("mnuOpenTileMap"),
+                                  QStringLiteral("&Open TileMap"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    form.mnuSaveTileMap = addItem(form.mnuFile, QStringLiteral("mnuSaveTileMap"),
+                                  QStringLiteral("&Save TileMap"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    form.mnuSep1 = addSeparator(form.mnuFile, "mnuSep1");
+    form.mnuOpenTileSet = addItem(form.mnuFile, QStringLiteral("mnuOpenTileSet"),
+                                  QStringLiteral("Open Tile&Set"));
+    form.mnuSep2 = addSeparator(form.mnuFile, "mnuSep2");
+    form.mnuExit = addItem(form.mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Exit"),
+                           QKeySequence(Qt::CTRL | Qt::Key_X));
+    for (QAction* item : {form.mnuOpenTileMap, form.mnuSaveTileMap, form.mnuSep1}) {
+        item->setVisible(false);
+    }
+    form.mnuOpenTileMap->setEnabled(false);
+    form.mnuSaveTileMap->setEnabled(false);
+}
+
+void buildModeMenu(frmMain& form)
+{
+    form.mnuChangeMode = addMenu(form.mnuEdit, "mnuChangeMode", QStringLiteral("&Mode"));
+    form.mnuEdit->addMenu(form.mnuChangeMode);
+    form.mnu4BPP = addItem(form.mnuChangeMode, QStringLiteral("mnu4BPP"), QStringLiteral("4BPP"));
+    form.mnu8BPP = addItem(form.mnuChangeMode, QStringLiteral("mnu8BPP"), QStringLiteral("8BPP"));
+    makeCheckItem(form.mnu4BPP, true);
+    makeCheckItem(form.mnu8BPP, false);
+}
+
+void buildSizeMenu(frmMain& form)
+{
+    form.mnuChangeSize = addMenu(form.mnuEdit, "mnuChangeSize", QStringLiteral("TileMap &Size"));
+    form.mnuEdit->addMenu(form.mnuChangeSize);
+    QMenu* menu = form.mnuChangeSize;
+    form.mnuHMore = addItem(menu, QStringLiteral("mnuHMore"), QStringLiteral("Increase Height"));
+    form.mnuHLess = addItem(menu, QStringLiteral("mnuHLess"), QStringLiteral("Decrease Height"));
+    form.mnuSep3 = addSeparator(menu, "mnuSep3");
+    form.mnuWMore = addItem(menu, QStringLiteral("mnuWMore"), QStringLiteral("Increase Width"));
+    form.mnuWLess = addItem(menu, QStringLiteral("mnuWLess"), QStringLiteral("Decrease Width"));
+    form.mnuSep4 = addSeparator(menu, "mnuSep4");
+    form.mnuEnterSize = addItem(menu, QStringLiteral("mnuEnterSize"), QStringLiteral("&Enter Size"));
+    makeCheckItem(form.mnuEnterSize, false);
+
+    form.mnuPresetSizes = addMenu(menu, "mnuPresetSizes", QStringLiteral("&Preset Sizes"));
+    menu->addMenu(form.mnuPresetSizes);
+    for (std::size_t i = 0; i < form.mnuPreset.size(); ++i) {
+        form.mnuPreset[i] = addItem(form.mnuPresetSizes, indexedName("mnuPreset", i),
+                                    QLatin1String(PresetCaptions[i]));
+    }
+    form.mnuChangeSize->menuAction()->setEnabled(false);
+}
+
+void buildShiftMenu(frmMain& form)
+{
+    form.mnuShiftOptions = addMenu(form.mnuEdit, "mnuShiftOptions", QStringLiteral("&Shift TileMap"));
+    form.mnuEdit->addMenu(form.mnuShiftOptions);
+    for (std::size_t i = 0; i < form.mnuShift.size(); ++i) {
+        form.mnuShift[i] = addItem(form.mnuShiftOptions, indexedName("mnuShift", i),
+                                   QLatin1String(ShiftCaptions[i]));
+    }
+    form.mnuShiftOptions->menuAction()->setEnabled(false);
+}
+
+void buildZoomMenu(frmMain& form)
+{
+    form.mnuZoom = addMenu(form.mnuEdit, "mnuZoom", QStringLiteral("&Zoom"));
+    form.mnuEdit->addMenu(form.mnuZoom);
+    form.mnuZoomSet[1] = addItem(form.mnuZoom, indexedName("mnuZoomSet", 1), QStringLiteral("x1"));
+    form.mnuZoomSet[2] = addItem(form.mnuZoom, indexedName("mnuZoomSet", 2), QStringLiteral("x2"));
+    makeCheckItem(form.mnuZoomSet[1], true);
+    makeCheckItem(form.mnuZoomSet[2], false);
+    form.mnuZoom->menuAction()->setVisible(false);
+    form.mnuZoom->menuAction()->setEnabled(false);
+}
+
+void buildExtraMenu(frmMain& form)
+{
+    form.mnuExtraTools = addMenu(form.mnuEdit, "mnuExtraTools", QStringLiteral("E&xtra"));
+    form.mnuEdit->addMenu(form.mnuExtraTools);
+    form.mnuChangePals = addMenu(form.mnuExtraTools, "mnuChangePals",
+                                 QStringLiteral("Change All Palettes"));
+    form.mnuExtraTools->addMenu(form.mnuChangePals);
+    for (std::size_t i = 0; i < form.mnuChangePal.size(); ++i) {
+        form.mnuChangePal[i] = addItem(form.mnuChangePals, indexedName("mnuChangePal", i),
+                                       paletteCaption(static_cast<int>(i)));
+    }
+    form.mnuRepoint = addItem(form.mnuExtraTools, QStringLiteral("mnuRepoint"),
+                              QStringLiteral("Repointer..."));
+    form.mnuRepoint->setVisible(false);
+    form.mnuExtraTools->menuAction()->setEnabled(false);
+}
+
+void buildHelpMenu(frmMain& form, QMenuBar* bar)
+{
+    form.mnuHelp = addMenu(&form, "mnuHelp", QStringLiteral("&Help"));
+    bar->addMenu(form.mnuHelp);
+    form.mnuAbout = addItem(form.mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("About"));
+}
+
+}  // namespace
+
+void BuildMainMenus(frmMain& form)
+{
+    QMenuBar* bar = form.menuBar();
+    buildFileMenu(form, bar);
+    form.mnuEdit = addMenu(&form, "mnuEdit", QStringLiteral("&Edit"));
+    bar->addMenu(form.mnuEdit);
+    buildModeMenu(form);
+    buildSizeMenu(form);
+    buildShiftMenu(form);
+    buildZoomMenu(form);
+    buildExtraMenu(form);
+    buildHelpMenu(form, bar);
+}
+
+}  // namespace quil

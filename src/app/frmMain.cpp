@@ -1,0 +1,58 @@
+#include "app/frmMain.h"
+
+#include "app/AppTitle.h"
+#include "app/EndProgram.h"
+#include "app/MainLayout.h"
+#include "app/MainMenus.h"
+#include "app/ShellHandlers.h"
+#include "app/frmAbout.h"
+#include "rompointer/frmRepoint.h"
+#include "tilemap/TileMapWiring.h"
+#include "tileset/TileSetWiring.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+
+namespace quil {
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    BuildMainMenus(*this);
+    BuildMainLayout(*this);
+    WireTileSetHandlers(*this);
+    WireTileMapHandlers(*this);
+    WireShellHandlers(*this);
+    load();
+}
+
+frmMain::~frmMain()
+{
+    delete About;
+}
+
+bool frmMain::Is4BPP() const { return mnu4BPP->isChecked(); }
+
+void frmMain::load()
+{
+    Repoint = new frmRepoint(this);
+    Repoint->cmbSelect->setCurrentIndex(0);
+
+    setWindowTitle(Caption4BPP);
+    State.BaseCaption = windowTitle();
+    State.SkipClearConfirm = true;
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    // A disabled window (the About window is open) cannot be closed.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    EndProgram();
+}
+
+}  // namespace quil

@@ -1,0 +1,122 @@
+#include "platform/QtDialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace quil {
+
+namespace {
+
+QMessageBox::Icon toQtIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Stop:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons toQtButtons(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::OK:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+int toAnswer(int qtButton, MsgButtons buttons)
+{
+    switch (qtButton) {
+    case QMessageBox::Yes:
+        return AnswerYes;
+    case QMessageBox::No:
+        return AnswerNo;
+    case QMessageBox::Cancel:
+        return AnswerCancel;
+    case QMessageBox::Ok:
+        return AnswerOK;
+    default:
+        // Closed without a button: the box's way out.
+        return buttons == MsgButtons::OK ? AnswerOK
+               : buttons == MsgButtons::YesNo ? AnswerNo
+                                              : AnswerCancel;
+    }
+}
+
+// Qt reads the patterns from the last parenthesised part of a name filter;
+// the description is shown alone (HideNameFilterDetails).
+QString toNameFilter(const FileFilter& filter)
+{
+    return filter.description + QStringLiteral(" (") + filter.patterns.join(QLatin1Char(' ')) +
+           QLatin1Char(')');
+}
+
+}  // namespace
+
+int QtDialogs::messageBox(QWidget* owner, const MessageRequest& request)
+{
+    QMessageBox box(toQtIcon(request.icon), request.title, request.text,
+                    toQtButtons(request.buttons), owner);
+    box.setTextFormat(Qt::PlainText);
+    return toAnswer(box.exec(), request.buttons);
+}
+
+FileDialogResult QtDialogs::fileDialog(const FileDialogRequest& request)
+{
+    QFileDialog dialog(request.owner, request.title, request.initialDirectory);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+
+    QStringList nameFilters;
+    for (const FileFilter& filter : request.filters) {
+        nameFilters << toNameFilter(filter);
+    }
+    dialog.setNameFilters(nameFilters);
+    const int selected = request.selectedFilter;
+    if (selected >= 1 && selected <= nameFilters.size()) {
+        dialog.selectNameFilter(nameFilters.at(selected - 1));
+    }
+
+    if (request.kind == FileDialogRequest::Kind::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.options & OverwritePrompt));
+        dialog.setDefaultSuffix(request.defaultSuffix);
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, &nameFilters, &request](const QString& chosen) {
+                             const qsizetype index = nameFilters.indexOf(chosen);
+                             if (index >= 0) {
+                                 dialog.setDefaultSuffix(
+                                     DefaultSuffix(request.filters[static_cast<std::size_t>(index)]));
+                             }
+                         });
+        if (!request.fileName.isEmpty()) {
+            dialog.selectFile(request.fileName);
+        }
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode((request.options & FileMustExist) ? QFileDialog::ExistingFile
+                                                            : QFileDialog::AnyFile);
+    }
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    const qsizetype chosenFilter = nameFilters.indexOf(dialog.selectedNameFilter());
+    return {dialog.selectedFiles().front(), chosenFilter >= 0 ? static_cast<int>(chosenFilter) + 1 : 1};
+}
+
+}  // namespace quil

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quil {
+
+// The ROM pointer tool "Tundra Repointer": chooses a ROM image and offers
+// four map slots, an offset and a "Save Pointer" button. It reads and writes
+// no ROM: choosing one only enables the Information frame.
+class frmRepoint : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmRepoint(QWidget* owner);
+
+    // The path chosen by the last "Open ROM..." dialog; empty when cancelled.
+    QString RomPath;
+
+    QPushButton* cmdOpen = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QComboBox* cmbSelect = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtOffset = nullptr;
+    QPushButton* cmdSave = nullptr;
+
+private:
+    void cmdOpen_Click();
+    void cmbSelect_Click();
+};
+
+}  // namespace quil

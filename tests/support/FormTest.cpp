@@ -1,0 +1,21 @@
+#include "support/FormTest.h"
+
+#include <QTest>
+
+namespace quil {
+
+void FormTest::SetUp()
+{
+    installDialogs(&dialogs);
+    form = std::make_unique<frmMain>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void FormTest::TearDown()
+{
+    form.reset();
+    installDialogs(nullptr);
+}
+
+}  // namespace quil
