@@ -10,8 +10,4 @@ class frmMain;
 // editor disabled and no tile set loaded.
 void mnuOpenTileSet_Click(frmMain& form);
 
-// The tile set scroll bars move picTileSet in steps of 8 pixels.
-void HTSScroll_Change(frmMain& form);
-void VTSScroll_Change(frmMain& form);
-
 }  // namespace quil

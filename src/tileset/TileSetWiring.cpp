@@ -1,12 +1,53 @@
 #include "tileset/TileSetWiring.h"
 
 #include "app/frmMain.h"
+#include "platform/PictureArea.h"
+#include "platform/ScrollBar.h"
+#include "tileset/ColorMode.h"
+#include "tileset/TilePicking.h"
+#include "tileset/TileSetLoading.h"
+#include "tileset/TileSetScrolling.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 
 namespace quil {
 
+namespace {
+
+template <typename Sender, typename Signal>
+void Run(frmMain& form, Sender* sender, Signal signal, void (*handler)(frmMain&))
+{
+    QObject::connect(sender, signal, &form, [&form, handler] { handler(form); });
+}
+
+void WireTileSetPicture(frmMain& form)
+{
+    QObject::connect(form.picTileSet, &PictureArea::mouseDown, &form,
+                     [&form](int button, int shift, double x, double y) {
+                         picTileSet_MouseDown(form, button, shift, x, y);
+                     });
+    QObject::connect(form.picTileSet, &PictureArea::mouseMove, &form,
+                     [&form](int button, int shift, double x, double y) {
+                         picTileSet_MouseMove(form, button, shift, x, y);
+                     });
+}
+
+}  // namespace
+
 void WireTileSetHandlers(frmMain& form)
 {
-    (void)form;
+    WireTileSetPicture(form);
+    Run(form, form.HTSScroll, &ScrollBar::changed, HTSScroll_Change);
+    Run(form, form.VTSScroll, &ScrollBar::changed, VTSScroll_Change);
+    Run(form, form.chkFlipH, &QCheckBox::toggled, chkFlipH_Click);
+    Run(form, form.chkFlipV, &QCheckBox::toggled, chkFlipV_Click);
+    Run(form, form.cmbPal, &QComboBox::currentIndexChanged, cmbPal_Click);
+    Run(form, form.mnuOpenTileSet, &QAction::triggered, mnuOpenTileSet_Click);
+    // The check mark items put their mark back before these run (see frmMain).
+    Run(form, form.mnu4BPP, &QAction::triggered, mnu4BPP_Click);
+    Run(form, form.mnu8BPP, &QAction::triggered, mnu8BPP_Click);
 }
 
 }  // namespace quil

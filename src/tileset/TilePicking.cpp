@@ -1,0 +1,110 @@
+#include "tileset/TilePicking.h"
+
+#include "app/frmMain.h"
+#include "codec/HexFunctions.h"
+#include "codec/MapEntry.h"
+#include "platform/OutlineShape.h"
+#include "platform/PictureArea.h"
+#include "platform/RasterOps.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <cmath>
+
+namespace quil {
+
+namespace {
+
+constexpr int TileSize = 8;
+
+bool IsInside(const PictureArea& picture, double x, double y)
+{
+    return x >= 0 && x <= picture.width() - 1 && y >= 0 && y <= picture.height() - 1;
+}
+
+// Whole pixels, halves going to the even neighbour.
+int RoundHalfToEven(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
+
+QString TwoDigits(int number)
+{
+    return QString::fromStdString(FixWidth(std::to_string(number), 2));
+}
+
+QString TileSetCaption(int column, int row)
+{
+    return QStringLiteral("TileSet [X = %1 | Y = %2]").arg(TwoDigits(column), TwoDigits(row));
+}
+
+void CopyTileIntoPreview(frmMain& form, int column, int row)
+{
+    BlockCopy(form.picSelected->image(), 0, 0, TileSize, TileSize, form.picTileSet->image(),
+              column * TileSize, row * TileSize);
+}
+
+// The preview mirrored as the flips of a pick from the map say.
+void MirrorByBrushFlips(frmMain& form)
+{
+    const QString& flips = form.State.BrushFlipBits;
+    if (flips == QLatin1String("01")) {
+        FlipPicture(*form.picSelected, 1);
+    } else if (flips == QLatin1String("10")) {
+        FlipPicture(*form.picSelected, 10);
+    } else if (flips == QLatin1String("11")) {
+        FlipPicture(*form.picSelected, 11);
+    }
+}
+
+}  // namespace
+
+void picTileSet_MouseDown(frmMain& form, int button, int shift, double x, double y)
+{
+    (void)shift;
+    if (button != LeftButton || !IsInside(*form.picTileSet, x, y)) {
+        return;
+    }
+    const int column = RoundHalfToEven(x) / TileSize;
+    const int row = RoundHalfToEven(y) / TileSize;
+
+    form.shpTileSet->move(column * TileSize - 1, row * TileSize - 1);
+    form.frmTileSet->setTitle(TileSetCaption(column, row));
+    const int tilesPerRow = form.picTileSet->width() / TileSize;
+    form.lblTileNr->setText(QString::fromStdString(TileNumberLabel(column + row * tilesPerRow)));
+
+    if (form.Is4BPP()) {
+        if (form.State.PickedFromMap) {
+            CopyTileIntoPreview(form, column, row);
+            MirrorByBrushFlips(form);
+            form.State.PickedFromMap = false;
+        } else {
+            // Unchecking runs the boxes' handlers, which mirror the old image;
+            // the copy below overwrites it.
+            form.chkFlipH->setChecked(false);
+            form.chkFlipV->setChecked(false);
+            CopyTileIntoPreview(form, column, row);
+        }
+    } else {
+        CopyTileIntoPreview(form, column, row);
+    }
+    form.picSelected->refresh();
+    picSelected_Click(form);
+}
+
+void picTileSet_MouseMove(frmMain& form, int button, int shift, double x, double y)
+{
+    picTileSet_MouseDown(form, button, shift, x, y);
+}
+
+void picSelected_Click(frmMain& form)
+{
+    constexpr int Enlarged = 6 * TileSize;
+    StretchCopy(form.picBig->image(), 0, 0, Enlarged, Enlarged, form.picSelected->image(), 0, 0,
+                TileSize, TileSize);
+    form.picBig->refresh();
+}
+
+}  // namespace quil

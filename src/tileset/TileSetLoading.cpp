@@ -1,0 +1,148 @@
+#include "tileset/TileSetLoading.h"
+
+#include "app/AppTitle.h"
+#include "app/SetEditorEnabled.h"
+#include "app/clsCommonDialog.h"
+#include "app/frmMain.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureArea.h"
+#include "tilemap/MapSaving.h"
+#include "tileset/ColorMode.h"
+#include "tileset/HeaderProbe.h"
+#include "tileset/TileSetLimits.h"
+#include "tileset/TileSetPicture.h"
+#include "tileset/TileSetScrolling.h"
+
+#include <QAction>
+#include <QFile>
+
+#include <optional>
+
+namespace quil {
+
+namespace {
+
+constexpr std::int32_t OpenFlags = 0x1804;  // hide read-only, path and file must exist
+const QString OpenTitle = QStringLiteral("Open a TileSet Image...");
+const QString OpenFilter = QStringLiteral(
+    "All Supported Files (*.bmp, *.png, *.gif, *.dib)|*.bmp;*.png;*.gif;*.dib|"
+    "Bitmap Images (*.bmp, *.dib)|*.bmp;*.dib|"
+    "Portable Network Graphics (*.png)|*.png|"
+    "Graphics Interchange Format Images (*.gif)|*.gif");
+
+// Offers to save the map that the new tile set will clear. False when the
+// user chose to stop.
+bool OfferToSaveMap(frmMain& form)
+{
+    EditorState& state = form.State;
+    state.LastAnswer = MsgBox(&form,
+                              QStringLiteral("Loading a (new) TileSet will clear the TileMap.\n"
+                                             "Do you want to save the TileMap before loading a new TileSet?"),
+                              MsgIcon::Information, MsgButtons::YesNoCancel, QStringLiteral("INFO"));
+    if (state.LastAnswer == AnswerCancel) {
+        return false;
+    }
+    if (state.LastAnswer != AnswerYes) {
+        return true;
+    }
+    state.TileMapSaved = false;
+    mnuSaveTileMap_Click(form);
+    if (state.TileMapSaved) {
+        return true;
+    }
+    state.LastAnswer = MsgBox(&form,
+                              QStringLiteral("You said you wanted to save your TileMap, but you didn't!\n"
+                                             "Do you still want to continue loading the TileSet?"),
+                              MsgIcon::Exclamation, MsgButtons::YesNo, QStringLiteral("WARNING"));
+    return state.LastAnswer == AnswerYes;
+}
+
+// The kind the path names; a file with another ending is known by its
+// first bytes.
+std::optional<TileSetKind> KindOf(const std::string& path)
+{
+    if (const std::optional<TileSetKind> kind = KindFromExtension(path)) {
+        return kind;
+    }
+    return KindFromSignature(path);
+}
+
+// Back to no tile set, with the caption as it was before loading.
+void AbandonLoad(frmMain& form)
+{
+    SetEditorEnabled(form, false);
+    form.State.TileSetPath.clear();
+    form.setWindowTitle(form.State.BaseCaption);
+}
+
+void RefuseSize(frmMain& form, const QString& reason)
+{
+    AbandonLoad(form);
+    MsgBox(&form, reason, MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
+}
+
+void RefuseInvalidPicture(frmMain& form)
+{
+    // A half-drawn picture must not pass for a tile set.
+    form.picTileSet->setEmptyPicture();
+    AbandonLoad(form);
+    MsgBox(&form, QStringLiteral("Invalid picture!"), MsgIcon::Stop, MsgButtons::OK, AppShortName);
+}
+
+void ShowMapCommands(frmMain& form)
+{
+    form.mnuOpenTileMap->setVisible(true);
+    form.mnuSaveTileMap->setVisible(true);
+    form.mnuSep1->setVisible(true);
+}
+
+void LoadChosenTileSet(frmMain& form)
+{
+    EditorState& state = form.State;
+    const std::string path = QFile::encodeName(state.TileSetPath).toStdString();
+
+    const std::optional<TileSetKind> kind = KindOf(path);
+    const std::optional<TileSetSize> size = kind ? ProbeHeader(path, *kind) : std::nullopt;
+    if (!size) {
+        RefuseInvalidPicture(form);
+        return;
+    }
+    state.TileSetWidth = size->width;
+    state.TileSetHeight = size->height;
+    if (const std::optional<QString> refusal =
+            SizeRefusal(state.TileSetWidth, state.TileSetHeight, form.Is4BPP())) {
+        RefuseSize(form, *refusal);
+        return;
+    }
+    if (!LoadTileSetPicture(form, state.TileSetPath, *kind, *size)) {
+        RefuseInvalidPicture(form);
+        return;
+    }
+    FitTileSetScrollBars(form);
+    state.SkipClearConfirm = true;
+    ClearTileMap(form, !form.Is4BPP());
+    SetEditorEnabled(form, true);
+    ShowMapCommands(form);
+    form.setWindowTitle(state.BaseCaption);
+}
+
+}  // namespace
+
+void mnuOpenTileSet_Click(frmMain& form)
+{
+    EditorState& state = form.State;
+    const QString previousPath = state.TileSetPath;
+    if (!previousPath.isEmpty() && !OfferToSaveMap(form)) {
+        return;
+    }
+    state.TileSetPath = clsCommonDialog().ShowOpen(&form, OpenTitle, QString(), OpenFilter, OpenFlags);
+    if (state.TileSetPath.isEmpty()) {
+        state.TileSetPath = previousPath;
+        return;
+    }
+    form.picTileSet->setEmptyPicture();
+    form.setWindowTitle(state.BaseCaption + LoadingSuffix);
+    LoadChosenTileSet(form);
+}
+
+}  // namespace quil

@@ -1,0 +1,62 @@
+#include "tileset/TileSetPicture.h"
+
+#include "app/frmMain.h"
+#include "platform/DialogMessageReporter.h"
+#include "platform/PictureArea.h"
+#include "png/LoadPNG.h"
+
+#include <QFile>
+#include <QImageReader>
+
+namespace quil {
+
+namespace {
+
+bool LoadPng(frmMain& form, const QString& path, TileSetSize probed)
+{
+    PictureArea& picture = *form.picTileSet;
+    picture.setPictureSize(probed.width, probed.height);
+
+    DialogMessageReporter reporter(&form);
+    LoadPNG loader(&reporter);
+    loader.PicBox(&picture.target());
+    loader.SetToBkgrnd(true, 0, 0);
+    loader.BackgroundPicture(&picture.target());
+    loader.SetAlpha(false);
+    loader.SetTrans(false);
+    loader.OpenPNG(QFile::encodeName(path).toStdString());
+
+    return loader.ErrorNumber() == 0 && loader.Width() == probed.width &&
+           loader.Height() == probed.height;
+}
+
+// A DIB is a bitmap file under another name, so both read as "bmp".
+QByteArray QtFormatOf(TileSetKind kind)
+{
+    return kind == TileSetKind::Gif ? QByteArrayLiteral("gif") : QByteArrayLiteral("bmp");
+}
+
+bool LoadWithQt(frmMain& form, const QString& path, TileSetKind kind, TileSetSize probed)
+{
+    QImageReader reader(path, QtFormatOf(kind));
+    // The header was probed as this kind; the decoder must be that kind too.
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull() || image.size() != QSize(probed.width, probed.height)) {
+        return false;
+    }
+    form.picTileSet->setPicture(image);
+    return true;
+}
+
+}  // namespace
+
+bool LoadTileSetPicture(frmMain& form, const QString& path, TileSetKind kind, TileSetSize probed)
+{
+    if (kind == TileSetKind::Png) {
+        return LoadPng(form, path, probed);
+    }
+    return LoadWithQt(form, path, kind, probed);
+}
+
+}  // namespace quil

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace quil {
+
+class frmMain;
+
+// Gives each tile set scroll bar the range that brings the last column and
+// row of the picture into the viewport, and shows it only when needed. A
+// position beyond a new, smaller range is brought into it and moves the
+// picture like a user's scroll.
+void FitTileSetScrollBars(frmMain& form);
+
+// The tile set scroll bars move picTileSet in steps of 8 pixels.
+void HTSScroll_Change(frmMain& form);
+void VTSScroll_Change(frmMain& form);
+
+}  // namespace quil
