@@ -1,12 +1,106 @@
 #include "tilemap/TileMapWiring.h"
 
 #include "app/frmMain.h"
+#include "platform/PictureArea.h"
+#include "platform/ScrollBar.h"
+#include "platform/TextBox.h"
+#include "tilemap/MapDrawing.h"
+#include "tilemap/MapEditing.h"
+#include "tilemap/MapLoading.h"
+#include "tilemap/MapPresets.h"
+#include "tilemap/MapResizing.h"
+#include "tilemap/MapSaving.h"
+#include "tilemap/MapShifting.h"
+#include "tilemap/PaletteChanging.h"
+#include "tilemap/SizeEntry.h"
+
+#include <QAction>
+#include <QPushButton>
+
+#include <cmath>
 
 namespace quil {
 
+namespace {
+
+// The map's handlers take whole pixels; a drag that leaves the picture
+// reports negative positions, which must stay negative.
+int WholePixel(double coordinate)
+{
+    return static_cast<int>(std::floor(coordinate));
+}
+
+template <typename Sender, typename Signal>
+void Run(frmMain& form, Sender* sender, Signal signal, void (*handler)(frmMain&))
+{
+    QObject::connect(sender, signal, &form, [&form, handler] { handler(form); });
+}
+
+template <typename Sender, typename Signal>
+void RunIndexed(frmMain& form, Sender* sender, Signal signal, void (*handler)(frmMain&, int), int index)
+{
+    QObject::connect(sender, signal, &form, [&form, handler, index] { handler(form, index); });
+}
+
+void WireMapPicture(frmMain& form)
+{
+    QObject::connect(form.picTileMap, &PictureArea::mouseDown, &form,
+                     [&form](int button, int shift, double x, double y) {
+                         picTileMap_MouseDown(form, button, shift, WholePixel(x), WholePixel(y));
+                     });
+    QObject::connect(form.picTileMap, &PictureArea::mouseMove, &form,
+                     [&form](int button, int shift, double x, double y) {
+                         picTileMap_MouseMove(form, button, shift, WholePixel(x), WholePixel(y));
+                     });
+    Run(form, form.HTMScroll, &ScrollBar::changed, HTMScroll_Change);
+    Run(form, form.VTMScroll, &ScrollBar::changed, VTMScroll_Change);
+}
+
+void WireSizeControls(frmMain& form)
+{
+    Run(form, form.cmdWMore, &QPushButton::clicked, cmdWMore_Click);
+    Run(form, form.cmdWLess, &QPushButton::clicked, cmdWLess_Click);
+    Run(form, form.cmdHMore, &QPushButton::clicked, cmdHMore_Click);
+    Run(form, form.cmdHLess, &QPushButton::clicked, cmdHLess_Click);
+    Run(form, form.mnuWMore, &QAction::triggered, cmdWMore_Click);
+    Run(form, form.mnuWLess, &QAction::triggered, cmdWLess_Click);
+    Run(form, form.mnuHMore, &QAction::triggered, cmdHMore_Click);
+    Run(form, form.mnuHLess, &QAction::triggered, cmdHLess_Click);
+
+    Run(form, form.mnuEnterSize, &QAction::triggered, mnuEnterSize_Click);
+    form.txtTMW->keyPress = txtTMSize_KeyPress;
+    form.txtTMH->keyPress = txtTMSize_KeyPress;
+    Run(form, form.txtTMW, &TextBox::changed, txtTMW_Change);
+    Run(form, form.txtTMH, &TextBox::changed, txtTMH_Change);
+    Run(form, form.txtTMW, &TextBox::lostFocus, txtTMW_LostFocus);
+    Run(form, form.txtTMH, &TextBox::lostFocus, txtTMH_LostFocus);
+
+    for (int index = 0; index < static_cast<int>(form.mnuPreset.size()); ++index)
+        RunIndexed(form, form.mnuPreset[index], &QAction::triggered, mnuPreset_Click, index);
+    for (int index = 0; index < static_cast<int>(form.cmdShiftTM.size()); ++index) {
+        RunIndexed(form, form.cmdShiftTM[index], &QPushButton::clicked, cmdShiftTM_Click, index);
+        RunIndexed(form, form.mnuShift[index], &QAction::triggered, cmdShiftTM_Click, index);
+    }
+}
+
+void WireFileCommands(frmMain& form)
+{
+    Run(form, form.mnuOpenTileMap, &QAction::triggered, mnuOpenTileMap_Click);
+    Run(form, form.mnuSaveTileMap, &QAction::triggered, mnuSaveTileMap_Click);
+    form.txtExtraBytes->keyPress = txtExtraBytes_KeyPress;
+    Run(form, form.txtExtraBytes, &TextBox::changed, txtExtraBytes_Change);
+    Run(form, form.txtExtraBytes, &TextBox::lostFocus, txtExtraBytes_LostFocus);
+    for (int index = 0; index < static_cast<int>(form.mnuChangePal.size()); ++index)
+        RunIndexed(form, form.mnuChangePal[index], &QAction::triggered, mnuChangePal_Click, index);
+}
+
+}  // namespace
+
 void WireTileMapHandlers(frmMain& form)
 {
-    (void)form;
+    WireMapPicture(form);
+    WireSizeControls(form);
+    WireFileCommands(form);
 }
 
 }  // namespace quil

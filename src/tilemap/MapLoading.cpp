@@ -1,0 +1,98 @@
+#include "tilemap/MapLoading.h"
+
+#include "app/clsCommonDialog.h"
+#include "app/frmMain.h"
+#include "platform/Dialogs.h"
+#include "platform/OutlineShape.h"
+#include "platform/PictureArea.h"
+#include "tilemap/MapDrawing.h"
+#include "tilemap/MapGeometry.h"
+#include "tilemap/bytes/MapFileFormat.h"
+#include "tilemap/bytes/YetAnotherModule.h"
+
+#include <QCoreApplication>
+
+namespace quil {
+
+namespace {
+
+const QString kOpenTitle = QStringLiteral("Open a TileMap File...");
+const QString kOpenFilter = QStringLiteral("RAW & TileMap Files (*.raw, *.tmap)|*.raw;*.tmap|All Files (*.*)|*.*");
+// File must exist, folder must exist, read-only box hidden.
+constexpr std::int32_t kOpenFlags = 0x1000 | 0x800 | 0x4;
+
+void ShowRefusedLength(frmMain& form)
+{
+    MsgBox(&form, QStringLiteral("I'm confused...\nThis file is to small or to big to be a TileMap!"),
+           MsgIcon::Question, MsgButtons::OK, form.State.BaseCaption);
+}
+
+void ShowUnreadable(frmMain& form)
+{
+    MsgBox(&form, QStringLiteral("The TileMap file couldn't be read.\n"
+                                 "It may have been moved, or another program may be holding it."),
+           MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
+}
+
+void ShowSizeNotGuessed(frmMain& form)
+{
+    MsgBox(&form, QStringLiteral("Couldn't guess TileMap's size.\nSet the TileMap size and reload the TileMap"),
+           MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
+}
+
+// The length is judged before anything is read, so a huge file is never
+// read whole; the read then takes no more than that many bytes.
+bool ReadMapFile(frmMain& form, const std::string& path, bool fourBpp, std::vector<std::uint8_t>& bytes)
+{
+    const std::optional<std::int64_t> length = FileLength(path);
+    if (!length) {
+        ShowUnreadable(form);
+        return false;
+    }
+    if (!IsAcceptedMapLength(*length, fourBpp)) {
+        ShowRefusedLength(form);
+        return false;
+    }
+    if (!ReadFileBytes(path, bytes, 0, static_cast<std::int32_t>(*length))) {
+        ShowUnreadable(form);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void mnuOpenTileMap_Click(frmMain& form)
+{
+    EditorState& state = form.State;
+    clsCommonDialog dialog;
+    state.TileMapPath = dialog.ShowOpen(&form, kOpenTitle, QString(), kOpenFilter, kOpenFlags);
+    if (state.TileMapPath.isEmpty())
+        return;
+
+    form.shpTileMap->move(-1, -1);
+    state.SkipClearConfirm = true;
+    form.setWindowTitle(state.BaseCaption + QStringLiteral(" - Loading..."));
+
+    const bool fourBpp = form.Is4BPP();
+    std::vector<std::uint8_t> bytes;
+    if (!ReadMapFile(form, state.TileMapPath.toStdString(), fourBpp, bytes)) {
+        form.setWindowTitle(state.BaseCaption);
+        return;
+    }
+    state.TileMapBytes = std::move(bytes);
+    QCoreApplication::processEvents();
+
+    const std::optional<MapSize> size = GuessMapSize(static_cast<std::int64_t>(state.TileMapBytes.size()), fourBpp);
+    if (size) {
+        form.picTileMap->setPictureSize(size->width * kCellPixels, size->height * kCellPixels);
+        DrawTileMap(form, fourBpp);
+        form.setWindowTitle(state.BaseCaption);
+    } else {
+        ShowSizeNotGuessed(form);
+        form.setWindowTitle(state.BaseCaption);
+        DrawTileMap(form, fourBpp);
+    }
+}
+
+}  // namespace quil

@@ -1,0 +1,19 @@
+#include "tilemap/MapPresets.h"
+
+#include "app/frmMain.h"
+#include "tilemap/MapResizing.h"
+#include "tileset/ColorMode.h"
+
+namespace quil {
+
+void mnuPreset_Click(frmMain& form, int index)
+{
+    if (index < 0 || index >= static_cast<int>(kMapPresets.size()))
+        return;
+    const MapPreset& preset = kMapPresets[index];
+    ResizeTileMap(form, preset.width, preset.height, form.Is4BPP());
+    form.State.SkipClearConfirm = true;
+    ClearTileMap(form, !form.Is4BPP());
+}
+
+}  // namespace quil

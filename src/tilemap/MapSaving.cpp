@@ -1,0 +1,136 @@
+#include "tilemap/MapSaving.h"
+
+#include "app/clsCommonDialog.h"
+#include "app/frmMain.h"
+#include "platform/Dialogs.h"
+#include "platform/TextBox.h"
+#include "tilemap/DigitKeys.h"
+#include "tilemap/bytes/YetAnotherModule.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace quil {
+
+namespace {
+
+const QString kSaveTitle = QStringLiteral("Save TileMap File As...");
+const QString kSaveFilter =
+    QStringLiteral("RAW Tilemap File (*.raw)|*.raw|TileMap File (*.tmap)|*.tmap|All Files (*.*)|*.*");
+// Ask before replacing a file, folder must exist.
+constexpr std::int32_t kSaveFlags = 0x2 | 0x800;
+constexpr int kExtraBytesDigits = 6;
+constexpr std::int32_t kFileFree = 0;
+constexpr std::int32_t kFileInUse = -1;
+
+int AskForAnotherLocation(frmMain& form)
+{
+    return MsgBox(&form,
+                  QStringLiteral("The file you want to save to is currently in use.\n"
+                                 "Close the file or program it's opened in and try again.\n"
+                                 "\n"
+                                 "Or, do you want to select a new location to save to?"),
+                  MsgIcon::Exclamation, MsgButtons::YesNo, QStringLiteral("ERROR"));
+}
+
+void ShowWriteFailed(frmMain& form)
+{
+    MsgBox(&form, QStringLiteral("The TileMap couldn't be saved to this file.\n"
+                                 "Check that the folder and the file may be written to; the file was left as it was."),
+           MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
+}
+
+// Asks for a file until one is free; an empty path means the user gave up.
+QString ChooseFreeFile(frmMain& form)
+{
+    EditorState& state = form.State;
+    clsCommonDialog dialog;
+    for (;;) {
+        state.TileMapPath = dialog.ShowSave(&form, kSaveTitle, QString(), QString(), kSaveFilter, kSaveFlags);
+        if (state.TileMapPath.isEmpty())
+            return {};
+        state.LastAnswer = IsFileLocked(state.TileMapPath.toStdString()) ? kFileInUse : kFileFree;
+        if (state.LastAnswer == kFileFree)
+            return state.TileMapPath;
+        state.LastAnswer = AskForAnotherLocation(form);
+        if (state.LastAnswer != AnswerYes)
+            return {};
+    }
+}
+
+QString DigitsOf(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits += c;
+    return digits.left(kExtraBytesDigits);
+}
+
+std::size_t ExtraByteCount(const frmMain& form)
+{
+    return DigitsOf(form.txtExtraBytes->text()).toUInt();
+}
+
+// The new content goes to a temporary file beside the target, which then
+// replaces it in one step: a failed write leaves the old file whole. A file
+// marked read-only is not replaced.
+bool WriteMapFile(const QString& path, const std::vector<std::uint8_t>& map, const std::vector<std::uint8_t>& pad)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isWritable())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const auto write = [&file](const std::vector<std::uint8_t>& bytes) {
+        const auto size = static_cast<qint64>(bytes.size());
+        return bytes.empty() || file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
+    };
+    if (!write(map) || !write(pad)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace
+
+void mnuSaveTileMap_Click(frmMain& form)
+{
+    EditorState& state = form.State;
+    const QString path = ChooseFreeFile(form);
+    if (path.isEmpty())
+        return;
+
+    state.PadBytes.assign(ExtraByteCount(form), 0);
+    const bool padding = form.chkExtraBytes->isChecked() && !state.PadBytes.empty();
+    if (!WriteMapFile(path, state.TileMapBytes, padding ? state.PadBytes : std::vector<std::uint8_t>{})) {
+        ShowWriteFailed(form);
+        return;
+    }
+    state.TileMapSaved = true;
+    MsgBox(&form, QStringLiteral("TileMap was saved successfully!"), MsgIcon::None, MsgButtons::OK,
+           QStringLiteral("INFO"));
+}
+
+int txtExtraBytes_KeyPress(int keyAscii)
+{
+    return PassDigitOrBackspace(keyAscii);
+}
+
+void txtExtraBytes_Change(frmMain& form)
+{
+    const QString digits = DigitsOf(form.txtExtraBytes->text());
+    if (digits != form.txtExtraBytes->text())
+        form.txtExtraBytes->setText(digits);
+}
+
+void txtExtraBytes_LostFocus(frmMain& form)
+{
+    if (form.txtExtraBytes->text().isEmpty())
+        form.txtExtraBytes->setText(QStringLiteral("0"));
+}
+
+}  // namespace quil
