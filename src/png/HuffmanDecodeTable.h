@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace quil {
+
+// A single-lookup decoding table for one canonical Huffman code, read from a
+// stream whose first code bit is bit 0 of the bit buffer. Codes up to
+// rootBits long resolve in the main table; longer ones go through a sub-table
+// the main entry points to.
+//
+// Entry layout (32 bits):
+//   bits 0-4   code length in bits (sub-table entries hold the full length)
+//   bits 8-11  extra bits that follow the code (sub-table pointer: index bits)
+//   bits 12-15 kind flags below
+//   bits 16-31 value: literal byte, base length or distance, sub-table start
+class HuffmanDecodeTable {
+public:
+    static constexpr std::uint32_t kLiteral = 1u << 12;
+    static constexpr std::uint32_t kEndOfBlock = 1u << 13;
+    static constexpr std::uint32_t kSubTable = 1u << 14;
+    static constexpr std::uint32_t kNoCode = 1u << 15;
+    // Entries the fast path cannot take as a literal or a match.
+    static constexpr std::uint32_t kExceptional = kEndOfBlock | kSubTable | kNoCode;
+
+    // Which incomplete codes the table accepts besides complete ones.
+    enum class Incomplete {
+        Refused,                  // code-length codes
+        SingleCode,               // literal/length: one code of length 1
+        SingleCodeOrEmpty,        // distance: also no codes at all
+    };
+
+    HuffmanDecodeTable(unsigned rootBits, unsigned maxSymbols);
+
+    // Builds the table from one code length (0-15) per symbol. symbolEntries
+    // gives each symbol's entry without its code length. Returns false for an
+    // over-subscribed code or a refused incomplete one.
+    bool build(const std::uint8_t* lengths, unsigned symbolCount,
+               const std::uint32_t* symbolEntries, Incomplete incomplete);
+
+    // The entry for the code at the bottom of bits; its code length says how
+    // many bits it takes.
+    std::uint32_t lookup(std::uint64_t bits) const
+    {
+        std::uint32_t entry = entries_[bits & rootMask_];
+        if (entry & kSubTable) {
+            const std::uint32_t indexMask = (1u << extraBits(entry)) - 1;
+            entry = entries_[value(entry) + ((bits >> rootBits_) & indexMask)];
+        }
+        return entry;
+    }
+
+    static unsigned codeLength(std::uint32_t entry) { return entry & 0x1F; }
+    static unsigned extraBits(std::uint32_t entry) { return (entry >> 8) & 0xF; }
+    static std::uint32_t value(std::uint32_t entry) { return entry >> 16; }
+
+private:
+    unsigned rootBits_;
+    std::uint64_t rootMask_;
+    std::vector<std::uint32_t> entries_;
+};
+
+}  // namespace quil
