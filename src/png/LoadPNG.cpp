@@ -1,0 +1,253 @@
+#include "png/LoadPNG.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "png/CBitmap.h"
+#include "png/ChunkFields.h"
+#include "png/Composition.h"
+#include "png/DecodeLimits.h"
+#include "png/PixelConversion.h"
+#include "png/PngError.h"
+#include "png/PngGeometry.h"
+#include "png/ResourceTable.h"
+#include "png/Scanlines.h"
+
+namespace quil {
+
+namespace {
+
+constexpr std::uint8_t kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+
+constexpr std::uint32_t ChunkType(const char (&name)[5]) {
+    return (std::uint32_t(std::uint8_t(name[0])) << 24) | (std::uint32_t(std::uint8_t(name[1])) << 16) |
+           (std::uint32_t(std::uint8_t(name[2])) << 8) | std::uint32_t(std::uint8_t(name[3]));
+}
+
+constexpr std::uint32_t kIHDR = ChunkType("IHDR");
+constexpr std::uint32_t kPLTE = ChunkType("PLTE");
+constexpr std::uint32_t kIDAT = ChunkType("IDAT");
+constexpr std::uint32_t kIEND = ChunkType("IEND");
+constexpr std::uint32_t kbKGD = ChunkType("bKGD");
+constexpr std::uint32_t kgAMA = ChunkType("gAMA");
+constexpr std::uint32_t ktEXt = ChunkType("tEXt");
+constexpr std::uint32_t kzTXt = ChunkType("zTXt");
+constexpr std::uint32_t ktIME = ChunkType("tIME");
+constexpr std::uint32_t ktRNS = ChunkType("tRNS");
+
+// Compressed text is given twelve times its compressed size, bounded so that
+// a huge chunk cannot claim unbounded memory.
+constexpr std::int64_t kTextExpansion = 12;
+constexpr std::int64_t kMaxTextBytes = std::int64_t{16} << 20;
+
+std::vector<std::uint8_t> ReadFileBytes(const std::string& filename) {
+    std::ifstream file(filename, std::ios::binary);
+    if (!file) return {};
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+LoadPNG::LoadPNG(MessageReporter* reporter) : inflater_(reporter) {}
+
+void LoadPNG::SetOwnBkgndColor(bool ownBkgndOn, std::int32_t backColor) {
+    ownBkgndOn_ = ownBkgndOn;
+    ownBkgndColor_ = backColor;
+}
+
+void LoadPNG::SetToBkgrnd(bool setToBG, std::int32_t x, std::int32_t y) {
+    setToBG_ = setToBG;
+    drawX_ = x;
+    drawY_ = y;
+}
+
+std::int32_t LoadPNG::OpenPNG(const std::string& filename) {
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(filename);
+    return OpenPNGfromMemory(bytes);
+}
+
+std::int32_t LoadPNG::OpenPNGfromRes(const ResourceTable& resources, const std::string& id,
+                                     const std::string& resType) {
+    return OpenPNGfromMemory(resources.Find(id, resType));
+}
+
+std::int32_t LoadPNG::OpenPNGfromMemory(std::span<const std::uint8_t> bytes) {
+    hasBkgdChunk_ = false;
+    haveTransparence_ = false;
+    idatData_.clear();
+
+    if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) {
+        errorNumber_ = PngBadSignature;
+        return 0;
+    }
+    ReadChunks(bytes);
+    return 0;
+}
+
+void LoadPNG::ReadChunks(std::span<const std::uint8_t> bytes) {
+    const auto fileLength = static_cast<std::uint64_t>(bytes.size());
+    std::uint64_t position = sizeof kSignature;
+    for (;;) {
+        const std::span<const std::uint8_t> rest =
+            position < fileLength ? bytes.subspan(static_cast<std::size_t>(position)) : std::span<const std::uint8_t>{};
+        const std::uint64_t length = BigEndian32At(rest, 0);
+        const std::uint32_t type = BigEndian32At(rest, 4);
+        const std::uint64_t dataStart = position + 8;
+        if (dataStart + length >= fileLength) {
+            errorNumber_ = PngTruncatedChunk;
+            return;
+        }
+        HandleChunk(type, bytes.subspan(static_cast<std::size_t>(dataStart), static_cast<std::size_t>(length)));
+        position = dataStart + length + 4;
+        if (type == kIEND) break;
+    }
+    if (idatData_.empty())
+        errorNumber_ = PngNoImageData;
+    else
+        DecodeImage();
+}
+
+void LoadPNG::HandleChunk(std::uint32_t type, std::span<const std::uint8_t> data) {
+    switch (type) {
+    case kIHDR: ReadHeader(data); break;
+    case kPLTE: palette_.assign(data.begin(), data.end()); break;
+    case kIDAT: idatData_.insert(idatData_.end(), data.begin(), data.end()); break;
+    case kbKGD:
+        bkgdData_.assign(data.begin(), data.end());
+        bkgdColor_ = BackgroundColorFromChunk(bkgdData_, header_.colorType, header_.bitDepth, palette_, bkgdColor_);
+        hasBkgdChunk_ = true;
+        break;
+    case kgAMA:
+        if (data.size() >= 4) gammaRaw_ = static_cast<std::int32_t>(BigEndian32At(data, 0));
+        break;
+    case ktEXt:
+        text_ += Latin1ToUtf8(data);
+        text_.push_back('\0');
+        break;
+    case kzTXt: ReadCompressedText(data); break;
+    case ktIME:
+        if (auto time = FormatModiTime(data)) modiTime_ = *time;
+        break;
+    case ktRNS:
+        haveTransparence_ = true;
+        trnsData_.assign(data.begin(), data.end());
+        break;
+    default: break;
+    }
+}
+
+// Missing header bytes count as 0; such a header is refused when decoding.
+void LoadPNG::ReadHeader(std::span<const std::uint8_t> data) {
+    auto byteAt = [&](std::size_t i) -> std::int32_t { return i < data.size() ? data[i] : 0; };
+    header_.width = static_cast<std::int32_t>(BigEndian32At(data, 0));
+    header_.height = static_cast<std::int32_t>(BigEndian32At(data, 4));
+    header_.bitDepth = byteAt(8);
+    header_.colorType = byteAt(9);
+    header_.compression = byteAt(10);
+    header_.filter = byteAt(11);
+    header_.interlace = byteAt(12);
+}
+
+// Keyword, a NUL, the compression method, the 2-byte zlib header, then the
+// deflate data; the method and the header are not looked at.
+void LoadPNG::ReadCompressedText(std::span<const std::uint8_t> data) {
+    const auto keywordEnd = std::find(data.begin(), data.end(), std::uint8_t{0});
+    zText_ += Latin1ToUtf8({data.begin(), keywordEnd});
+    zText_.push_back('\0');
+
+    const auto keywordLength = static_cast<std::size_t>(keywordEnd - data.begin());
+    const std::size_t compressedStart = keywordLength + 4;
+    if (compressedStart < data.size()) {
+        std::vector<std::uint8_t> text(data.begin() + static_cast<std::ptrdiff_t>(compressedStart), data.end());
+        const auto n = static_cast<std::int64_t>(text.size());
+        const std::int64_t expected = std::min(kTextExpansion * (n - 1), kMaxTextBytes);
+        inflater_.Inflate(text, static_cast<std::int32_t>(expected), false);
+        zText_ += Latin1ToUtf8(text);
+    }
+    zText_.push_back('\0');
+}
+
+void LoadPNG::DecodeImage() {
+    haveAlpha_ = false;
+    const ConversionRule* rule = FindConversionRule(header_);
+    const std::int64_t needed = rule != nullptr ? FilteredDataSize(header_) : 0;
+    const auto compressedLength = static_cast<std::int64_t>(idatData_.size()) - 2;
+    if (rule == nullptr || !IsWithinDecodeLimits(header_.width, header_.height) ||
+        !CanInflateTo(compressedLength, needed) || needed > std::numeric_limits<std::int32_t>::max() - 128) {
+        errorNumber_ = PngUndecodable;
+        return;
+    }
+
+    // The 2-byte zlib header is skipped unchecked; the Adler-32 trailer is never read.
+    std::vector<std::uint8_t> work(idatData_.begin() + std::min<std::ptrdiff_t>(2, std::ssize(idatData_)),
+                                   idatData_.end());
+    std::vector<std::uint8_t>().swap(idatData_);
+    inflater_.Inflate(work, static_cast<std::int32_t>(needed), false);
+    if (static_cast<std::int64_t>(work.size()) < needed) {
+        errorNumber_ = PngUndecodable;
+        return;
+    }
+    if (header_.interlace == 0) {
+        ConvertAndDraw(Unfilter(std::move(work), header_));
+    } else {
+        ConvertAndDraw(Deinterlace(work, header_));
+    }
+}
+
+void LoadPNG::ConvertAndDraw(const ReconstructedRows& rows) {
+    const ConversionRule& rule = *FindConversionRule(header_);
+    const std::int32_t colorType = header_.colorType;
+    const auto pixelRowLength = static_cast<std::size_t>(header_.width) * 4;
+    const bool keyed = setTrans_ && haveTransparence_;
+    haveAlpha_ = colorType == PngGreyAlpha || colorType == PngRgba;
+
+    if (keyed && (colorType == PngRgb || (colorType == PngGrey && header_.bitDepth == 16))) {
+        if (colorType == PngGrey) colorsUsed_ = 256;
+        std::vector<std::uint8_t> pixels = KeyColorToAlpha(rows, header_, trnsData_);
+        FlipRows(pixels, pixelRowLength);
+        DrawComposed(std::move(pixels));
+        return;
+    }
+
+    BitmapRows bitmap = ConvertRows(rows, header_, rule);
+    if (keyed && (colorType == PngGrey || colorType == PngPalette)) {
+        const bool grey = colorType == PngGrey;
+        const std::vector<std::uint8_t> palette = grey ? CBitmap::MakeGreyRamp(header_.bitDepth, false) : palette_;
+        const std::vector<std::uint8_t> alpha = grey ? GreyKeyAlphaTable(header_.bitDepth, trnsData_) : trnsData_;
+        colorsUsed_ = static_cast<std::int32_t>(palette.size() / 3);
+        std::vector<std::uint8_t> pixels =
+            IndexedToBGRA(header_.width, header_.height, rule.bitmapBits, bitmap.bytes, palette, alpha);
+        FlipRows(pixels, pixelRowLength);
+        DrawComposed(std::move(pixels));
+        return;
+    }
+    if (setAlpha_ && haveAlpha_) {
+        DrawComposed(std::move(bitmap.bytes));
+        return;
+    }
+
+    LoadColorTable(rule, header_, palette_);
+    switch (rule.bitmapBits) {
+    case 1: CBitmap::MakeBitmap1(std::move(bitmap.bytes), header_.width, header_.height, true, colorsUsed_); break;
+    case 4: CBitmap::MakeBitmap4(std::move(bitmap.bytes), header_.width, header_.height, true, colorsUsed_); break;
+    case 8: CBitmap::MakeBitmap8(std::move(bitmap.bytes), header_.width, header_.height, true, colorsUsed_); break;
+    default:
+        CBitmap::MakeBitmapRGB(std::move(bitmap.bytes), header_.width, header_.height, !rule.bottomUp,
+                               rule.bitmapBits);
+        break;
+    }
+    CBitmap::DrawBitmap(header_.width, header_.height, picBox_, drawX_, drawY_, setToBG_);
+}
+
+void LoadPNG::DrawComposed(std::vector<std::uint8_t>&& bgraBottomUp) {
+    const Background background{backgroundPicture_, drawX_, drawY_,
+                                ownBkgndColor_ != 0 ? ownBkgndColor_ : bkgdColor_};
+    std::vector<std::uint8_t> composed = ComposeOnBackground(background, bgraBottomUp, header_.width, header_.height);
+    CBitmap::MakeBitmapRGB(std::move(composed), header_.width, header_.height, false, 24);
+    CBitmap::DrawBitmap(header_.width, header_.height, picBox_, drawX_, drawY_, setToBG_);
+}
+
+}  // namespace quil

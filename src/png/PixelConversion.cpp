@@ -1,0 +1,163 @@
+#include "png/PixelConversion.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "png/CBitmap.h"
+#include "png/PngGeometry.h"
+
+namespace quil {
+
+namespace {
+
+// Packed or one-byte-per-sample rows taken as they are (aligned to the stride).
+void AlignRow(const std::uint8_t* source, std::uint8_t* target, std::size_t, std::size_t sourceLength) {
+    std::memcpy(target, source, sourceLength);
+}
+
+void Expand2BitRow(const std::uint8_t* source, std::uint8_t* target, std::size_t width, std::size_t) {
+    for (std::size_t x = 0; x < width; ++x)
+        target[x] = static_cast<std::uint8_t>((source[x >> 2] >> (6 - 2 * (x & 3))) & 3);
+}
+
+// High byte of every big-endian 16-bit sample.
+void Reduce16To8(const std::uint8_t* source, std::uint8_t* target, std::size_t width, std::size_t) {
+    for (std::size_t x = 0; x < width; ++x) target[x] = source[2 * x];
+}
+
+void RgbToBgr(const std::uint8_t* source, std::uint8_t* target, std::size_t width, std::size_t) {
+    for (std::size_t x = 0; x < width; ++x, source += 3, target += 3) {
+        target[0] = source[2];
+        target[1] = source[1];
+        target[2] = source[0];
+    }
+}
+
+void Rgb16ToBgr(const std::uint8_t* source, std::uint8_t* target, std::size_t width, std::size_t) {
+    for (std::size_t x = 0; x < width; ++x, source += 6, target += 3) {
+        target[0] = source[4];
+        target[1] = source[2];
+        target[2] = source[0];
+    }
+}
+
+void GreyAlphaToBgra(const std::uint8_t* source, std::uint8_t* target, std::size_t width, std::size_t) {
+    for (std::size_t x = 0; x < width; ++x, source += 2, target += 4) {
+        target[0] = target[1] = target[2] = source[0];
+        target[3] = source[1];
+    }
+}
+
+void GreyAlpha16ToBgra(const std::uint8_t* source, std::uint8_t* target, std::size_t width, std::size_t) {
+    for (std::size_t x = 0; x < width; ++x, source += 4, target += 4) {
+        target[0] = target[1] = target[2] = source[0];
+        target[3] = source[2];
+    }
+}
+
+void RgbaToBgra(const std::uint8_t* source, std::uint8_t* target, std::size_t width, std::size_t) {
+    for (std::size_t x = 0; x < width; ++x, source += 4, target += 4) {
+        target[0] = source[2];
+        target[1] = source[1];
+        target[2] = source[0];
+        target[3] = source[3];
+    }
+}
+
+void Rgba16ToBgra(const std::uint8_t* source, std::uint8_t* target, std::size_t width, std::size_t) {
+    for (std::size_t x = 0; x < width; ++x, source += 8, target += 4) {
+        target[0] = source[4];
+        target[1] = source[2];
+        target[2] = source[0];
+        target[3] = source[6];
+    }
+}
+
+constexpr std::uint32_t Depth(int d) {
+    return 1u << d;
+}
+
+using enum ColorTableSource;
+using enum RowLayout;
+
+// Adam7 rows below 8 bits hold one value per byte already, so they take the
+// 8-bit paths; non-interlaced 2-bit rows are widened because bitmaps have no
+// 2-bit format.
+constexpr ConversionRule kConversionRules[] = {
+    {PngGrey, Depth(1), Plain, AlignRow, 1, BlackWhite, 0, false, false},
+    {PngGrey, Depth(4), Plain, AlignRow, 4, GreyRamp, 0, false, false},
+    {PngGrey, Depth(8), Any, AlignRow, 8, GreyRamp, 0, false, false},
+    {PngGrey, Depth(1) | Depth(4), Adam7, AlignRow, 8, GreyRamp, 0, true, false},
+    {PngGrey, Depth(2), Plain, Expand2BitRow, 8, GreyRamp, 0, false, false},
+    {PngGrey, Depth(2), Adam7, AlignRow, 8, GreyRamp, 0, false, false},
+    {PngGrey, Depth(16), Any, Reduce16To8, 8, GreyRamp, 8, false, false},
+    {PngRgb, Depth(8), Any, RgbToBgr, 24, None, 0, false, false},
+    {PngRgb, Depth(16), Any, Rgb16ToBgr, 24, None, 0, false, false},
+    {PngPalette, Depth(1), Plain, AlignRow, 1, MonoFromPalette, 0, false, false},
+    {PngPalette, Depth(4), Plain, AlignRow, 4, Palette16, 0, false, false},
+    {PngPalette, Depth(8), Any, AlignRow, 8, Palette256, 0, false, false},
+    {PngPalette, Depth(1) | Depth(4), Adam7, AlignRow, 8, Palette256, 0, false, false},
+    {PngPalette, Depth(2), Plain, Expand2BitRow, 8, Palette256, 0, false, false},
+    {PngPalette, Depth(2), Adam7, AlignRow, 8, Palette256, 0, false, false},
+    {PngGreyAlpha, Depth(8), Any, GreyAlphaToBgra, 32, None, 0, false, true},
+    {PngGreyAlpha, Depth(16), Any, GreyAlpha16ToBgra, 32, None, 0, false, true},
+    {PngRgba, Depth(8), Any, RgbaToBgra, 32, None, 0, false, true},
+    {PngRgba, Depth(16), Any, Rgba16ToBgra, 32, None, 0, false, true},
+};
+
+bool LayoutMatches(RowLayout layout, std::int32_t interlace) {
+    return layout == Any || (layout == Plain) == (interlace == 0);
+}
+
+}  // namespace
+
+const ConversionRule* FindConversionRule(const PngHeader& header) {
+    if (!IsStandardHeader(header)) return nullptr;
+    for (const ConversionRule& rule : kConversionRules)
+        if (rule.colorType == header.colorType && (rule.depthMask & Depth(header.bitDepth)) != 0 &&
+            LayoutMatches(rule.layout, header.interlace))
+            return &rule;
+    return nullptr;
+}
+
+BitmapRows ConvertRows(const ReconstructedRows& rows, const PngHeader& header, const ConversionRule& rule) {
+    BitmapRows bitmap;
+    const auto width = static_cast<std::size_t>(header.width);
+    bitmap.stride = static_cast<std::size_t>(RowStride(header.width, rule.bitmapBits));
+    bitmap.bytes.resize(bitmap.stride * static_cast<std::size_t>(rows.height));
+    const std::size_t sourceLength = std::min(rows.length, bitmap.stride);
+    for (std::int32_t y = 0; y < rows.height; ++y) {
+        const std::int32_t targetRow = rule.bottomUp ? rows.height - 1 - y : y;
+        rule.convert(rows.row(y), bitmap.bytes.data() + bitmap.stride * static_cast<std::size_t>(targetRow), width,
+                     sourceLength);
+    }
+    return bitmap;
+}
+
+void LoadColorTable(const ConversionRule& rule, const PngHeader& header, std::span<const std::uint8_t> palette) {
+    switch (rule.table) {
+    case None: break;
+    case BlackWhite: CBitmap::SetMonoPalette(); break;
+    case MonoFromPalette: CBitmap::SetMonoPaletteFrom(palette); break;
+    case Palette16: CBitmap::SetPalette16(palette); break;
+    case Palette256: CBitmap::SetPalette256(palette); break;
+    case GreyRamp:
+        CBitmap::MakeGreyRamp(rule.rampDepth != 0 ? rule.rampDepth : header.bitDepth, rule.rampIntoTable256);
+        break;
+    }
+}
+
+void FlipRows(std::vector<std::uint8_t>& buffer, std::size_t rowLength) {
+    if (rowLength == 0) return;
+    const std::size_t rows = buffer.size() / rowLength;
+    std::vector<std::uint8_t> swap(rowLength);
+    for (std::size_t top = 0, bottom = rows - 1; rows > 0 && top < bottom; ++top, --bottom) {
+        std::uint8_t* a = buffer.data() + top * rowLength;
+        std::uint8_t* b = buffer.data() + bottom * rowLength;
+        std::memcpy(swap.data(), a, rowLength);
+        std::memcpy(a, b, rowLength);
+        std::memcpy(b, swap.data(), rowLength);
+    }
+}
+
+}  // namespace quil
