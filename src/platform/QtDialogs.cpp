@@ -64,6 +64,18 @@ QString toNameFilter(const FileFilter& filter)
            QLatin1Char(')');
 }
 
+// The 1-based entry of the filter the dialog names (0: none): Qt gives
+// either the whole name filter or, as shown, the description alone.
+int filterNumber(const FileDialogRequest& request, const QStringList& nameFilters, const QString& chosen)
+{
+    for (qsizetype i = 0; i < nameFilters.size(); ++i) {
+        if (chosen == nameFilters[i] || chosen == request.filters[static_cast<std::size_t>(i)].description) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int QtDialogs::messageBox(QWidget* owner, const MessageRequest& request)
@@ -97,10 +109,9 @@ FileDialogResult QtDialogs::fileDialog(const FileDialogRequest& request)
         dialog.setDefaultSuffix(request.defaultSuffix);
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                          [&dialog, &nameFilters, &request](const QString& chosen) {
-                             const qsizetype index = nameFilters.indexOf(chosen);
-                             if (index >= 0) {
+                             if (const int number = filterNumber(request, nameFilters, chosen)) {
                                  dialog.setDefaultSuffix(
-                                     DefaultSuffix(request.filters[static_cast<std::size_t>(index)]));
+                                     DefaultSuffix(request.filters[static_cast<std::size_t>(number - 1)]));
                              }
                          });
         if (!request.fileName.isEmpty()) {
@@ -115,8 +126,7 @@ FileDialogResult QtDialogs::fileDialog(const FileDialogRequest& request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    const qsizetype chosenFilter = nameFilters.indexOf(dialog.selectedNameFilter());
-    return {dialog.selectedFiles().front(), chosenFilter >= 0 ? static_cast<int>(chosenFilter) + 1 : 1};
+    return {dialog.selectedFiles().front(), filterNumber(request, nameFilters, dialog.selectedNameFilter())};
 }
 
 }  // namespace quil
