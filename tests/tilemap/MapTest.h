@@ -1,0 +1,47 @@
+#pragma once
+
+#include "support/FormTest.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <vector>
+
+namespace quil {
+
+// The two bytes of a 4BPP entry, computed from its bit fields.
+std::vector<std::uint8_t> EntryBytes(int tile, int palette = 0, bool flipH = false, bool flipV = false);
+
+// A tile set whose every pixel differs from every other, within a tile and
+// across tiles, so a wrong tile or a wrong mirror always shows.
+QImage DistinctTileSet(int width, int height);
+
+// Window tests of the tile map on a loaded tile set (256 x 256 pixels,
+// 1024 tiles, 4BPP mode) and a 30 x 20 map of tile 0.
+class MapTest : public FormTest {
+protected:
+    void SetUp() override;
+
+    QString PathOf(const QString& name) const;
+    QString WriteFile(const QString& name, const std::vector<std::uint8_t>& bytes) const;
+    static std::vector<std::uint8_t> ReadFile(const QString& path);
+
+    // Through the real commands, answering their questions.
+    void LoadTileSet(int width, int height);
+    void SwitchTo8Bpp();
+    void OpenMap(const QString& path);
+
+    // Gives the map this size and these bytes and draws it.
+    void SetMap(int width, int height, const std::vector<std::uint8_t>& bytes);
+    // The brush as the user sets it: tile picked on the tile set, palette and flips.
+    void SelectBrush(int tile, int palette = 0, bool flipH = false, bool flipV = false);
+
+    std::vector<std::uint8_t>& Bytes() { return form->State.TileMapBytes; }
+    QImage Cell(int column, int row) const;
+    QImage Tile(int tile) const;
+
+    QTemporaryDir folder;
+};
+
+}  // namespace quil
