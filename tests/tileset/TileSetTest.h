@@ -4,6 +4,9 @@
 #include "support/TileSetFixtures.h"
 
 #include <QImage>
+#include <QImageReader>
+
+#include <gtest/gtest.h>
 
 namespace quil {
 
@@ -20,7 +23,28 @@ protected:
     // What Qt itself reads from the file, as the oracle of a loaded picture.
     static QImage fileImage(const QString& path)
     {
-        return QImage(path).convertToFormat(QImage::Format_RGB32);
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        return reader.read().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Same size and pixels; a failure names the first pixel that differs.
+    static void ExpectSameImage(const QImage& actual, const QImage& expected)
+    {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                ASSERT_EQ(actual.pixel(x, y), expected.pixel(x, y)) << "pixel " << x << "," << y;
+            }
+        }
+    }
+
+    // A fresh window, with nothing recorded from the one before.
+    void restartWindow()
+    {
+        TearDown();
+        dialogs.clearRecords();
+        SetUp();
     }
 
     TileSetFixtures files;
