@@ -47,7 +47,8 @@ class frmRepoint;
 // Enabled flags: Qt disables everything inside a disabled frame. A control's
 // own flag, which SetEditorEnabled sets and the frame does not touch, is
 // IsOwnEnabled() of app/SetEditorEnabled.h; isEnabled() tells whether it is
-// usable.
+// usable. A hidden menu item (QAction) reads isEnabled() false whatever its
+// own flag; the flag shows again once the item is visible.
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
