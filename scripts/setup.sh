@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(g++ make cmake qt6-base-dev libgl-dev)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev
-             libdeflate-dev libspng-dev libstb-dev clang libclang-rt-14-dev)
+             libdeflate-dev libspng-dev libstb-dev clang libclang-rt-14-dev
+             xvfb x11-utils)
 fi
 
 missing=()
