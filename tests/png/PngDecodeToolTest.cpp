@@ -61,8 +61,9 @@ TEST(PngDecodeTool, FailuresPrintOneLineAndExitOne) {
     for (const Case& c : cases) {
         std::ostringstream messages;
         EXPECT_EQ(RunPngDecode({false, false, std::nullopt, c.input, TempPath("out.ppm")}, messages), 1);
-        EXPECT_NE(messages.str().find(c.message), std::string::npos) << messages.str();
-        EXPECT_EQ(std::count(messages.str().begin(), messages.str().end(), '\n'), 1);
+        const std::string text = messages.str();
+        EXPECT_NE(text.find(c.message), std::string::npos) << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     }
 }
 
