@@ -88,7 +88,11 @@ bool WriteMapFile(const QString& path, const std::vector<std::uint8_t>& map, con
         const auto size = static_cast<qint64>(bytes.size());
         return bytes.empty() || file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
     };
-    if (!write(map) || !write(pad)) {
+    // A write cut short (a full disk, a size limit) may not be reported as an
+    // error, so the temporary file's length is checked before it replaces the
+    // target.
+    const auto expectedSize = static_cast<qint64>(map.size() + pad.size());
+    if (!write(map) || !write(pad) || !file.flush() || file.size() != expectedSize) {
         file.cancelWriting();
         return false;
     }
