@@ -83,11 +83,15 @@ std::int32_t LoadPNG::OpenPNGfromMemory(std::span<const std::uint8_t> bytes) {
         errorNumber_ = PngBadSignature;
         return 0;
     }
-    ReadChunks(bytes);
+    if (!ReadChunks(bytes)) return 0;
+    if (idatData_.empty())
+        errorNumber_ = PngNoImageData;
+    else
+        DecodeImage();
     return 0;
 }
 
-void LoadPNG::ReadChunks(std::span<const std::uint8_t> bytes) {
+bool LoadPNG::ReadChunks(std::span<const std::uint8_t> bytes) {
     const auto fileLength = static_cast<std::uint64_t>(bytes.size());
     std::uint64_t position = sizeof kSignature;
     for (;;) {
@@ -98,16 +102,12 @@ void LoadPNG::ReadChunks(std::span<const std::uint8_t> bytes) {
         const std::uint64_t dataStart = position + 8;
         if (dataStart + length >= fileLength) {
             errorNumber_ = PngTruncatedChunk;
-            return;
+            return false;
         }
         HandleChunk(type, bytes.subspan(static_cast<std::size_t>(dataStart), static_cast<std::size_t>(length)));
         position = dataStart + length + 4;
-        if (type == kIEND) break;
+        if (type == kIEND) return true;
     }
-    if (idatData_.empty())
-        errorNumber_ = PngNoImageData;
-    else
-        DecodeImage();
 }
 
 void LoadPNG::HandleChunk(std::uint32_t type, std::span<const std::uint8_t> data) {
@@ -191,14 +191,13 @@ void LoadPNG::DecodeImage() {
         return;
     }
     if (header_.interlace == 0) {
-        ConvertAndDraw(Unfilter(std::move(work), header_));
+        ConvertAndDraw(Unfilter(std::move(work), header_), *rule);
     } else {
-        ConvertAndDraw(Deinterlace(work, header_));
+        ConvertAndDraw(Deinterlace(work, header_), *rule);
     }
 }
 
-void LoadPNG::ConvertAndDraw(const ReconstructedRows& rows) {
-    const ConversionRule& rule = *FindConversionRule(header_);
+void LoadPNG::ConvertAndDraw(const ReconstructedRows& rows, const ConversionRule& rule) {
     const std::int32_t colorType = header_.colorType;
     const auto pixelRowLength = static_cast<std::size_t>(header_.width) * 4;
     const bool keyed = setTrans_ && haveTransparence_;

@@ -14,7 +14,6 @@ namespace quil {
 
 class ResourceTable;
 struct ReconstructedRows;
-struct BitmapRows;
 struct ConversionRule;
 
 // Reads a PNG file chunk by chunk, keeps its header, palette, transparency,
@@ -54,12 +53,13 @@ public:
     std::int32_t OpenPNGfromRes(const ResourceTable& resources, const std::string& id, const std::string& resType);
 
 private:
-    void ReadChunks(std::span<const std::uint8_t> bytes);
+    // Walks the chunks up to IEND; false when a chunk's data reach the end.
+    bool ReadChunks(std::span<const std::uint8_t> bytes);
     void HandleChunk(std::uint32_t type, std::span<const std::uint8_t> data);
     void ReadHeader(std::span<const std::uint8_t> data);
     void ReadCompressedText(std::span<const std::uint8_t> data);
     void DecodeImage();
-    void ConvertAndDraw(const ReconstructedRows& rows);
+    void ConvertAndDraw(const ReconstructedRows& rows, const ConversionRule& rule);
     void DrawComposed(std::vector<std::uint8_t>&& bgraBottomUp);
 
     Inflater inflater_;

@@ -11,10 +11,9 @@ namespace quil {
 // Sizes derived from the header. All of them are 64-bit so that no header
 // value can make them wrap.
 
-// d x channels, with d the working sample depth when it is not 0.
-constexpr std::int64_t BitsPerPixel(const PngHeader& header, std::int32_t sampleDepth = 0) {
-    const std::int64_t depth = sampleDepth != 0 ? sampleDepth : header.bitDepth;
-    return depth * ChannelCount(header.colorType);
+// Bit depth x channels, at the file's bit depth.
+constexpr std::int64_t BitsPerPixel(const PngHeader& header) {
+    return std::int64_t{header.bitDepth} * ChannelCount(header.colorType);
 }
 
 // Packed length of one image row of `width` pixels.
