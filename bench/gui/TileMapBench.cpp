@@ -1,0 +1,105 @@
+// Full redraw of the largest map and a paint drag across one of its rows,
+// each beside a memcpy of the same number of pixel bytes for scale.
+
+#include "app/SetEditorEnabled.h"
+#include "app/frmMain.h"
+#include "platform/PictureArea.h"
+#include "tilemap/MapDrawing.h"
+#include "tilemap/MapGeometry.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kMapCells = 64;
+constexpr int kTileSetPixels = 256;  // 1024 tiles
+constexpr std::size_t kPixelBytes = 4;
+
+// A window with a patterned 1024-tile set and a 64 x 64 map whose entries
+// use every tile, palette and flip, so every copy path is taken.
+std::unique_ptr<quil::frmMain> MakeLargeMapWindow()
+{
+    auto form = std::make_unique<quil::frmMain>();
+    QImage tileSet(kTileSetPixels, kTileSetPixels, QImage::Format_RGB32);
+    for (int y = 0; y < tileSet.height(); ++y)
+        for (int x = 0; x < tileSet.width(); ++x)
+            tileSet.setPixel(x, y, qRgb(x, y, (x * y) & 0xff));
+    form->picTileSet->setPicture(tileSet);
+    quil::SetEditorEnabled(*form, true);
+    form->picTileMap->setPictureSize(kMapCells * quil::kCellPixels, kMapCells * quil::kCellPixels);
+    auto& bytes = form->State.TileMapBytes;
+    bytes.resize(kMapCells * kMapCells * 2);
+    for (std::size_t k = 0; k < bytes.size() / 2; ++k) {
+        const unsigned entry = (k % 1024) | ((k % 4) << 10) | ((k % 16) << 12);
+        bytes[2 * k] = entry & 0xff;
+        bytes[2 * k + 1] = entry >> 8;
+    }
+    return form;
+}
+
+void BM_DrawTileMap64x64(benchmark::State& state)
+{
+    const auto form = MakeLargeMapWindow();
+    for (auto _ : state) {
+        quil::DrawTileMap(*form, true);
+        benchmark::DoNotOptimize(form->picTileMap->image().constBits());
+    }
+    state.SetBytesProcessed(state.iterations() * form->picTileMap->image().sizeInBytes());
+}
+BENCHMARK(BM_DrawTileMap64x64)->Unit(benchmark::kMicrosecond);
+
+// 64 mouse moves with the left button held, one per cell of the top row,
+// delivered to the map picture as real mouse events.
+void BM_PaintDragAcrossRow(benchmark::State& state)
+{
+    const auto form = MakeLargeMapWindow();
+    for (auto _ : state) {
+        for (int column = 0; column < kMapCells; ++column) {
+            const QPointF at(column * quil::kCellPixels + 3, 3);
+            QMouseEvent move(QEvent::MouseMove, at, form->picTileMap->mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(form->picTileMap, &move);
+        }
+        benchmark::DoNotOptimize(form->State.TileMapBytes.data());
+    }
+    state.SetBytesProcessed(state.iterations() * kMapCells * quil::kCellPixels * quil::kCellPixels * kPixelBytes);
+}
+BENCHMARK(BM_PaintDragAcrossRow)->Unit(benchmark::kMicrosecond);
+
+void BM_MemcpyPixelBytes(benchmark::State& state)
+{
+    const auto size = static_cast<std::size_t>(state.range(0));
+    std::vector<char> from(size, 1);
+    std::vector<char> to(size);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), size);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+}
+// The pixel bytes of the full map and of the 64 painted cells.
+BENCHMARK(BM_MemcpyPixelBytes)
+    ->Arg(kMapCells * kMapCells * 64 * kPixelBytes)
+    ->Arg(kMapCells * 64 * kPixelBytes)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
