@@ -35,10 +35,10 @@ std::vector<std::uint8_t> ReadBackground(PictureTarget& area, std::int32_t x, st
     for (std::int32_t r = 0; r < height && from < to; ++r) {
         const std::int64_t areaRow = std::int64_t{y} + (height - 1 - r);
         if (areaRow < 0 || areaRow >= area.height()) continue;
-        const std::uint32_t* source = area.scanLine(static_cast<int>(areaRow)) + x;
+        const std::uint32_t* source = area.scanLine(static_cast<int>(areaRow));
         std::uint8_t* target = buffer.data() + stride * static_cast<std::size_t>(r);
         for (std::int64_t c = from; c < to; ++c) {
-            const std::uint32_t pixel = source[c];
+            const std::uint32_t pixel = source[x + c];
             target[3 * c] = static_cast<std::uint8_t>(pixel);
             target[3 * c + 1] = static_cast<std::uint8_t>(pixel >> 8);
             target[3 * c + 2] = static_cast<std::uint8_t>(pixel >> 16);

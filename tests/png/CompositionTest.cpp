@@ -51,34 +51,39 @@ TEST(Composition, TransparentSuiteFilesBlendOverAColour) {
 // The area is both the background and the target: the image is drawn over
 // what it shows at (x, y), and the area keeps its size.
 TEST(Composition, TransparentSuiteFilesBlendOverAPicture) {
-    constexpr int kX = 5, kY = 3, kSide = 48;
-    for (const char* name : kTransparentFiles) {
-        SCOPED_TRACE(name);
-        const Bytes png = ReadFile(SuitePath(name));
-        const Reference reference = DecodeRgbaWithLibpng(png);
-        MemoryPicture picture(kSide, kSide);
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x) picture.scanLine(y)[x] = Pattern(x, y);
-        picture.commit();
-        LoadPNG loader;
-        loader.PicBox(&picture);
-        loader.BackgroundPicture(&picture);
-        loader.SetToBkgrnd(true, kX, kY);
-        loader.SetAlpha(true);
-        loader.SetTrans(true);
-        loader.OpenPNGfromMemory(png);
-        ASSERT_EQ(picture.width(), kSide);
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x) {
-                const int ix = x - kX, iy = y - kY;
-                const bool inside = ix >= 0 && iy >= 0 && ix < static_cast<int>(reference.width) &&
-                                    iy < static_cast<int>(reference.height);
-                const std::uint32_t expected =
-                    inside ? Blend(reference.pixels[static_cast<std::size_t>(iy) * reference.width + ix], Pattern(x, y))
-                           : Pattern(x, y);
-                ASSERT_EQ(picture.pixel(x, y), expected) << x << "," << y;
-            }
-    }
+    constexpr int kSide = 48;
+    struct Offset {
+        int x, y;
+    };
+    for (const Offset offset : {Offset{5, 3}, Offset{-4, -2}})
+        for (const char* name : kTransparentFiles) {
+            SCOPED_TRACE(::testing::Message() << name << " at " << offset.x << "," << offset.y);
+            const Bytes png = ReadFile(SuitePath(name));
+            const Reference reference = DecodeRgbaWithLibpng(png);
+            MemoryPicture picture(kSide, kSide);
+            for (int y = 0; y < kSide; ++y)
+                for (int x = 0; x < kSide; ++x) picture.scanLine(y)[x] = Pattern(x, y);
+            picture.commit();
+            LoadPNG loader;
+            loader.PicBox(&picture);
+            loader.BackgroundPicture(&picture);
+            loader.SetToBkgrnd(true, offset.x, offset.y);
+            loader.SetAlpha(true);
+            loader.SetTrans(true);
+            loader.OpenPNGfromMemory(png);
+            ASSERT_EQ(picture.width(), kSide);
+            for (int y = 0; y < kSide; ++y)
+                for (int x = 0; x < kSide; ++x) {
+                    const int ix = x - offset.x, iy = y - offset.y;
+                    const bool inside = ix >= 0 && iy >= 0 && ix < static_cast<int>(reference.width) &&
+                                        iy < static_cast<int>(reference.height);
+                    const std::uint32_t expected =
+                        inside ? Blend(reference.pixels[static_cast<std::size_t>(iy) * reference.width + ix],
+                                       Pattern(x, y))
+                               : Pattern(x, y);
+                    ASSERT_EQ(picture.pixel(x, y), expected) << x << "," << y;
+                }
+        }
 }
 
 TEST(Composition, BlendRoundsAsSpecifiedAtTheEdges) {
