@@ -8,10 +8,12 @@
 #include "tilemap/MapGeometry.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -60,6 +62,7 @@ BENCHMARK(BM_DrawTileMap64x64)->Unit(benchmark::kMicrosecond);
 void BM_PaintDragAcrossRow(benchmark::State& state)
 {
     const auto form = MakeLargeMapWindow();
+    form->cmbPal->setCurrentIndex(0);
     for (auto _ : state) {
         for (int column = 0; column < kMapCells; ++column) {
             const QPointF at(column * quil::kCellPixels + 3, 3);
@@ -69,6 +72,10 @@ void BM_PaintDragAcrossRow(benchmark::State& state)
         }
         benchmark::DoNotOptimize(form->State.TileMapBytes.data());
     }
+    // The brush is tile 0 with palette 0 and no flip: the whole top row must be painted.
+    const auto& bytes = form->State.TileMapBytes;
+    if (std::any_of(bytes.begin(), bytes.begin() + 2 * kMapCells, [](std::uint8_t b) { return b != 0; }))
+        state.SkipWithError("the drag did not paint the row");
     state.SetBytesProcessed(state.iterations() * kMapCells * quil::kCellPixels * quil::kCellPixels * kPixelBytes);
 }
 BENCHMARK(BM_PaintDragAcrossRow)->Unit(benchmark::kMicrosecond);
