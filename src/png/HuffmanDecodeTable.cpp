@@ -30,7 +30,7 @@ void replicate(std::uint32_t* slots, unsigned span, unsigned start, unsigned len
 }  // namespace
 
 HuffmanDecodeTable::HuffmanDecodeTable(unsigned rootBits, unsigned maxSymbols)
-    : rootBits_(rootBits), rootMask_((std::uint64_t{1} << rootBits) - 1),
+    : rootBits_(rootBits),
       // Each sub-table serves at least one code longer than rootBits and
       // spans at most 2^(15 - rootBits) slots, which bounds the total.
       entries_((std::size_t{1} << rootBits) +

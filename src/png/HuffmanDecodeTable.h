@@ -39,17 +39,23 @@ public:
     bool build(const std::uint8_t* lengths, unsigned symbolCount,
                const std::uint32_t* symbolEntries, Incomplete incomplete);
 
-    // The entry for the code at the bottom of bits; its code length says how
-    // many bits it takes.
-    std::uint32_t lookup(std::uint64_t bits) const
+    // The entry for the code at the bottom of bits in a table built with
+    // RootBits; its code length says how many bits it takes. Decoding loops
+    // keep entries() in a local so that byte stores to the output do not
+    // force it to be reloaded.
+    template <unsigned RootBits>
+    static std::uint32_t lookup(const std::uint32_t* entries, std::uint64_t bits)
     {
-        std::uint32_t entry = entries_[bits & rootMask_];
+        std::uint32_t entry = entries[bits & ((1u << RootBits) - 1)];
         if (entry & kSubTable) {
             const std::uint32_t indexMask = (1u << extraBits(entry)) - 1;
-            entry = entries_[value(entry) + ((bits >> rootBits_) & indexMask)];
+            entry = entries[value(entry) + ((bits >> RootBits) & indexMask)];
         }
         return entry;
     }
+
+    const std::uint32_t* entries() const { return entries_.data(); }
+    unsigned rootBits() const { return rootBits_; }
 
     static unsigned codeLength(std::uint32_t entry) { return entry & 0x1F; }
     static unsigned extraBits(std::uint32_t entry) { return (entry >> 8) & 0xF; }
@@ -57,7 +63,6 @@ public:
 
 private:
     unsigned rootBits_;
-    std::uint64_t rootMask_;
     std::vector<std::uint32_t> entries_;
 };
 

@@ -17,9 +17,6 @@ namespace {
 using Table = HuffmanDecodeTable;
 
 constexpr std::int64_t kOutputHeadroom = 100;
-constexpr unsigned kLiteralLengthRootBits = 11;
-constexpr unsigned kDistanceRootBits = 8;
-constexpr unsigned kCodeLengthRootBits = 7;
 
 constexpr const char* kTableFailureText = "Error in tree creation (Static)";
 constexpr const char* kMessageTitle = "QUIL";
@@ -52,9 +49,11 @@ StoredBlockEnd copyStoredBlock(InflateBitReader& reader, InflateOutput& output)
     const bool mismatched = inverted != (~length & 0xFFFFu);
     if (length > static_cast<std::size_t>(end - position) || length > output.roomToLimit())
         return StoredBlockEnd::BadData;
-    output.makeRoom(length);
-    std::memcpy(output.cursor(), position, length);
-    output.moveCursorTo(output.cursor() + length);
+    if (length != 0) {
+        output.makeRoom(length);
+        std::memcpy(output.cursor(), position, length);
+        output.moveCursorTo(output.cursor() + length);
+    }
     reader.restartAt(position + length);
     return mismatched ? StoredBlockEnd::Mismatched : StoredBlockEnd::Copied;
 }

@@ -51,7 +51,7 @@ DynamicTablesResult readDynamicTables(InflateBitReader& reader, HuffmanDecodeTab
     unsigned filled = 0;
     while (filled < total) {
         reader.refill();
-        const std::uint32_t entry = codeLengths.lookup(reader.bits());
+        const std::uint32_t entry = Table::lookup<kCodeLengthRootBits>(codeLengths.entries(), reader.bits());
         reader.consume(Table::codeLength(entry));
         const unsigned symbol = Table::value(entry);
         if (symbol < 16) {

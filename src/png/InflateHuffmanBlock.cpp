@@ -2,16 +2,18 @@
 
 #include <cstring>
 
+#include "InflateSymbols.h"
+
 namespace quil {
 
 namespace {
 
 using Table = HuffmanDecodeTable;
 
-// The fast loop runs while two word refills and the longest match with its
-// word-sized overshoot fit without any further check.
+// The fast loop runs while two word refills, and three literals or the
+// longest match with its overshoot, fit without any further check.
 constexpr std::size_t kFastInputMargin = 16;
-constexpr std::size_t kFastOutputMargin = 2 + 258 + 8 + 32;
+constexpr std::size_t kFastOutputMargin = 3 + 258 + 16;
 
 std::uint32_t extraValue(const InflateBitReader& reader, std::uint32_t entry)
 {
@@ -34,122 +36,163 @@ std::uint64_t load64(const std::uint8_t* from)
     return word;
 }
 
-// Copies a match of `length` bytes from `distance` back; may write up to 7
+// Copies a match of `length` bytes from `distance` back; may write up to 15
 // bytes past its end.
 void copyMatchFast(std::uint8_t* to, std::uint32_t distance, std::uint32_t length)
 {
-    const std::uint8_t* from = to - distance;
     std::uint8_t* const stop = to + length;
     if (distance >= 8) {
         // Every word read lies wholly before the word being written.
+        const std::uint8_t* from = to - distance;
         do {
             store64(to, load64(from));
-            to += 8;
-            from += 8;
+            store64(to + 8, load64(from + 8));
+            to += 16;
+            from += 16;
         } while (to < stop);
     } else if (distance == 1) {
-        const std::uint64_t run = *from * std::uint64_t{0x0101010101010101};
+        const std::uint64_t run = to[-1] * std::uint64_t{0x0101010101010101};
         do {
             store64(to, run);
-            to += 8;
+            store64(to + 8, run);
+            to += 16;
         } while (to < stop);
     } else {
+        // The first `distance` bytes of each word are final; the rest are
+        // rewritten by the next word.
         do {
-            *to++ = *from++;
+            store64(to, load64(to - distance));
+            to += distance;
         } while (to < stop);
     }
+}
+
+std::uint32_t lookupLiteralLength(const std::uint32_t* entries, std::uint64_t bits)
+{
+    return Table::lookup<kLiteralLengthRootBits>(entries, bits);
+}
+
+std::uint32_t lookupDistance(const std::uint32_t* entries, std::uint64_t bits)
+{
+    return Table::lookup<kDistanceRootBits>(entries, bits);
 }
 
 }  // namespace
 
 BlockEnd decodeHuffmanBlock(InflateBitReader& reader, InflateOutput& output,
-                            const HuffmanDecodeTable& literalLengths,
-                            const HuffmanDecodeTable& distances, bool deflate64Lengths)
+                            const HuffmanDecodeTable& literalLengthTable,
+                            const HuffmanDecodeTable& distanceTable, bool deflate64Lengths)
 {
+    // Local copies stay in registers across the byte stores to the output.
+    InflateBitReader bits = reader;
+    const std::uint32_t* const literalLengths = literalLengthTable.entries();
+    const std::uint32_t* const distances = distanceTable.entries();
+    std::uint8_t* out = output.cursor();
+    const auto finish = [&](BlockEnd end) {
+        reader = bits;
+        output.moveCursorTo(out);
+        return end;
+    };
+
     for (;;) {
         // Fast loop: input and output far from their ends, lengths of at most
-        // 258, at most 56 bits taken between refills.
-        std::uint8_t* out = output.cursor();
+        // 258. Each pass starts with at least 56 buffered bits and the entry
+        // of the next code looked up, so that the lookup's latency overlaps
+        // the previous copy.
         std::uint8_t* const outBegin = output.begin();
         std::uint8_t* const outEnd = output.bufferEnd();
-        while (!deflate64Lengths && reader.bytesLeft() >= kFastInputMargin &&
-               static_cast<std::size_t>(outEnd - out) >= kFastOutputMargin) {
-            reader.refillFast();
-            std::uint32_t entry = literalLengths.lookup(reader.bits());
-            if (entry & Table::kLiteral) {
-                reader.consume(Table::codeLength(entry));
-                *out++ = static_cast<std::uint8_t>(Table::value(entry));
-                entry = literalLengths.lookup(reader.bits());
+        const auto farFromEnds = [&] {
+            return bits.bytesLeft() >= kFastInputMargin &&
+                   static_cast<std::size_t>(outEnd - out) >= kFastOutputMargin;
+        };
+        if (!deflate64Lengths && farFromEnds()) {
+            bits.refillFast();
+            std::uint32_t entry = lookupLiteralLength(literalLengths, bits.bits());
+            do {
                 if (entry & Table::kLiteral) {
-                    reader.consume(Table::codeLength(entry));
+                    // Three literals of at most 15 bits fit in 56 bits.
+                    bits.consume(Table::codeLength(entry));
                     *out++ = static_cast<std::uint8_t>(Table::value(entry));
-                    continue;
+                    entry = lookupLiteralLength(literalLengths, bits.bits());
+                    if (entry & Table::kLiteral) {
+                        bits.consume(Table::codeLength(entry));
+                        *out++ = static_cast<std::uint8_t>(Table::value(entry));
+                        entry = lookupLiteralLength(literalLengths, bits.bits());
+                        if (entry & Table::kLiteral) {
+                            bits.consume(Table::codeLength(entry));
+                            *out++ = static_cast<std::uint8_t>(Table::value(entry));
+                            bits.refillFast();
+                            entry = lookupLiteralLength(literalLengths, bits.bits());
+                            continue;
+                        }
+                    }
+                    bits.refillFast();
                 }
-                reader.refillFast();
-            }
-            if (entry & Table::kExceptional) {
-                output.moveCursorTo(out);
-                if (entry & Table::kEndOfBlock) {
-                    reader.consume(Table::codeLength(entry));
-                    return BlockEnd::EndOfBlock;
+                if (entry & Table::kExceptional) {
+                    if (entry & Table::kEndOfBlock) {
+                        bits.consume(Table::codeLength(entry));
+                        return finish(BlockEnd::EndOfBlock);
+                    }
+                    return finish(BlockEnd::BadData);
                 }
-                return BlockEnd::BadData;
-            }
-            const std::uint32_t length = extraValue(reader, entry);
-            consumeWithExtra(reader, entry);
-            const std::uint32_t distanceEntry = distances.lookup(reader.bits());
-            if (distanceEntry & Table::kNoCode) {
-                output.moveCursorTo(out);
-                return BlockEnd::BadData;
-            }
-            const std::uint32_t distance = extraValue(reader, distanceEntry);
-            consumeWithExtra(reader, distanceEntry);
-            if (distance > static_cast<std::size_t>(out - outBegin)) {
-                if (length == 0)
-                    continue;
-                output.moveCursorTo(out);
-                return BlockEnd::BadData;
-            }
-            copyMatchFast(out, distance, length);
-            out += length;
+                // A length and a distance with their extra bits take at most
+                // 15 + 5 + 15 + 14 = 49 bits.
+                const std::uint32_t length = extraValue(bits, entry);
+                consumeWithExtra(bits, entry);
+                const std::uint32_t distanceEntry = lookupDistance(distances, bits.bits());
+                if (distanceEntry & Table::kNoCode)
+                    return finish(BlockEnd::BadData);
+                const std::uint32_t distance = extraValue(bits, distanceEntry);
+                consumeWithExtra(bits, distanceEntry);
+                bits.refillFast();
+                entry = lookupLiteralLength(literalLengths, bits.bits());
+                if (distance > static_cast<std::size_t>(out - outBegin)) {
+                    if (length == 0)
+                        continue;
+                    return finish(BlockEnd::BadData);
+                }
+                copyMatchFast(out, distance, length);
+                out += length;
+            } while (farFromEnds());
         }
-        output.moveCursorTo(out);
 
         // Checked step: one symbol, every bit and byte accounted for.
-        reader.refill();
-        const std::uint32_t entry = literalLengths.lookup(reader.bits());
+        output.moveCursorTo(out);
+        bits.refill();
+        const std::uint32_t entry = lookupLiteralLength(literalLengths, bits.bits());
         if (entry & Table::kLiteral) {
-            reader.consume(Table::codeLength(entry));
-            if (reader.overran())
-                return BlockEnd::BadData;
+            bits.consume(Table::codeLength(entry));
+            if (bits.overran())
+                return finish(BlockEnd::BadData);
             if (!output.put(static_cast<std::uint8_t>(Table::value(entry))))
-                return BlockEnd::OutputFull;
+                return finish(BlockEnd::OutputFull);
+            out = output.cursor();
             continue;
         }
         if (entry & Table::kExceptional) {
-            reader.consume(Table::codeLength(entry));
-            if (reader.overran() || (entry & Table::kNoCode))
-                return BlockEnd::BadData;
-            return BlockEnd::EndOfBlock;
+            bits.consume(Table::codeLength(entry));
+            if (bits.overran() || (entry & Table::kNoCode))
+                return finish(BlockEnd::BadData);
+            return finish(BlockEnd::EndOfBlock);
         }
-        std::uint32_t length = extraValue(reader, entry);
-        consumeWithExtra(reader, entry);
+        std::uint32_t length = extraValue(bits, entry);
+        consumeWithExtra(bits, entry);
         if (deflate64Lengths && length == 258) {
-            reader.refill();
-            length = reader.take(16) + 3;
+            bits.refill();
+            length = bits.take(16) + 3;
         }
-        reader.refill();
-        const std::uint32_t distanceEntry = distances.lookup(reader.bits());
+        bits.refill();
+        const std::uint32_t distanceEntry = lookupDistance(distances, bits.bits());
         if (distanceEntry & Table::kNoCode)
-            return BlockEnd::BadData;
-        const std::uint32_t distance = extraValue(reader, distanceEntry);
-        consumeWithExtra(reader, distanceEntry);
-        if (reader.overran())
-            return BlockEnd::BadData;
+            return finish(BlockEnd::BadData);
+        const std::uint32_t distance = extraValue(bits, distanceEntry);
+        consumeWithExtra(bits, distanceEntry);
+        if (bits.overran())
+            return finish(BlockEnd::BadData);
         if (distance > output.written()) {
             if (length == 0)
                 continue;
-            return BlockEnd::BadData;
+            return finish(BlockEnd::BadData);
         }
         const std::size_t room = output.roomToLimit();
         const std::size_t copied = length <= room ? length : room;
@@ -158,9 +201,9 @@ BlockEnd decodeHuffmanBlock(InflateBitReader& reader, InflateOutput& output,
         const std::uint8_t* from = to - distance;
         for (std::size_t i = 0; i < copied; ++i)
             to[i] = from[i];
-        output.moveCursorTo(to + copied);
+        out = to + copied;
         if (copied < length)
-            return BlockEnd::OutputFull;
+            return finish(BlockEnd::OutputFull);
     }
 }
 

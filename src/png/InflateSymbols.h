@@ -36,6 +36,12 @@ inline constexpr unsigned kDistanceSymbols = 32;
 inline constexpr unsigned kCodeLengthSymbols = 19;
 inline constexpr unsigned kEndOfBlockSymbol = 256;
 
+// Main table sizes: most codes resolve in one lookup, and the tables stay
+// small enough to build for every block.
+inline constexpr unsigned kLiteralLengthRootBits = 11;
+inline constexpr unsigned kDistanceRootBits = 8;
+inline constexpr unsigned kCodeLengthRootBits = 7;
+
 // The order in which a dynamic block sends the code-length code lengths.
 inline constexpr std::array<std::uint8_t, kCodeLengthSymbols> kCodeLengthOrder{
     16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};

@@ -52,12 +52,16 @@ Outcome inflate(Bytes data, std::int32_t expected = 1000, bool deflate64Lengths 
 
 TEST(InflateStoredBlocks, EmptyFinalBlockGivesEmptyOutput)
 {
-    for (const Bytes& trailer : {Bytes{}, Bytes{0, 0, 0, 1}}) {
+    struct Case {
+        Bytes trailer;
+        std::int32_t expected;
+    };
+    for (const Case& c : {Case{{}, 0}, Case{{0, 0, 0, 1}, 0}, Case{{}, -100}, Case{{}, -5000}}) {
         DeflateWriter writer;
         writer.storedBlock(true, {});
         Bytes stream = writer.finish();
-        stream.insert(stream.end(), trailer.begin(), trailer.end());
-        const Outcome outcome = inflate(stream);
+        stream.insert(stream.end(), c.trailer.begin(), c.trailer.end());
+        const Outcome outcome = inflate(stream, c.expected);
         EXPECT_EQ(outcome.result, InflateOK);
         EXPECT_TRUE(outcome.data.empty());
     }
