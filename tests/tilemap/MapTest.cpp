@@ -5,7 +5,6 @@
 #include "tilemap/MapLoading.h"
 #include "tileset/ColorMode.h"
 #include "tileset/TilePicking.h"
-#include "tileset/TileSetLoading.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,19 +16,6 @@ std::vector<std::uint8_t> EntryBytes(int tile, int palette, bool flipH, bool fli
 {
     const int value = tile | (flipH ? 1 << 10 : 0) | (flipV ? 1 << 11 : 0) | palette << 12;
     return {static_cast<std::uint8_t>(value & 0xff), static_cast<std::uint8_t>(value >> 8)};
-}
-
-QImage DistinctTileSet(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    const int perRow = width / 8;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int tile = (y / 8) * perRow + x / 8;
-            image.setPixel(x, y, qRgb(tile & 0xff, ((tile >> 8) << 6) | ((x % 8) << 3), ((y % 8) << 3) | 1));
-        }
-    }
-    return image;
 }
 
 void MapTest::SetUp()
@@ -63,12 +49,8 @@ std::vector<std::uint8_t> MapTest::ReadFile(const QString& path)
 
 void MapTest::LoadTileSet(int width, int height)
 {
-    const QString path = PathOf(QStringLiteral("tiles%1x%2.bmp").arg(width).arg(height));
-    ASSERT_TRUE(DistinctTileSet(width, height).save(path, "BMP"));
-    if (!form->State.TileSetPath.isEmpty())
-        dialogs.queueAnswer(AnswerNo);  // no save before the new tile set
-    dialogs.queueFile(path);
-    mnuOpenTileSet_Click(*form);
+    const QString path = tileSets.bmp(width, height);
+    OpenTileSet(*form, dialogs, path);
     ASSERT_EQ(form->State.TileSetPath, path);
     ASSERT_EQ(form->picTileSet->width(), width);
     dialogs.clearRecords();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/FormTest.h"
+#include "support/TileSetFixtures.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -13,10 +14,6 @@ namespace quil {
 // The two bytes of a 4BPP entry, computed from its bit fields.
 std::vector<std::uint8_t> EntryBytes(int tile, int palette = 0, bool flipH = false, bool flipV = false);
 
-// A tile set whose every pixel differs from every other, within a tile and
-// across tiles, so a wrong tile or a wrong mirror always shows.
-QImage DistinctTileSet(int width, int height);
-
 // Window tests of the tile map on a loaded tile set (256 x 256 pixels,
 // 1024 tiles, 4BPP mode) and a 30 x 20 map of tile 0.
 class MapTest : public FormTest {
@@ -27,7 +24,8 @@ protected:
     QString WriteFile(const QString& name, const std::vector<std::uint8_t>& bytes) const;
     static std::vector<std::uint8_t> ReadFile(const QString& path);
 
-    // Through the real commands, answering their questions.
+    // Through the real commands, answering their questions. The tile set is
+    // TileSetFixtures' pattern, in which a wrong tile or mirror always shows.
     void LoadTileSet(int width, int height);
     void SwitchTo8Bpp();
     void OpenMap(const QString& path);
@@ -42,6 +40,7 @@ protected:
     QImage Tile(int tile) const;
 
     QTemporaryDir folder;
+    TileSetFixtures tileSets;
 };
 
 }  // namespace quil
