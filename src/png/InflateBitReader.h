@@ -21,7 +21,7 @@ public:
     std::size_t bytesLeft() const { return static_cast<std::size_t>(end_ - next_); }
 
     // Tops the buffer up to 56-63 bits with one unaligned load.
-    // Needs bytesLeft() >= 8.
+    // Needs bytesLeft() >= 8 and bitCount() < 64.
     void refillFast()
     {
         std::uint64_t word;
@@ -31,11 +31,11 @@ public:
         bitCount_ |= 56;
     }
 
-    // Tops the buffer up to at least 57 bits, byte by byte, with zero bytes
-    // past the end of the input.
+    // Tops the buffer up to 56-63 bits, byte by byte, with zero bytes past
+    // the end of the input.
     void refill()
     {
-        while (bitCount_ <= 56) {
+        while (bitCount_ < 56) {
             std::uint64_t byte = 0;
             if (next_ != end_)
                 byte = *next_++;

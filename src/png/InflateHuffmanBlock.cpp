@@ -139,15 +139,16 @@ BlockEnd decodeHuffmanBlock(InflateBitReader& reader, InflateOutput& output,
                 // 15 + 5 + 15 + 14 = 49 bits.
                 const std::uint32_t length = extraValue(bits, entry);
                 consumeWithExtra(bits, entry);
+                // A missing distance code reads as distance 0, which the
+                // one range check below refuses along with distances
+                // reaching before the output.
                 const std::uint32_t distanceEntry = lookupDistance(distances, bits.bits());
-                if (distanceEntry & Table::kNoCode)
-                    return finish(BlockEnd::BadData);
                 const std::uint32_t distance = extraValue(bits, distanceEntry);
                 consumeWithExtra(bits, distanceEntry);
                 bits.refillFast();
                 entry = lookupLiteralLength(literalLengths, bits.bits());
-                if (distance > static_cast<std::size_t>(out - outBegin)) {
-                    if (length == 0)
+                if (std::size_t{distance} - 1 >= static_cast<std::size_t>(out - outBegin)) {
+                    if (length == 0 && !(distanceEntry & Table::kNoCode))
                         continue;
                     return finish(BlockEnd::BadData);
                 }

@@ -67,6 +67,18 @@ Bytes imageLike(std::size_t size, unsigned seed)
 
 Bytes zeros(std::size_t size, unsigned) { return Bytes(size, 0); }
 
+// Text, noise, text: encoders store the noise, so stored blocks follow and
+// precede compressed ones.
+Bytes mixed(std::size_t size, unsigned seed)
+{
+    Bytes bytes = textLike(size / 3, seed);
+    const Bytes noise = randomBytes(size / 3, seed);
+    const Bytes tail = textLike(size / 3, seed + 1);
+    bytes.insert(bytes.end(), noise.begin(), noise.end());
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    return bytes;
+}
+
 struct Sample {
     const char* name;
     Bytes (*make)(std::size_t, unsigned);
@@ -75,7 +87,8 @@ struct Sample {
 
 const Sample kSamples[] = {
     {"random", randomBytes, 70000},   {"text", textLike, 120000}, {"image", imageLike, 150000},
-    {"zeros", zeros, 100000},         {"empty", zeros, 0},        {"one byte", randomBytes, 1},
+    {"zeros", zeros, 100000},         {"mixed", mixed, 150000},   {"empty", zeros, 0},
+    {"one byte", randomBytes, 1},
     {"short text", textLike, 300},
 };
 
