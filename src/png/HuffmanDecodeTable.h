@@ -55,7 +55,6 @@ public:
     }
 
     const std::uint32_t* entries() const { return entries_.data(); }
-    unsigned rootBits() const { return rootBits_; }
 
     static unsigned codeLength(std::uint32_t entry) { return entry & 0x1F; }
     static unsigned extraBits(std::uint32_t entry) { return (entry >> 8) & 0xF; }

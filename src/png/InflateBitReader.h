@@ -21,7 +21,7 @@ public:
     std::size_t bytesLeft() const { return static_cast<std::size_t>(end_ - next_); }
 
     // Tops the buffer up to 56-63 bits with one unaligned load.
-    // Needs bytesLeft() >= 8 and bitCount() < 64.
+    // Needs bytesLeft() >= 8 and fewer than 64 buffered bits.
     void refillFast()
     {
         std::uint64_t word;
@@ -47,16 +47,15 @@ public:
     }
 
     std::uint64_t bits() const { return buffer_; }
-    unsigned bitCount() const { return bitCount_; }
 
-    // Drops n buffered bits (n <= bitCount()).
+    // Drops n of the buffered bits.
     void consume(unsigned n)
     {
         buffer_ >>= n;
         bitCount_ -= n;
     }
 
-    // Takes the next n buffered bits (n <= 32, n <= bitCount()).
+    // Takes the next n buffered bits (n <= 32).
     std::uint32_t take(unsigned n)
     {
         const auto value = static_cast<std::uint32_t>(buffer_ & ((std::uint64_t{1} << n) - 1));

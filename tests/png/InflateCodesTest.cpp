@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DeflateWriter.h"
+#include "InflateRecordingReporter.h"
 #include "png/Inflate.h"
 
 namespace quil {
@@ -15,15 +16,6 @@ using Bytes = std::vector<std::uint8_t>;
 using test::CodeLengthSymbol;
 using test::DeflateCode;
 using test::DeflateWriter;
-
-class RecordingReporter : public MessageReporter {
-public:
-    void showMessage(const std::string& text, const std::string& title) override
-    {
-        messages.push_back(title + ": " + text);
-    }
-    std::vector<std::string> messages;
-};
 
 const std::vector<std::string> kTableFailure{"QUIL: Error in tree creation (Static)"};
 
@@ -52,7 +44,7 @@ struct Outcome {
 
 Outcome inflate(Bytes data, std::int32_t expected = 1000)
 {
-    RecordingReporter reporter;
+    test::InflateRecordingReporter reporter;
     Inflater inflater(&reporter);
     const std::int32_t result = inflater.Inflate(data, expected);
     return {result, data, reporter.messages};

@@ -6,30 +6,18 @@
 #include <vector>
 
 #include "DeflateWriter.h"
+#include "InflateRecordingReporter.h"
 #include "png/Inflate.h"
 
 namespace quil {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using test::CodeLengthSymbol;
-using test::DeflateCode;
 using test::DeflateWriter;
-
-class RecordingReporter : public MessageReporter {
-public:
-    void showMessage(const std::string& text, const std::string& title) override
-    {
-        messages.push_back(title + ": " + text);
-    }
-    std::vector<std::string> messages;
-};
-
-const std::string kTableFailure = "QUIL: Error in tree creation (Static)";
 
 Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
-// Writes `text` as literals of a final fixed-code block.
+// Writes `text` as literals of the fixed code.
 void fixedLiterals(DeflateWriter& writer, const std::string& text)
 {
     for (unsigned char c : text)
@@ -44,7 +32,7 @@ struct Outcome {
 
 Outcome inflate(Bytes data, std::int32_t expected = 1000, bool deflate64Lengths = false)
 {
-    RecordingReporter reporter;
+    test::InflateRecordingReporter reporter;
     Inflater inflater(&reporter);
     const std::int32_t result = inflater.Inflate(data, expected, deflate64Lengths);
     return {result, data, reporter.messages};
@@ -115,8 +103,8 @@ struct MatchCase {
     Bytes output;
 };
 
-// Distance code 30 with extra bits 0 is distance 32769: reach back from the
-// end of a 32769-byte stored block to its first byte.
+// Bytes to reach back into from 32768 bytes and further, past the window of
+// plain deflate.
 Bytes longStoredPrefix()
 {
     Bytes prefix(32769);
