@@ -41,8 +41,15 @@ std::uint64_t load64(const std::uint8_t* from)
 void copyMatchFast(std::uint8_t* to, std::uint32_t distance, std::uint32_t length)
 {
     std::uint8_t* const stop = to + length;
-    if (distance >= 8) {
-        // Every word read lies wholly before the word being written.
+    if (distance >= 16) {
+        // Every chunk read lies wholly before the chunk being written.
+        const std::uint8_t* from = to - distance;
+        do {
+            std::memcpy(to, from, 16);
+            to += 16;
+            from += 16;
+        } while (to < stop);
+    } else if (distance >= 8) {
         const std::uint8_t* from = to - distance;
         do {
             store64(to, load64(from));
