@@ -180,6 +180,19 @@ TEST_F(SaveTest, FolderThatVanishedIsAFailedWrite)
     EXPECT_FALSE(QFileInfo::exists(gone));
 }
 
+// A folder chosen as the target stays a folder with its content.
+TEST_F(SaveTest, FolderAsTargetIsAFailedWrite)
+{
+    const QString target = PathOf(QStringLiteral("folder.raw"));
+    ASSERT_TRUE(QDir().mkdir(target));
+    const std::vector<std::uint8_t> inside(20, 0x33);
+    const QString insidePath = WriteFile(QStringLiteral("folder.raw/inside.raw"), inside);
+    Save(target);
+    ExpectWriteFailure(dialogs, *form);
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_EQ(ReadFile(insidePath), inside);
+}
+
 // A write that fails halfway (here: the file size limit) leaves the old
 // file whole, since the new content goes to a temporary file first.
 TEST_F(SaveTest, FailedWriteKeepsTheOldFile)
