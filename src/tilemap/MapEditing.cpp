@@ -6,6 +6,7 @@
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
 #include "tilemap/MapGeometry.h"
+#include "tilemap/bytes/MapFileFormat.h"
 #include "tileset/TilePicking.h"
 
 #include <QCheckBox>
@@ -40,7 +41,7 @@ MapCell CellAt(const frmMain& form, int x, int y)
 // After an unguessed load TileMapBytes may end before the map's last cell.
 bool HasEntry(const frmMain& form, const MapCell& cell)
 {
-    const std::size_t entryBytes = BytesPerEntry(form.Is4BPP());
+    const std::size_t entryBytes = EntryByteCount(form.Is4BPP());
     return (cell.index + 1) * entryBytes <= form.State.TileMapBytes.size();
 }
 

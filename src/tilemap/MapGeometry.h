@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 namespace quil {
 
 class frmMain;
@@ -11,9 +9,6 @@ constexpr int kCellPixels = 8;
 
 int MapWidthCells(const frmMain& form);
 int MapHeightCells(const frmMain& form);
-
-// Bytes of one map entry in the colour mode.
-constexpr std::size_t BytesPerEntry(bool fourBpp) { return fourBpp ? 2 : 1; }
 
 struct TileBlock {
     int x;

@@ -5,6 +5,7 @@
 #include "tilemap/MapBytesResizing.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapGeometry.h"
+#include "tilemap/bytes/MapFileFormat.h"
 
 namespace quil {
 
@@ -14,7 +15,7 @@ void ResizeTileMap(frmMain& form, int width, int height, bool fourBpp)
     const int oldHeight = MapHeightCells(form);
     if (width == oldWidth && height == oldHeight)
         return;
-    ResizeMapBytes(form.State.TileMapBytes, oldWidth, oldHeight, width, height, BytesPerEntry(fourBpp));
+    ResizeMapBytes(form.State.TileMapBytes, oldWidth, oldHeight, width, height, EntryByteCount(fourBpp));
     form.picTileMap->setPictureSize(width * kCellPixels, height * kCellPixels);
     DrawTileMap(form, fourBpp);
 }

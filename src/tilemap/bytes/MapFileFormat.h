@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -28,7 +29,8 @@ struct LengthBounds {
 inline constexpr LengthBounds k4BppLengthBounds{128, 8192};
 inline constexpr LengthBounds k8BppLengthBounds{64, 4096};
 
-constexpr std::int64_t EntryByteCount(bool fourBpp)
+// Bytes of one map entry in the colour mode.
+constexpr std::size_t EntryByteCount(bool fourBpp)
 {
     return fourBpp ? 2 : 1;
 }
@@ -43,8 +45,9 @@ constexpr bool IsAcceptedMapLength(std::int64_t length, bool fourBpp)
 // no whole number of entries (an odd length in 4BPP) or matches no row.
 constexpr std::optional<MapSize> GuessMapSize(std::int64_t length, bool fourBpp)
 {
-    if (length % EntryByteCount(fourBpp) != 0) return std::nullopt;
-    const std::int64_t entries = length / EntryByteCount(fourBpp);
+    const auto entryBytes = static_cast<std::int64_t>(EntryByteCount(fourBpp));
+    if (length % entryBytes != 0) return std::nullopt;
+    const std::int64_t entries = length / entryBytes;
     for (const MapSize& size : kRecognisedMapSizes) {
         if (entries == std::int64_t{size.width} * size.height) return size;
     }
