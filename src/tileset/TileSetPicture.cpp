@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "platform/DialogMessageReporter.h"
 #include "platform/PictureArea.h"
+#include "tileset/ImageCompleteness.h"
 #include "png/LoadPNG.h"
 
 #include <QFile>
@@ -38,6 +39,9 @@ QByteArray QtFormatOf(TileSetKind kind)
 
 bool LoadWithQt(frmMain& form, const QString& path, TileSetKind kind, TileSetSize probed)
 {
+    if (!HoldsWholeImage(QFile::encodeName(path).toStdString(), kind)) {
+        return false;
+    }
     QImageReader reader(path, QtFormatOf(kind));
     // The header was probed as this kind; the decoder must be that kind too.
     reader.setAutoDetectImageFormat(false);

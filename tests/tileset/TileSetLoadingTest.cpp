@@ -340,6 +340,8 @@ TEST_F(TileSetLoadingTest, FilesThatCannotBeDecodedEndInInvalidPicture)
     notABitmap[22] = 64;
     notABitmap[23] = 0;
     const QByteArray png = TileSetFixtures::PngBytes(TileSetFixtures::TilePattern(64, 64));
+    const QByteArray bmp = TileSetFixtures::BmpBytes(TileSetFixtures::TilePattern(64, 64));
+    const QByteArray gif = TileSetFixtures::GifBytes(TileSetFixtures::TilePattern(32, 8));
     struct BadFile {
         const char* name;
         QByteArray bytes;
@@ -350,6 +352,9 @@ TEST_F(TileSetLoadingTest, FilesThatCannotBeDecodedEndInInvalidPicture)
         {"truncated.png", png.left(33)},
         {"damaged.png", png.left(png.size() / 2)},
         {"empty.dib", QByteArray()},
+        // Qt's readers would show what a cut-short file holds, black below.
+        {"truncated.bmp", bmp.left(bmp.size() / 2)},
+        {"truncated.gif", gif.left(gif.size() / 2)},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.name);
