@@ -31,6 +31,18 @@ Control* place(Control* control, const QString& name, const QRect& rect, const Q
 
 }  // namespace
 
+QString IndexedName(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QString PaletteCaption(const char* prefix, int palette)
+{
+    return QStringLiteral("%1%2 [%3]")
+        .arg(QLatin1String(prefix), QString::number(palette, 16).toUpper())
+        .arg(palette + 1, 2, 10, QLatin1Char('0'));
+}
+
 const WindowFonts& MainWindowFonts()
 {
     static const WindowFonts fonts{fontOf(8, false), fontOf(8, true), fontOf(7, false), fontOf(7, true)};

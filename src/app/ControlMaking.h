@@ -24,6 +24,12 @@ struct WindowFonts {
 };
 const WindowFonts& MainWindowFonts();
 
+// The objectName of an element of a control array: "cmdShiftTM(2)".
+QString IndexedName(const char* name, int index);
+// A palette's caption: the prefix, the palette's hexadecimal digit, then its
+// number counted from 1 ("Pal " gives "Pal A [11]" for palette 10).
+QString PaletteCaption(const char* prefix, int palette);
+
 // Small factories for the main window's controls: each one names the
 // control (objectName), places it at the given rectangle of its parent and
 // gives it its font. Every control starts disabled, as the window's do.

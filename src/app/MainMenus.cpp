@@ -1,5 +1,6 @@
 #include "app/MainMenus.h"
 
+#include "app/ControlMaking.h"
 #include "app/frmMain.h"
 
 #include <QAction>
@@ -16,20 +17,6 @@ constexpr const char* PresetCaptions[] = {
 };
 
 constexpr const char* ShiftCaptions[] = {"Up", "Down", "Right", "Left"};
-
-QString indexedName(const char* name, std::size_t index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-// "Palette &A [11]": the palette's hexadecimal digit as access key, then its
-// number counted from 1.
-QString paletteCaption(int palette)
-{
-    return QStringLiteral("Palette &%1 [%2]")
-        .arg(QString::number(palette, 16).toUpper())
-        .arg(palette + 1, 2, 10, QLatin1Char('0'));
-}
 
 QMenu* addMenu(QWidget* parent, const char* name, const QString& caption)
 {
@@ -113,7 +100,7 @@ void buildSizeMenu(frmMain& form)
     form.mnuPresetSizes = addMenu(menu, "mnuPresetSizes", QStringLiteral("&Preset Sizes"));
     menu->addMenu(form.mnuPresetSizes);
     for (std::size_t i = 0; i < form.mnuPreset.size(); ++i) {
-        form.mnuPreset[i] = addItem(form.mnuPresetSizes, indexedName("mnuPreset", i),
+        form.mnuPreset[i] = addItem(form.mnuPresetSizes, IndexedName("mnuPreset", static_cast<int>(i)),
                                     QLatin1String(PresetCaptions[i]));
     }
     form.mnuChangeSize->menuAction()->setEnabled(false);
@@ -124,7 +111,7 @@ void buildShiftMenu(frmMain& form)
     form.mnuShiftOptions = addMenu(form.mnuEdit, "mnuShiftOptions", QStringLiteral("&Shift TileMap"));
     form.mnuEdit->addMenu(form.mnuShiftOptions);
     for (std::size_t i = 0; i < form.mnuShift.size(); ++i) {
-        form.mnuShift[i] = addItem(form.mnuShiftOptions, indexedName("mnuShift", i),
+        form.mnuShift[i] = addItem(form.mnuShiftOptions, IndexedName("mnuShift", static_cast<int>(i)),
                                    QLatin1String(ShiftCaptions[i]));
     }
     form.mnuShiftOptions->menuAction()->setEnabled(false);
@@ -134,8 +121,8 @@ void buildZoomMenu(frmMain& form)
 {
     form.mnuZoom = addMenu(form.mnuEdit, "mnuZoom", QStringLiteral("&Zoom"));
     form.mnuEdit->addMenu(form.mnuZoom);
-    form.mnuZoomSet[1] = addItem(form.mnuZoom, indexedName("mnuZoomSet", 1), QStringLiteral("x1"));
-    form.mnuZoomSet[2] = addItem(form.mnuZoom, indexedName("mnuZoomSet", 2), QStringLiteral("x2"));
+    form.mnuZoomSet[1] = addItem(form.mnuZoom, IndexedName("mnuZoomSet", 1), QStringLiteral("x1"));
+    form.mnuZoomSet[2] = addItem(form.mnuZoom, IndexedName("mnuZoomSet", 2), QStringLiteral("x2"));
     makeCheckItem(form.mnuZoomSet[1], true);
     makeCheckItem(form.mnuZoomSet[2], false);
     form.mnuZoom->menuAction()->setVisible(false);
@@ -150,8 +137,8 @@ void buildExtraMenu(frmMain& form)
                                  QStringLiteral("Change All Palettes"));
     form.mnuExtraTools->addMenu(form.mnuChangePals);
     for (std::size_t i = 0; i < form.mnuChangePal.size(); ++i) {
-        form.mnuChangePal[i] = addItem(form.mnuChangePals, indexedName("mnuChangePal", i),
-                                       paletteCaption(static_cast<int>(i)));
+        form.mnuChangePal[i] = addItem(form.mnuChangePals, IndexedName("mnuChangePal", static_cast<int>(i)),
+                                       PaletteCaption("Palette &", static_cast<int>(i)));
     }
     form.mnuRepoint = addItem(form.mnuExtraTools, QStringLiteral("mnuRepoint"),
                               QStringLiteral("Repointer..."));

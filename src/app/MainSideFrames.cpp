@@ -19,20 +19,6 @@ namespace {
 constexpr int PaletteCount = 16;
 constexpr int PreviewSide = 48;
 
-// "Pal A [11]": the palette's hexadecimal digit, then its number counted
-// from 1.
-QString paletteEntry(int palette)
-{
-    return QStringLiteral("Pal %1 [%2]")
-        .arg(QString::number(palette, 16).toUpper())
-        .arg(palette + 1, 2, 10, QLatin1Char('0'));
-}
-
-QString indexedName(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 PictureArea* makePicture(QWidget* parent, const QString& name, const QRect& place)
 {
     auto* picture = new PictureArea(parent);
@@ -87,7 +73,7 @@ void BuildBlockInfoFrame(frmMain& form, QWidget* surface)
     form.cmbPal->setGeometry(6, 136, width - 12, 22);
     form.cmbPal->setFont(MainWindowFonts().normal);
     for (int palette = 0; palette < PaletteCount; ++palette) {
-        form.cmbPal->addItem(paletteEntry(palette));
+        form.cmbPal->addItem(PaletteCaption("Pal ", palette));
     }
     form.cmbPal->setCurrentIndex(-1);
     form.cmbPal->setEnabled(false);
@@ -103,13 +89,13 @@ void BuildSizeFrame(frmMain& form, QWidget* surface)
     form.picChangeSize = MakeContainer(form.frpicSize, QStringLiteral("picChangeSize"),
                                        QRect(0, 0, 172, 52));
     QWidget* buttons = form.picChangeSize;
-    form.lblWidth[1] = MakeLabel(buttons, indexedName("lblWidth", 1), QStringLiteral("Width"),
+    form.lblWidth[1] = MakeLabel(buttons, IndexedName("lblWidth", 1), QStringLiteral("Width"),
                                  QRect(6, 3, 54, 20));
     form.cmdWLess = MakeButton(buttons, QStringLiteral("cmdWLess"), QStringLiteral("-"),
                                QRect(64, 2, 26, 22), fonts.smallBold, QStringLiteral("Decrease width"));
     form.cmdWMore = MakeButton(buttons, QStringLiteral("cmdWMore"), QStringLiteral("+"),
                                QRect(94, 2, 26, 22), fonts.smallBold, QStringLiteral("Increase width"));
-    form.lblHeight[1] = MakeLabel(buttons, indexedName("lblHeight", 1), QStringLiteral("Height"),
+    form.lblHeight[1] = MakeLabel(buttons, IndexedName("lblHeight", 1), QStringLiteral("Height"),
                                   QRect(6, 28, 54, 20));
     form.cmdHLess = MakeButton(buttons, QStringLiteral("cmdHLess"), QStringLiteral("-"),
                                QRect(64, 27, 26, 22), fonts.smallBold, QStringLiteral("Decrease height"));
@@ -120,11 +106,11 @@ void BuildSizeFrame(frmMain& form, QWidget* surface)
                                       QRect(0, 0, 172, 52));
     form.picEnterSize->setAutoFillBackground(true);
     QWidget* entry = form.picEnterSize;
-    form.lblWidth[0] = MakeLabel(entry, indexedName("lblWidth", 0), QStringLiteral("Width"),
+    form.lblWidth[0] = MakeLabel(entry, IndexedName("lblWidth", 0), QStringLiteral("Width"),
                                  QRect(6, 3, 54, 20));
     form.txtTMW = MakeTextBox(entry, QStringLiteral("txtTMW"), QStringLiteral("30"), QRect(64, 3, 56, 20),
                               2, Qt::AlignCenter, QStringLiteral("Width in blocks"));
-    form.lblHeight[0] = MakeLabel(entry, indexedName("lblHeight", 0), QStringLiteral("Height"),
+    form.lblHeight[0] = MakeLabel(entry, IndexedName("lblHeight", 0), QStringLiteral("Height"),
                                   QRect(6, 28, 54, 20));
     form.txtTMH = MakeTextBox(entry, QStringLiteral("txtTMH"), QStringLiteral("20"), QRect(64, 28, 56, 20),
                               2, Qt::AlignCenter, QStringLiteral("Height in blocks"));
@@ -136,7 +122,7 @@ void BuildSizeFrame(frmMain& form, QWidget* surface)
     const char* const directions[] = {"U", "D", "R", "L"};
     for (int i = 0; i < static_cast<int>(form.cmdShiftTM.size()); ++i) {
         form.cmdShiftTM[static_cast<std::size_t>(i)] =
-            MakeButton(form.frpicSize, indexedName("cmdShiftTM", i), QLatin1String(directions[i]),
+            MakeButton(form.frpicSize, IndexedName("cmdShiftTM", i), QLatin1String(directions[i]),
                        QRect(48 + 30 * i, 58, 26, 22), fonts.small);
     }
 }
