@@ -86,8 +86,10 @@ protected:
         MapTest::SetUp();
         LoadTileSet(16, 16);
         bytes = Entries(600, [](int k) { return k % 6; });  // tiles 4 and 5 are missing
+        // Missing tiles with a palette and flips, one of them the last entry.
         const std::vector<std::uint8_t> flipped = EntryBytes(5, 7, true, true);
         std::copy(flipped.begin(), flipped.end(), bytes.begin() + 2 * 11);
+        std::copy(flipped.begin(), flipped.end(), bytes.begin() + 2 * 599);
     }
     std::vector<std::uint8_t> bytes;
 };
@@ -98,6 +100,7 @@ TEST_F(MissingTileTest, YesReplacesEveryMissingTileAndAsksOnce)
     SetMap(30, 20, bytes);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("INFO"));
+    EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Information);
     EXPECT_EQ(dialogs.messages()[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("The TileMap is refering to a Tile No. > amount of tiles in the TileSet.\n"
@@ -112,6 +115,10 @@ TEST_F(MissingTileTest, YesReplacesEveryMissingTileAndAsksOnce)
     EXPECT_EQ(Cell(3, 0), Tile(3));
     EXPECT_EQ(Cell(4, 0), Tile(0));
     EXPECT_EQ(Cell(11, 0), Tile(0));
+    // A replaced last entry leaves the zero entry's palette and flips in the brush.
+    EXPECT_EQ(form->cmbPal->currentIndex(), 0);
+    EXPECT_EQ(form->State.BrushPaletteBits, QStringLiteral("0000"));
+    EXPECT_EQ(form->State.BrushFlipBits, QStringLiteral("00"));
 }
 
 TEST_F(MissingTileTest, NoEmptiesTheWholeMap)
