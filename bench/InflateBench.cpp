@@ -164,4 +164,3 @@ BENCHMARK(BM_Libdeflate)->Apply(streams);
 
 }  // namespace
 
-BENCHMARK_MAIN();
