@@ -76,7 +76,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 {
     auto* button = place(new QPushButton(caption, parent), name, rect, font);
     button->setToolTip(toolTip);
-    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 

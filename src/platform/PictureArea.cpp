@@ -60,6 +60,9 @@ PictureArea::PictureArea(QWidget* parent)
       target_(std::make_unique<PictureAreaTarget>(*this))
 {
     setMouseTracking(true);
+    // A click takes the focus, so a text box being edited loses it (and
+    // applies its value) before the picture handles the press.
+    setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setPictureSize(1, 1);
 }

@@ -1,6 +1,6 @@
 #include "tilemap/TileMapWiring.h"
 
-#include "app/frmMain.h"
+#include "app/HandlerWiring.h"
 #include "platform/PictureArea.h"
 #include "platform/ScrollBar.h"
 #include "platform/TextBox.h"
@@ -28,18 +28,6 @@ namespace {
 int WholePixel(double coordinate)
 {
     return static_cast<int>(std::floor(coordinate));
-}
-
-template <typename Sender, typename Signal>
-void Run(frmMain& form, Sender* sender, Signal signal, void (*handler)(frmMain&))
-{
-    QObject::connect(sender, signal, &form, [&form, handler] { handler(form); });
-}
-
-template <typename Sender, typename Signal>
-void RunIndexed(frmMain& form, Sender* sender, Signal signal, void (*handler)(frmMain&, int), int index)
-{
-    QObject::connect(sender, signal, &form, [&form, handler, index] { handler(form, index); });
 }
 
 void WireMapPicture(frmMain& form)

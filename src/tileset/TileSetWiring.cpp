@@ -1,6 +1,6 @@
 #include "tileset/TileSetWiring.h"
 
-#include "app/frmMain.h"
+#include "app/HandlerWiring.h"
 #include "platform/PictureArea.h"
 #include "platform/ScrollBar.h"
 #include "tileset/ColorMode.h"
@@ -15,12 +15,6 @@
 namespace quil {
 
 namespace {
-
-template <typename Sender, typename Signal>
-void Run(frmMain& form, Sender* sender, Signal signal, void (*handler)(frmMain&))
-{
-    QObject::connect(sender, signal, &form, [&form, handler] { handler(form); });
-}
 
 void WireTileSetPicture(frmMain& form)
 {

@@ -182,6 +182,19 @@ TEST_F(SizeEntryTest, LeavingABoxAtTheCurrentSizeChangesNothing)
     EXPECT_EQ(form->picTileMap->size(), QSize(240, 160));
 }
 
+// A click on a button or on the map takes the focus from the box, which
+// applies the typed size before the click does its own work.
+TEST_F(SizeEntryTest, ClickingElsewhereAppliesTheTypedSizeFirst)
+{
+    Type(form->txtTMW, QStringLiteral("40"));
+    QTest::mouseClick(form->cmdShiftTM[0], Qt::LeftButton);
+    EXPECT_EQ(form->picTileMap->width(), 320);
+
+    Type(form->txtTMH, QStringLiteral("24"));
+    QTest::mouseClick(form->picTileMap, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(form->picTileMap->height(), 192);
+}
+
 class PresetTest : public MapTest, public ::testing::WithParamInterface<int> {};
 
 // Every preset gives its size and an empty map, without a question, even
