@@ -77,7 +77,7 @@ std::vector<std::uint8_t> GreyKeyAlphaTable(std::int32_t bitDepth, std::span<con
     const std::size_t levels = bitDepth >= 8 ? 256 : std::size_t{1} << bitDepth;
     std::vector<std::uint8_t> alpha(levels, 255);
     if (trns.size() >= 2) {
-        const std::uint32_t key = BigEndian16(trns, 0);
+        const std::uint32_t key = trns[1];
         if (key < levels) alpha[key] = 0;
     }
     return alpha;
@@ -90,7 +90,8 @@ std::vector<std::uint8_t> KeyColorToAlpha(const ReconstructedRows& rows, const P
     const std::size_t sampleBytes = header.bitDepth == 16 ? 2 : 1;
     const bool hasKey = trns.size() >= 2 * channels;
     std::uint32_t key[3] = {0, 0, 0};
-    for (std::size_t i = 0; hasKey && i < channels; ++i) key[i] = BigEndian16(trns, 2 * i);
+    for (std::size_t i = 0; hasKey && i < channels; ++i)
+        key[i] = sampleBytes == 2 ? BigEndian16(trns, 2 * i) : trns[2 * i + 1];
 
     const auto width = static_cast<std::size_t>(header.width);
     std::vector<std::uint8_t> out(width * static_cast<std::size_t>(rows.height) * 4);

@@ -22,14 +22,16 @@ std::vector<std::uint8_t> IndexedToBGRA(std::int32_t width, std::int32_t height,
                                         std::span<const std::uint8_t> rows, std::span<const std::uint8_t> palette,
                                         std::span<const std::uint8_t> alphaTable);
 
-// The alpha table of a grey image with a tRNS key: one entry per level, the
-// key's level transparent. A key beyond the bit depth (or a tRNS chunk too
-// short to hold one) makes no level transparent.
+// The alpha table of a grey image of at most 8 bits with a tRNS key: one
+// entry per level, the level in the key's low byte transparent. A level
+// beyond the bit depth (or a tRNS chunk too short to hold a key) makes no
+// level transparent.
 std::vector<std::uint8_t> GreyKeyAlphaTable(std::int32_t bitDepth, std::span<const std::uint8_t> trns);
 
 // RGB rows (8 or 16 bits) and 16-bit grey rows plus the tRNS colour key to
-// pixels with alpha, top row first. Samples are compared with the key at
-// their full depth, before any reduction to 8 bits.
+// pixels with alpha, top row first. 16-bit samples are compared with the
+// whole key samples, before any reduction to 8 bits; 8-bit samples with the
+// low bytes, where the PNG standard puts an 8-bit key.
 std::vector<std::uint8_t> KeyColorToAlpha(const ReconstructedRows& rows, const PngHeader& header,
                                           std::span<const std::uint8_t> trns);
 

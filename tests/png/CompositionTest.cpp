@@ -134,11 +134,19 @@ TEST(Composition, IndexedPixelsTakeAlphaTableAndShowBlackBeyondThePalette) {
 }
 
 TEST(Composition, GreyKeyMakesOneLevelTransparentOrNoneWhenOutOfRange) {
-    const std::vector<std::uint8_t> table = GreyKeyAlphaTable(4, Be16(5));
-    ASSERT_EQ(table.size(), 16u);
-    for (std::size_t level = 0; level < 16; ++level) EXPECT_EQ(table[level], level == 5 ? 0 : 255);
-    for (std::uint8_t a : GreyKeyAlphaTable(4, Be16(16))) EXPECT_EQ(a, 255);
-    for (std::uint8_t a : GreyKeyAlphaTable(8, Be16(0x0105))) EXPECT_EQ(a, 255);
+    struct Case {
+        int depth;
+        std::uint32_t key;
+        int transparentLevel;  // -1: none
+    };
+    const Case cases[] = {{4, 5, 5}, {4, 16, -1}, {4, 0x0105, 5}, {4, 0x0115, -1}, {8, 0x0105, 5}, {1, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "depth " << c.depth << " key " << c.key);
+        const std::vector<std::uint8_t> table = GreyKeyAlphaTable(c.depth, Be16(c.key));
+        ASSERT_EQ(table.size(), std::size_t{1} << c.depth);
+        for (std::size_t level = 0; level < table.size(); ++level)
+            EXPECT_EQ(table[level], static_cast<int>(level) == c.transparentLevel ? 0 : 255) << level;
+    }
 }
 
 // 16-bit keys match whole samples: 0x12ff is not the key 0x1234 although
@@ -162,15 +170,32 @@ TEST(Composition, SixteenBitKeysCompareFullSamples) {
     }
 }
 
-// An 8-bit key above 255 cannot match any sample.
-TEST(Composition, OutOfRangeRgbKeyMatchesNothing) {
-    RawImage image{1, 1, 8, 2, 0, {0xff, 0x00, 0xff}, {}, Concat({Be16(0x1ff), Be16(0), Be16(0xff)})};
-    MemoryPicture picture;
-    LoadPNG loader;
-    loader.PicBox(&picture);
-    loader.SetTrans(true);
-    loader.OpenPNGfromMemory(WriteWithLibpng(image));
-    EXPECT_EQ(picture.pixel(0, 0), 0xffff00ffu);
+// Below 16 bits the key sits in the low byte of each tRNS sample; a file
+// that sets the high byte as well is keyed as libpng keys it.
+TEST(Composition, EightBitKeysTakeTheLowByteOfEachSample) {
+    struct Case {
+        const char* what;
+        RawImage image;
+    };
+    const Case cases[] = {
+        {"rgb", {2, 1, 8, 2, 0, {0xff, 0x00, 0xff, 0xff, 0x00, 0xfe}, {}, Concat({Be16(0x1ff), Be16(0), Be16(0x7ff)})}},
+        {"grey", {2, 1, 8, 0, 0, {0x05, 0x06}, {}, Be16(0x0105)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes png = WriteWithLibpng(c.image);
+        const Reference reference = DecodeRgbaWithLibpng(png);
+        ASSERT_TRUE(reference.ok);
+        ASSERT_EQ(reference.pixels[0] >> 24, 0u) << "libpng keys the first pixel";
+        MemoryPicture picture;
+        LoadPNG loader;
+        loader.PicBox(&picture);
+        loader.SetTrans(true);
+        loader.SetOwnBkgndColor(true, 0x336699);
+        loader.OpenPNGfromMemory(png);
+        for (std::size_t i = 0; i < reference.pixels.size(); ++i)
+            EXPECT_EQ(picture.pixels()[i], Blend(reference.pixels[i], 0xff996633u)) << "pixel " << i;
+    }
 }
 
 }  // namespace
