@@ -1,5 +1,6 @@
 #include "png/ChunkFields.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "png/PngHeader.h"
@@ -17,9 +18,14 @@ std::int32_t Rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
 }
 
 // v / max x 255 rounded to the nearest integer, at most 255.
-std::uint32_t ScaleSample(std::uint32_t v, std::uint32_t max) {
-    const std::uint64_t scaled = (std::uint64_t{v} * 255 * 2 + max) / (2 * std::uint64_t{max});
+std::uint32_t ScaleSample(std::uint32_t v, std::uint64_t max) {
+    const std::uint64_t scaled = (std::uint64_t{v} * 255 * 2 + max) / (2 * max);
     return scaled > 255 ? 255 : static_cast<std::uint32_t>(scaled);
+}
+
+// 2^depth - 1. Beyond 63 bits every 16-bit sample scales to 0 all the same.
+std::uint64_t LargestSample(std::int32_t bitDepth) {
+    return (std::uint64_t{1} << std::min(bitDepth, 63)) - 1;
 }
 
 }  // namespace
@@ -58,8 +64,9 @@ std::optional<std::string> FormatModiTime(std::span<const std::uint8_t> data) {
 std::int32_t BackgroundColorFromChunk(std::span<const std::uint8_t> bkgd, std::int32_t colorType,
                                       std::int32_t bitDepth, std::span<const std::uint8_t> palette,
                                       std::int32_t previous) {
-    const bool knownDepth = bitDepth >= 1 && bitDepth <= 16;
-    const std::uint32_t max = knownDepth ? (1u << bitDepth) - 1 : 0;
+    // A depth of 0 leaves no sample to scale by.
+    const bool knownDepth = bitDepth >= 1;
+    const std::uint64_t max = knownDepth ? LargestSample(bitDepth) : 0;
     switch (colorType) {
     case PngGrey:
     case PngGreyAlpha: {
