@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "png/ChunkFields.h"
 #include "png/PngGeometry.h"
 
 namespace quil {
 
 namespace {
-
-std::uint32_t BigEndian16(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return (std::uint32_t{bytes[offset]} << 8) | bytes[offset + 1];
-}
 
 std::size_t IndexAt(const std::uint8_t* row, std::size_t x, std::int32_t indexBits) {
     switch (indexBits) {
@@ -91,7 +88,7 @@ std::vector<std::uint8_t> KeyColorToAlpha(const ReconstructedRows& rows, const P
     const bool hasKey = trns.size() >= 2 * channels;
     std::uint32_t key[3] = {0, 0, 0};
     for (std::size_t i = 0; hasKey && i < channels; ++i)
-        key[i] = sampleBytes == 2 ? BigEndian16(trns, 2 * i) : trns[2 * i + 1];
+        key[i] = sampleBytes == 2 ? BigEndian16At(trns, 2 * i) : trns[2 * i + 1];
 
     const auto width = static_cast<std::size_t>(header.width);
     std::vector<std::uint8_t> out(width * static_cast<std::size_t>(rows.height) * 4);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "png/InflateSymbols.h"
 #include "png/PngHeader.h"
 
 namespace quil {
@@ -12,18 +13,15 @@ namespace quil {
 inline constexpr std::int64_t kMaxImageSide = 32767;
 inline constexpr std::int64_t kMaxImagePixelBytes = std::int64_t{256} << 20;
 
-// Deflate cannot expand its input by more than this factor (a 258-byte copy
-// per two bits), so shorter image data can never fill the rows.
-inline constexpr std::int64_t kMaxDeflateRatio = 1032;
-
 constexpr bool IsWithinDecodeLimits(std::int64_t width, std::int64_t height) {
     return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
            width * height * 4 <= kMaxImagePixelBytes;
 }
 
-// True when `compressedBytes` of deflate data could inflate to `needed` bytes.
+// True when `compressedBytes` of deflate data could inflate to `needed` bytes;
+// shorter image data can never fill the rows.
 constexpr bool CanInflateTo(std::int64_t compressedBytes, std::int64_t needed) {
-    return compressedBytes >= 0 && needed <= (compressedBytes + 1) * kMaxDeflateRatio;
+    return compressedBytes >= 0 && needed <= (compressedBytes + 1) * std::int64_t{kMaxDeflateExpansion};
 }
 
 }  // namespace quil

@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <limits>
 
+#include "InflateSymbols.h"
+
 namespace quil {
 
 namespace {
 
-// No deflate stream with lengths of at most 258 expands more than 1032-fold:
-// a match of 258 bytes costs at least two bits.
-constexpr std::size_t kMaxExpansion = 1032;
 constexpr std::size_t kSlack = 1024;
 
 std::size_t initialSize(std::size_t limit, std::size_t inputSize)
 {
-    if (inputSize > (std::numeric_limits<std::size_t>::max() - kSlack) / kMaxExpansion)
+    if (inputSize > (std::numeric_limits<std::size_t>::max() - kSlack) / kMaxDeflateExpansion)
         return limit;
-    return std::min(limit, inputSize * kMaxExpansion + kSlack);
+    return std::min(limit, inputSize * kMaxDeflateExpansion + kSlack);
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ inline constexpr unsigned kDistanceSymbols = 32;
 inline constexpr unsigned kCodeLengthSymbols = 19;
 inline constexpr unsigned kEndOfBlockSymbol = 256;
 
+// No stream with lengths of at most 258 expands more than this: a match of
+// 258 bytes costs at least two bits.
+inline constexpr unsigned kMaxDeflateExpansion = 1032;
+
 // Main table sizes: most codes resolve in one lookup, and the tables stay
 // small enough to build for every block.
 inline constexpr unsigned kLiteralLengthRootBits = 11;

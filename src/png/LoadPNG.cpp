@@ -139,7 +139,8 @@ void LoadPNG::HandleChunk(std::uint32_t type, std::span<const std::uint8_t> data
     }
 }
 
-// Missing header bytes count as 0; such a header is refused when decoding.
+// Missing header bytes count as 0; decoding refuses the header unless those
+// zeros happen to form a standard one.
 void LoadPNG::ReadHeader(std::span<const std::uint8_t> data) {
     auto byteAt = [&](std::size_t i) -> std::int32_t { return i < data.size() ? data[i] : 0; };
     header_.width = static_cast<std::int32_t>(BigEndian32At(data, 0));

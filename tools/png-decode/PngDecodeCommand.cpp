@@ -4,6 +4,7 @@
 #include <iterator>
 #include <ostream>
 
+#include "png/ChunkFields.h"
 #include "png/DecodeLimits.h"
 #include "png/LoadPNG.h"
 #include "png/MemoryPicture.h"
@@ -28,12 +29,6 @@ std::optional<std::int32_t> ParseColour(const std::string& text) {
         return std::nullopt;
     const auto rgb = static_cast<std::int32_t>(std::stoul(text, nullptr, 16));
     return ((rgb >> 16) & 0xff) | (rgb & 0xff00) | ((rgb & 0xff) << 16);
-}
-
-std::uint32_t BigEndian32At(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | (offset + i < bytes.size() ? bytes[offset + i] : 0);
-    return value;
 }
 
 bool WritePpm(const MemoryPicture& picture, const std::string& path) {
