@@ -86,7 +86,7 @@ TEST(Composition, TransparentSuiteFilesBlendOverAPicture) {
         }
 }
 
-TEST(Composition, BlendRoundsAsSpecifiedAtTheEdges) {
+TEST(Composition, BlendRoundsByTheHighByteAtTheEdges) {
     struct Case {
         std::uint8_t image, alpha, background, expected;
     };

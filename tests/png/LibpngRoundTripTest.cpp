@@ -59,8 +59,7 @@ TEST(LibpngRoundTrip, EveryFormatAndSizeDrawsWhatLibpngDecodes) {
                 TileSetLoad load(static_cast<int>(size[0]), static_cast<int>(size[1]));
                 load.Open(png);
                 ASSERT_EQ(load.loader.ErrorNumber(), PngNoError);
-                for (std::size_t i = 0; i < reference.pixels.size(); ++i)
-                    ASSERT_EQ(load.picture.pixels()[i], reference.pixels[i] | 0xff000000u) << "pixel " << i;
+                ExpectOpaquePixels(load.picture, reference);
             }
 }
 

@@ -3,16 +3,11 @@
 #include <map>
 
 #include "PngTestSupport.h"
+#include "png/ChunkFields.h"
 #include "png/PngError.h"
 
 namespace quil::pngtest {
 namespace {
-
-std::uint32_t ImageSide(const Bytes& png, std::size_t offset) {
-    return png.size() >= offset + 4 ? (std::uint32_t{png[offset]} << 24) | (std::uint32_t{png[offset + 1]} << 16) |
-                                          (std::uint32_t{png[offset + 2]} << 8) | png[offset + 3]
-                                    : 0;
-}
 
 TEST(PngSuite, EveryValidFileDrawsWhatLibpngDecodes) {
     int checked = 0;
@@ -27,9 +22,7 @@ TEST(PngSuite, EveryValidFileDrawsWhatLibpngDecodes) {
         EXPECT_EQ(load.loader.ErrorNumber(), PngNoError);
         EXPECT_EQ(load.picture.width(), static_cast<int>(reference.width));
         EXPECT_EQ(load.picture.commitCount(), 1);
-        ASSERT_EQ(load.picture.pixels().size(), reference.pixels.size());
-        for (std::size_t i = 0; i < reference.pixels.size(); ++i)
-            ASSERT_EQ(load.picture.pixels()[i], reference.pixels[i] | 0xff000000u) << "pixel " << i;
+        ExpectOpaquePixels(load.picture, reference);
         ++checked;
     }
     EXPECT_GT(checked, 0);
@@ -59,8 +52,8 @@ TEST(PngSuite, CorruptedFilesAreRefusedAsTheRulesSay) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(expected.contains(name)) << "no expectation for " << name;
         const Bytes png = ReadFile(SuitePath(name));
-        TileSetLoad load(static_cast<int>(std::min<std::uint32_t>(ImageSide(png, 16), 64)),
-                         static_cast<int>(std::min<std::uint32_t>(ImageSide(png, 20), 64)));
+        TileSetLoad load(static_cast<int>(std::min<std::uint32_t>(BigEndian32At(png, 16), 64)),
+                         static_cast<int>(std::min<std::uint32_t>(BigEndian32At(png, 20), 64)));
         load.Open(png);
         EXPECT_EQ(load.loader.ErrorNumber(), expected.at(name));
         EXPECT_EQ(load.picture.commitCount(), expected.at(name) == PngNoError ? 1 : 0);
@@ -75,8 +68,7 @@ TEST(PngSuite, CorruptedFilesWithIntactDataMatchLibpng) {
         ASSERT_TRUE(reference.ok);
         TileSetLoad load(static_cast<int>(reference.width), static_cast<int>(reference.height));
         load.Open(png);
-        for (std::size_t i = 0; i < reference.pixels.size(); ++i)
-            ASSERT_EQ(load.picture.pixels()[i], reference.pixels[i] | 0xff000000u) << "pixel " << i;
+        ExpectOpaquePixels(load.picture, reference);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "PngTestSupport.h"
 
+#include <gtest/gtest.h>
 #include <png.h>
 #include <zlib.h>
 
@@ -183,6 +184,12 @@ Reference DecodeOpaqueWithLibpng(const Bytes& png) {
 
 Reference DecodeRgbaWithLibpng(const Bytes& png) {
     return Decode(png, true);
+}
+
+void ExpectOpaquePixels(const MemoryPicture& picture, const Reference& reference) {
+    ASSERT_EQ(picture.pixels().size(), reference.pixels.size());
+    for (std::size_t i = 0; i < reference.pixels.size(); ++i)
+        ASSERT_EQ(picture.pixels()[i], reference.pixels[i] | 0xff000000u) << "pixel " << i;
 }
 
 void TileSetLoad::Open(const Bytes& png) {

@@ -58,6 +58,9 @@ Reference DecodeOpaqueWithLibpng(const Bytes& png);
 // cut to 8 bits.
 Reference DecodeRgbaWithLibpng(const Bytes& png);
 
+// Fails at the first pixel of `picture` that is not the opaque reference's.
+void ExpectOpaquePixels(const MemoryPicture& picture, const Reference& reference);
+
 // Loads the way the tile set loader does: the picture is PicBox and
 // BackgroundPicture, SetToBkgrnd(True, 0, 0), both flags off.
 struct TileSetLoad {
