@@ -174,10 +174,14 @@ void LoadPNG::ReadCompressedText(std::span<const std::uint8_t> data) {
 void LoadPNG::DecodeImage() {
     haveAlpha_ = false;
     const ConversionRule* rule = FindConversionRule(header_);
-    const std::int64_t needed = rule != nullptr ? FilteredDataSize(header_) : 0;
+    // Sizes are only computed within the limits, where they cannot overflow.
+    if (rule == nullptr || !IsWithinDecodeLimits(header_.width, header_.height)) {
+        errorNumber_ = PngUndecodable;
+        return;
+    }
+    const std::int64_t needed = FilteredDataSize(header_);
     const auto compressedLength = static_cast<std::int64_t>(idatData_.size()) - 2;
-    if (rule == nullptr || !IsWithinDecodeLimits(header_.width, header_.height) ||
-        !CanInflateTo(compressedLength, needed) || needed > std::numeric_limits<std::int32_t>::max() - 128) {
+    if (!CanInflateTo(compressedLength, needed) || needed > std::numeric_limits<std::int32_t>::max() - 128) {
         errorNumber_ = PngUndecodable;
         return;
     }

@@ -138,6 +138,8 @@ TEST(DecodeEdgeCases, HeadersOutsideTheStandardAreRefusedWithoutDrawing) {
         {"interlace 2", 1, 1, 8, 0, 0, 2},      {"zero width", 0, 1, 8, 0, 0, 0},
         {"zero height", 1, 0, 8, 0, 0, 0},      {"negative width", 0x80000000u, 1, 8, 0, 0, 0},
         {"too wide", 40000, 1, 8, 0, 0, 0},     {"too many pixels", 16384, 16384, 8, 0, 0, 0},
+        {"largest interlaced", 0x7fffffff, 0x7fffffff, 16, 6, 0, 1},
+        {"largest plain", 0x7fffffff, 0x7fffffff, 16, 6, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
