@@ -72,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (result != quil::InflateOK && result != quil::InflateFailed &&
         result != quil::InflateLengthMismatch)
         std::abort();
-    if (reporter.count > 1 || (reporter.count == 1 && data != input))
+    if (reporter.count > 1 || (reporter.count == 1 && data != input) ||
+        inflater.keptCompressedInput() != (reporter.count == 1))
         std::abort();
     const std::int64_t limit = std::max<std::int64_t>(0, std::int64_t{expected} + 100);
     if (reporter.count == 0 && static_cast<std::int64_t>(data.size()) > limit)

@@ -100,6 +100,7 @@ std::int32_t Inflater::Inflate(std::vector<std::uint8_t>& data, std::int32_t exp
     InflateBitReader reader(data.data(), data.data() + data.size());
     InflateOutput output(outputLimit(expected), data.size());
     std::int32_t result = InflateOK;
+    keptCompressedInput_ = false;
 
     for (bool finalBlock = false; !finalBlock;) {
         reader.refill();
@@ -138,6 +139,7 @@ std::int32_t Inflater::Inflate(std::vector<std::uint8_t>& data, std::int32_t exp
                 // The caller keeps its compressed data.
                 if (reporter_ != nullptr)
                     reporter_->showMessage(kTableFailureText, kMessageTitle);
+                keptCompressedInput_ = true;
                 return result;
             }
         } else {

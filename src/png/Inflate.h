@@ -24,6 +24,10 @@ public:
     std::int32_t Inflate(std::vector<std::uint8_t>& data, std::int32_t expected,
                          bool deflate64Lengths = false);
 
+    // True when the last call met a code no table can be built from, so that
+    // data still holds the compressed input.
+    bool keptCompressedInput() const { return keptCompressedInput_; }
+
 private:
     void useFixedTables();
 
@@ -34,6 +38,7 @@ private:
     HuffmanDecodeTable fixedLiteralLengths_;
     HuffmanDecodeTable fixedDistances_;
     bool fixedBuilt_ = false;
+    bool keptCompressedInput_ = false;
 };
 
 }  // namespace quil

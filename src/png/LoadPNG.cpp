@@ -191,7 +191,8 @@ void LoadPNG::DecodeImage() {
                                    idatData_.end());
     std::vector<std::uint8_t>().swap(idatData_);
     inflater_.Inflate(work, static_cast<std::int32_t>(needed), false);
-    if (static_cast<std::int64_t>(work.size()) < needed) {
+    // Compressed bytes left behind by a broken code are no pixels, however many.
+    if (inflater_.keptCompressedInput() || static_cast<std::int64_t>(work.size()) < needed) {
         errorNumber_ = PngUndecodable;
         return;
     }

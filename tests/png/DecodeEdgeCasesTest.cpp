@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DeflateWriter.h"
 #include "PngTestSupport.h"
 #include "png/DecodeLimits.h"
 #include "png/PngError.h"
@@ -156,10 +157,15 @@ TEST(DecodeEdgeCases, HeadersOutsideTheStandardAreRefusedWithoutDrawing) {
     }
 }
 
-TEST(DecodeEdgeCases, DataShortOfTheRowsDrawNothing) {
+TEST(DecodeEdgeCases, DataShortOfTheRowsOrStillCompressedDrawNothing) {
     const Bytes good = {0, 1, 2, 3, 0, 4, 5, 6};
     const Bytes shortByOne(good.begin(), good.end() - 1);
-    Bytes damaged = PngBuilder().Header(3, 2, 8, 0).ImageData(good).End().bytes;
+    // A repeat code first is a broken code: the inflater keeps the compressed
+    // bytes, which are far more than the rows need.
+    test::DeflateWriter brokenCode;
+    brokenCode.blockHeader(true, 2);
+    brokenCode.dynamicHeader(257, 1, {{16, 0}});
+    const Bytes stillCompressed = Concat({Bytes{0x78, 0x9c}, brokenCode.finish(), Bytes(64, 0)});
     struct Case {
         const char* what;
         Bytes png;
@@ -168,6 +174,7 @@ TEST(DecodeEdgeCases, DataShortOfTheRowsDrawNothing) {
         {"one byte short", PngBuilder().Header(3, 2, 8, 0).ImageData(shortByOne).End().bytes},
         {"not deflate at all", PngBuilder().Header(3, 2, 8, 0).Chunk("IDAT", Bytes{0x78, 0x9c, 0xff, 0xff}).End().bytes},
         {"a single byte", PngBuilder().Header(3, 2, 8, 0).Chunk("IDAT", Bytes{0x78}).End().bytes},
+        {"a broken code", PngBuilder().Header(3, 2, 8, 0).Chunk("IDAT", stillCompressed).End().bytes},
         // A tiny stream cannot inflate to 64 MiB: refused before anything is allocated.
         {"huge claimed size", PngBuilder().Header(8192, 8192, 8, 0).ImageData(Bytes(10, 0)).End().bytes},
     };
@@ -179,6 +186,17 @@ TEST(DecodeEdgeCases, DataShortOfTheRowsDrawNothing) {
         EXPECT_EQ(load.picture.commitCount(), 0);
     }
     EXPECT_FALSE(CanInflateTo(8, std::int64_t{8192} * 8193));
+
+    // The same broken code in a text chunk before the image does not spoil it.
+    TileSetLoad load(3, 2);
+    load.Open(PngBuilder()
+                  .Header(3, 2, 8, 0)
+                  .Chunk("zTXt", Concat({Ascii("K\0\0"s), stillCompressed}))
+                  .ImageData(good)
+                  .End()
+                  .bytes);
+    EXPECT_EQ(load.loader.ErrorNumber(), PngNoError);
+    EXPECT_EQ(load.picture.pixels(), Greys({1, 2, 3, 4, 5, 6}));
 }
 
 TEST(DecodeEdgeCases, NarrowOneBitAdamSevenImagesDecode) {
