@@ -7,6 +7,7 @@
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
 #include "platform/ScrollBar.h"
+#include "tilemap/bytes/MapFileFormat.h"
 #include "tileset/TilePicking.h"
 
 #include <QAction>
@@ -138,9 +139,8 @@ void ClearTileMap(frmMain& form, bool eightBpp)
 
     const int width = form.picTileMap->width();
     const int height = form.picTileMap->height();
-    const int bytesPerCell = eightBpp ? 1 : 2;
     form.State.TileMapBytes.assign(
-        static_cast<std::size_t>(width / TileSize) * (height / TileSize) * bytesPerCell, 0);
+        static_cast<std::size_t>(width / TileSize) * (height / TileSize) * EntryByteCount(!eightBpp), 0);
     PaintTileZeroEverywhere(form);
 
     form.State.SkipClearConfirm = false;
