@@ -79,6 +79,11 @@ std::vector<QAction*> AllMenuItems(const frmMain& form)
     return list;
 }
 
+std::vector<QAction*> AddedMenuItems(const frmMain& form)
+{
+    return {form.mnuView->menuAction()};
+}
+
 std::vector<QWidget*> SwitchedControls(const frmMain& form)
 {
     const std::vector<QWidget*> alwaysOn = BrushModeControls(form);

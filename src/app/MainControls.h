@@ -18,6 +18,11 @@ std::vector<QWidget*> AllControls(const frmMain& form);
 // Every menu item: the items of the submenus as their menuAction().
 std::vector<QAction*> AllMenuItems(const frmMain& form);
 
+// The menu items added beyond the window's original menus (the View menu,
+// undo, palettes, recent files): each feature keeps them usable as it needs,
+// and SetEditorEnabled leaves them alone.
+std::vector<QAction*> AddedMenuItems(const frmMain& form);
+
 // The controls and items that SetEditorEnabled switches: all but the
 // always-on ones.
 std::vector<QWidget*> SwitchedControls(const frmMain& form);

@@ -146,6 +146,12 @@ void buildExtraMenu(frmMain& form)
     form.mnuExtraTools->menuAction()->setEnabled(false);
 }
 
+void buildViewMenu(frmMain& form, QMenuBar* bar)
+{
+    form.mnuView = addMenu(&form, "mnuView", QStringLiteral("&View"));
+    bar->addMenu(form.mnuView);
+}
+
 void buildHelpMenu(frmMain& form, QMenuBar* bar)
 {
     form.mnuHelp = addMenu(&form, "mnuHelp", QStringLiteral("&Help"));
@@ -166,6 +172,7 @@ void BuildMainMenus(frmMain& form)
     buildShiftMenu(form);
     buildZoomMenu(form);
     buildExtraMenu(form);
+    buildViewMenu(form, bar);
     buildHelpMenu(form, bar);
 }
 

@@ -90,6 +90,7 @@ public:
     QMenu* mnuChangePals = nullptr;
     std::array<QAction*, 16> mnuChangePal{};
     QAction* mnuRepoint = nullptr;
+    QMenu* mnuView = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuAbout = nullptr;
 

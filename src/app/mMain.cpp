@@ -10,6 +10,7 @@ namespace quil {
 
 void InitCommonControls()
 {
+    QApplication::setOrganizationName(AppShortName);
     QApplication::setApplicationName(AppShortName);
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(style);

@@ -125,7 +125,7 @@ TEST_F(InitialStateTest, MenuOrder)
     for (const QAction* item : form->menuBar()->actions()) {
         bar << item->objectName();
     }
-    EXPECT_EQ(bar, (QStringList{"mnuFile", "mnuEdit", "mnuHelp"}));
+    EXPECT_EQ(bar, (QStringList{"mnuFile", "mnuEdit", "mnuView", "mnuHelp"}));
 }
 
 // The text a control shows, whatever its kind.

@@ -47,10 +47,12 @@ TEST_F(SetEditorEnabledTest, TheListsHoldEveryNamedControlOfTheWindow)
             << name.toStdString();
     }
     const std::vector<QAction*> items = AllMenuItems(*form);
+    const std::vector<QAction*> added = AddedMenuItems(*form);
     for (QAction* item : form->findChildren<QAction*>()) {
         if (item->objectName().startsWith(QLatin1String("mnu"))) {
-            EXPECT_NE(std::find(items.begin(), items.end(), item), items.end())
-                << item->objectName().toStdString();
+            const bool listed = std::find(items.begin(), items.end(), item) != items.end();
+            const bool addedItem = std::find(added.begin(), added.end(), item) != added.end();
+            EXPECT_NE(listed, addedItem) << item->objectName().toStdString();
         }
     }
 }

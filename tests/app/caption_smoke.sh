@@ -10,6 +10,9 @@ command -v Xvfb >/dev/null && command -v xwininfo >/dev/null || {
 
 # Xvfb picks a free display itself and writes its number to fd 3.
 number_file=$(mktemp)
+# The editor remembers settings: keep them away from the user's own.
+settings_dir=$(mktemp -d)
+export XDG_CONFIG_HOME="$settings_dir"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
 server=$!
 editor_pid=""
@@ -18,6 +21,7 @@ cleanup() {
   kill "$server" 2>/dev/null
   wait 2>/dev/null
   rm -f "$number_file"
+  rm -rf "$settings_dir"
 }
 trap cleanup EXIT
 
