@@ -81,7 +81,7 @@ std::vector<QAction*> AllMenuItems(const frmMain& form)
 
 std::vector<QAction*> AddedMenuItems(const frmMain& form)
 {
-    return {form.mnuView->menuAction()};
+    return {form.mnuUndo, form.mnuRedo, form.mnuSepUndo, form.mnuView->menuAction()};
 }
 
 std::vector<QWidget*> SwitchedControls(const frmMain& form)

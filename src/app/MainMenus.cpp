@@ -2,6 +2,7 @@
 
 #include "app/ControlMaking.h"
 #include "app/frmMain.h"
+#include "tilemap/MapHistory.h"
 
 #include <QAction>
 #include <QMenu>
@@ -71,6 +72,27 @@ void buildFileMenu(frmMain& form, QMenuBar* bar)
     }
     form.mnuOpenTileMap->setEnabled(false);
     form.mnuSaveTileMap->setEnabled(false);
+}
+
+// The undo stack's own items: their captions name the step, and each is
+// disabled while there is nothing to undo or redo.
+void buildUndoItems(frmMain& form)
+{
+    QUndoStack& stack = form.History->Stack();
+    form.mnuUndo = stack.createUndoAction(form.mnuEdit, QStringLiteral("&Undo"));
+    form.mnuUndo->setObjectName(QStringLiteral("mnuUndo"));
+    form.mnuUndo->setShortcuts(QKeySequence::Undo);
+    form.mnuRedo = stack.createRedoAction(form.mnuEdit, QStringLiteral("&Redo"));
+    form.mnuRedo->setObjectName(QStringLiteral("mnuRedo"));
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
+        if (!redoKeys.contains(key))
+            redoKeys << key;
+    }
+    form.mnuRedo->setShortcuts(redoKeys);
+    form.mnuEdit->addAction(form.mnuUndo);
+    form.mnuEdit->addAction(form.mnuRedo);
+    form.mnuSepUndo = addSeparator(form.mnuEdit, "mnuSepUndo");
 }
 
 void buildModeMenu(frmMain& form)
@@ -167,6 +189,7 @@ void BuildMainMenus(frmMain& form)
     buildFileMenu(form, bar);
     form.mnuEdit = addMenu(&form, "mnuEdit", QStringLiteral("&Edit"));
     bar->addMenu(form.mnuEdit);
+    buildUndoItems(form);
     buildModeMenu(form);
     buildSizeMenu(form);
     buildShiftMenu(form);

@@ -1,6 +1,7 @@
 #include "app/ShellHandlers.h"
 
 #include "app/EndProgram.h"
+#include "app/ExitQuestion.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "rompointer/frmRepoint.h"
@@ -12,13 +13,20 @@ namespace quil {
 
 void WireShellHandlers(frmMain& form)
 {
-    QObject::connect(form.mnuExit, &QAction::triggered, &form, [] { EndProgram(); });
+    QObject::connect(form.mnuExit, &QAction::triggered, &form, [&form] { mnuExit_Click(form); });
     for (int index : {1, 2}) {
         QObject::connect(form.mnuZoomSet[static_cast<std::size_t>(index)], &QAction::triggered, &form,
                          [&form, index] { mnuZoomSet_Click(form, index); });
     }
     QObject::connect(form.mnuAbout, &QAction::triggered, &form, [&form] { mnuAbout_Click(form); });
     QObject::connect(form.mnuRepoint, &QAction::triggered, &form, [&form] { mnuRepoint_Click(form); });
+}
+
+void mnuExit_Click(frmMain& form)
+{
+    if (MayEndProgram(form)) {
+        EndProgram();
+    }
 }
 
 void mnuZoomSet_Click(frmMain& form, int index)

@@ -8,6 +8,9 @@ class frmMain;
 // ROM pointer tool.
 void WireShellHandlers(frmMain& form);
 
+// "Exit" (also Ctrl+X): ends the program once an unsaved map was saved or
+// given up.
+void mnuExit_Click(frmMain& form);
 // Click handler of the zoom items (index 1 or 2).
 void mnuZoomSet_Click(frmMain& form, int index);
 // "About": disables the main window and shows the About window without

@@ -2,11 +2,13 @@
 
 #include "app/AppTitle.h"
 #include "app/EndProgram.h"
+#include "app/ExitQuestion.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
 #include "app/ShellHandlers.h"
 #include "app/frmAbout.h"
 #include "rompointer/frmRepoint.h"
+#include "tilemap/MapHistory.h"
 #include "tilemap/TileMapWiring.h"
 #include "tileset/TileSetWiring.h"
 
@@ -16,7 +18,7 @@
 
 namespace quil {
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent), History(std::make_unique<MapHistory>(*this))
 {
     setObjectName(QStringLiteral("frmMain"));
     BuildMainMenus(*this);
@@ -48,6 +50,10 @@ void frmMain::closeEvent(QCloseEvent* event)
 {
     // A disabled window (the About window is open) cannot be closed.
     if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    if (!MayEndProgram(*this)) {
         event->ignore();
         return;
     }

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -20,6 +21,7 @@ namespace quil {
 class OutlineShape;
 class PictureArea;
 class ScrollBar;
+class MapHistory;
 class TextBox;
 class frmAbout;
 class frmRepoint;
@@ -56,6 +58,8 @@ public:
     ~frmMain() override;
 
     EditorState State;
+    // The map's undo history with its QUndoStack; the window is its document.
+    std::unique_ptr<MapHistory> History;
 
     // The colour mode: the check mark of mnu4BPP.
     bool Is4BPP() const;
@@ -69,6 +73,9 @@ public:
     QAction* mnuSep2 = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuEdit = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuRedo = nullptr;
+    QAction* mnuSepUndo = nullptr;
     QMenu* mnuChangeMode = nullptr;
     QAction* mnu4BPP = nullptr;
     QAction* mnu8BPP = nullptr;
@@ -151,7 +158,8 @@ public:
     QPointer<frmAbout> About;
 
 protected:
-    // Closing in any way ends the program at once, without a question.
+    // Closing in any way ends the program, once an unsaved map was saved or
+    // given up (app/ExitQuestion.h).
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "platform/PictureArea.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapGeometry.h"
+#include "tilemap/MapHistory.h"
 #include "tilemap/bytes/MapFileFormat.h"
 #include "tilemap/bytes/YetAnotherModule.h"
 
@@ -93,6 +94,7 @@ void mnuOpenTileMap_Click(frmMain& form)
         form.setWindowTitle(state.BaseCaption);
         DrawTileMap(form, fourBpp);
     }
+    form.History->MarkUnchanged();
 }
 
 }  // namespace quil

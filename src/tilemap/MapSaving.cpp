@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
 #include "tilemap/DigitKeys.h"
+#include "tilemap/MapHistory.h"
 #include "tilemap/bytes/YetAnotherModule.h"
 
 #include <QCheckBox>
@@ -115,6 +116,7 @@ void mnuSaveTileMap_Click(frmMain& form)
         return;
     }
     state.TileMapSaved = true;
+    form.History->MarkUnchanged();
     MsgBox(&form, QStringLiteral("TileMap was saved successfully!"), MsgIcon::None, MsgButtons::OK,
            QStringLiteral("INFO"));
 }

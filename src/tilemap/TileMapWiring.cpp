@@ -12,6 +12,7 @@
 #include "tilemap/MapSaving.h"
 #include "tilemap/MapShifting.h"
 #include "tilemap/PaletteChanging.h"
+#include "tilemap/RecordedWiring.h"
 #include "tilemap/SizeEntry.h"
 
 #include <QAction>
@@ -23,6 +24,13 @@ namespace quil {
 
 namespace {
 
+// The names of the undo steps.
+const QString kResizeStep = QStringLiteral("Resize");
+const QString kPresetStep = QStringLiteral("Preset Size");
+const QString kShiftStep = QStringLiteral("Shift");
+const QString kChangePalettesStep = QStringLiteral("Change All Palettes");
+const QString kOpenStep = QStringLiteral("Open TileMap");
+
 // The map's handlers take whole pixels; a drag that leaves the picture
 // reports negative positions, which must stay negative.
 int WholePixel(double coordinate)
@@ -30,15 +38,33 @@ int WholePixel(double coordinate)
     return static_cast<int>(std::floor(coordinate));
 }
 
+// Only the left button paints: its press starts a stroke, and every paint
+// of the stroke joins one step. Other buttons change no map.
+template <typename Handler>
+void RunOnMap(frmMain& form, int button, bool press, Handler handler)
+{
+    if (button != LeftButton) {
+        handler();
+        return;
+    }
+    if (press)
+        form.History->StartPaintStroke();
+    form.History->RecordPaint(handler);
+}
+
 void WireMapPicture(frmMain& form)
 {
     QObject::connect(form.picTileMap, &PictureArea::mouseDown, &form,
                      [&form](int button, int shift, double x, double y) {
-                         picTileMap_MouseDown(form, button, shift, WholePixel(x), WholePixel(y));
+                         RunOnMap(form, button, true, [&] {
+                             picTileMap_MouseDown(form, button, shift, WholePixel(x), WholePixel(y));
+                         });
                      });
     QObject::connect(form.picTileMap, &PictureArea::mouseMove, &form,
                      [&form](int button, int shift, double x, double y) {
-                         picTileMap_MouseMove(form, button, shift, WholePixel(x), WholePixel(y));
+                         RunOnMap(form, button, false, [&] {
+                             picTileMap_MouseMove(form, button, shift, WholePixel(x), WholePixel(y));
+                         });
                      });
     Run(form, form.HTMScroll, &ScrollBar::changed, HTMScroll_Change);
     Run(form, form.VTMScroll, &ScrollBar::changed, VTMScroll_Change);
@@ -46,40 +72,42 @@ void WireMapPicture(frmMain& form)
 
 void WireSizeControls(frmMain& form)
 {
-    Run(form, form.cmdWMore, &QPushButton::clicked, cmdWMore_Click);
-    Run(form, form.cmdWLess, &QPushButton::clicked, cmdWLess_Click);
-    Run(form, form.cmdHMore, &QPushButton::clicked, cmdHMore_Click);
-    Run(form, form.cmdHLess, &QPushButton::clicked, cmdHLess_Click);
-    Run(form, form.mnuWMore, &QAction::triggered, cmdWMore_Click);
-    Run(form, form.mnuWLess, &QAction::triggered, cmdWLess_Click);
-    Run(form, form.mnuHMore, &QAction::triggered, cmdHMore_Click);
-    Run(form, form.mnuHLess, &QAction::triggered, cmdHLess_Click);
+    RunRecorded(form, form.cmdWMore, &QPushButton::clicked, cmdWMore_Click, kResizeStep);
+    RunRecorded(form, form.cmdWLess, &QPushButton::clicked, cmdWLess_Click, kResizeStep);
+    RunRecorded(form, form.cmdHMore, &QPushButton::clicked, cmdHMore_Click, kResizeStep);
+    RunRecorded(form, form.cmdHLess, &QPushButton::clicked, cmdHLess_Click, kResizeStep);
+    RunRecorded(form, form.mnuWMore, &QAction::triggered, cmdWMore_Click, kResizeStep);
+    RunRecorded(form, form.mnuWLess, &QAction::triggered, cmdWLess_Click, kResizeStep);
+    RunRecorded(form, form.mnuHMore, &QAction::triggered, cmdHMore_Click, kResizeStep);
+    RunRecorded(form, form.mnuHLess, &QAction::triggered, cmdHLess_Click, kResizeStep);
 
     Run(form, form.mnuEnterSize, &QAction::triggered, mnuEnterSize_Click);
     form.txtTMW->keyPress = txtTMSize_KeyPress;
     form.txtTMH->keyPress = txtTMSize_KeyPress;
     Run(form, form.txtTMW, &TextBox::changed, txtTMW_Change);
     Run(form, form.txtTMH, &TextBox::changed, txtTMH_Change);
-    Run(form, form.txtTMW, &TextBox::lostFocus, txtTMW_LostFocus);
-    Run(form, form.txtTMH, &TextBox::lostFocus, txtTMH_LostFocus);
+    RunRecorded(form, form.txtTMW, &TextBox::lostFocus, txtTMW_LostFocus, kResizeStep);
+    RunRecorded(form, form.txtTMH, &TextBox::lostFocus, txtTMH_LostFocus, kResizeStep);
 
     for (int index = 0; index < static_cast<int>(form.mnuPreset.size()); ++index)
-        RunIndexed(form, form.mnuPreset[index], &QAction::triggered, mnuPreset_Click, index);
+        RunRecordedIndexed(form, form.mnuPreset[index], &QAction::triggered, mnuPreset_Click, index, kPresetStep);
     for (int index = 0; index < static_cast<int>(form.cmdShiftTM.size()); ++index) {
-        RunIndexed(form, form.cmdShiftTM[index], &QPushButton::clicked, cmdShiftTM_Click, index);
-        RunIndexed(form, form.mnuShift[index], &QAction::triggered, cmdShiftTM_Click, index);
+        RunRecordedIndexed(form, form.cmdShiftTM[index], &QPushButton::clicked, cmdShiftTM_Click, index,
+                           kShiftStep);
+        RunRecordedIndexed(form, form.mnuShift[index], &QAction::triggered, cmdShiftTM_Click, index, kShiftStep);
     }
 }
 
 void WireFileCommands(frmMain& form)
 {
-    Run(form, form.mnuOpenTileMap, &QAction::triggered, mnuOpenTileMap_Click);
+    RunRecorded(form, form.mnuOpenTileMap, &QAction::triggered, mnuOpenTileMap_Click, kOpenStep);
     Run(form, form.mnuSaveTileMap, &QAction::triggered, mnuSaveTileMap_Click);
     form.txtExtraBytes->keyPress = txtExtraBytes_KeyPress;
     Run(form, form.txtExtraBytes, &TextBox::changed, txtExtraBytes_Change);
     Run(form, form.txtExtraBytes, &TextBox::lostFocus, txtExtraBytes_LostFocus);
     for (int index = 0; index < static_cast<int>(form.mnuChangePal.size()); ++index)
-        RunIndexed(form, form.mnuChangePal[index], &QAction::triggered, mnuChangePal_Click, index);
+        RunRecordedIndexed(form, form.mnuChangePal[index], &QAction::triggered, mnuChangePal_Click, index,
+                           kChangePalettesStep);
 }
 
 }  // namespace

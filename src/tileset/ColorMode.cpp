@@ -7,6 +7,7 @@
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
 #include "platform/ScrollBar.h"
+#include "tilemap/MapHistory.h"
 #include "tilemap/bytes/MapFileFormat.h"
 #include "tileset/TilePicking.h"
 
@@ -96,6 +97,7 @@ void EnterMode(frmMain& form, bool fourBpp)
     form.mnu4BPP->setChecked(fourBpp);
     form.mnu8BPP->setChecked(!fourBpp);
     ClearTileMap(form, !fourBpp);
+    form.History->Restart();
     form.State.BaseCaption = fourBpp ? Caption4BPP : Caption8BPP;
     form.setWindowTitle(form.State.BaseCaption);
 }

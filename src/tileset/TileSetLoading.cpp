@@ -6,6 +6,7 @@
 #include "app/frmMain.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
+#include "tilemap/MapHistory.h"
 #include "tilemap/MapSaving.h"
 #include "tileset/ColorMode.h"
 #include "tileset/HeaderProbe.h"
@@ -140,6 +141,8 @@ void mnuOpenTileSet_Click(frmMain& form)
         state.TileSetPath = previousPath;
         return;
     }
+    // The user has let the map go: whatever the load gives, a new map starts.
+    form.History->Restart();
     form.picTileSet->setEmptyPicture();
     form.setWindowTitle(state.BaseCaption + LoadingSuffix);
     LoadChosenTileSet(form);

@@ -40,6 +40,9 @@ const MenuItemRow MenuItemRows[] = {
     {"mnuSep2", "", true, true, {}, ""},
     {"mnuExit", "Exit", true, true, {}, "Ctrl+X"},
     {"mnuEdit", "&Edit", true, true, {}, ""},
+    {"mnuUndo", "&Undo", false, true, {}, "Ctrl+Z"},
+    {"mnuRedo", "&Redo", false, true, {}, "Ctrl+Y"},
+    {"mnuSepUndo", "", true, true, {}, ""},
     {"mnuChangeMode", "&Mode", true, true, {}, ""},
     {"mnu4BPP", "4BPP", true, true, true, ""},
     {"mnu8BPP", "8BPP", true, true, false, ""},
@@ -116,7 +119,8 @@ TEST_F(InitialStateTest, MenuOrder)
     EXPECT_EQ(names(form->mnuFile),
               QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSep1 mnuOpenTileSet mnuSep2 mnuExit"));
     EXPECT_EQ(names(form->mnuEdit),
-              QStringLiteral("mnuChangeMode mnuChangeSize mnuShiftOptions mnuZoom mnuExtraTools"));
+              QStringLiteral("mnuUndo mnuRedo mnuSepUndo mnuChangeMode mnuChangeSize mnuShiftOptions mnuZoom "
+                             "mnuExtraTools"));
     EXPECT_EQ(names(form->mnuChangeSize),
               QStringLiteral("mnuHMore mnuHLess mnuSep3 mnuWMore mnuWLess mnuSep4 mnuEnterSize mnuPresetSizes"));
     EXPECT_EQ(names(form->mnuExtraTools), QStringLiteral("mnuChangePals mnuRepoint"));

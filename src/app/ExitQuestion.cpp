@@ -1,0 +1,28 @@
+#include "app/ExitQuestion.h"
+
+#include "app/frmMain.h"
+#include "platform/Dialogs.h"
+#include "tilemap/MapHistory.h"
+#include "tilemap/MapSaving.h"
+
+namespace quil {
+
+bool MayEndProgram(frmMain& form)
+{
+    if (!form.History->IsChanged())
+        return true;
+    EditorState& state = form.State;
+    state.LastAnswer = MsgBox(&form,
+                              QStringLiteral("The TileMap has changes that were not saved.\n"
+                                             "Do you want to save the TileMap before exiting?"),
+                              MsgIcon::Information, MsgButtons::YesNoCancel, QStringLiteral("INFO"));
+    if (state.LastAnswer == AnswerNo)
+        return true;
+    if (state.LastAnswer != AnswerYes)
+        return false;
+    state.TileMapSaved = false;
+    mnuSaveTileMap_Click(form);
+    return state.TileMapSaved;
+}
+
+}  // namespace quil

@@ -1,0 +1,69 @@
+#include "tilemap/MapHistory.h"
+
+#include "tilemap/MapEditCommand.h"
+
+namespace quil {
+
+namespace {
+
+// Steps kept; a step holds at most twice 8 KiB of bytes.
+constexpr int kKeptSteps = 1000;
+
+const QString kPaintStep = QStringLiteral("Paint");
+
+}  // namespace
+
+MapHistory::MapHistory(frmMain& form) : form_(form)
+{
+    stack_.setUndoLimit(kKeptSteps);
+}
+
+void MapHistory::Record(const QString& step, const std::function<void()>& edit)
+{
+    record(step, MapEditCommand::kNoStroke, edit);
+}
+
+void MapHistory::StartPaintStroke()
+{
+    ++stroke_;
+}
+
+void MapHistory::RecordPaint(const std::function<void()>& edit)
+{
+    record(kPaintStep, stroke_, edit);
+}
+
+void MapHistory::MarkUnchanged()
+{
+    if (depth_ > 0)
+        unchangedAfterStep_ = true;
+    else
+        stack_.setClean();
+}
+
+void MapHistory::Restart()
+{
+    stack_.clear();
+    last_ = {};
+}
+
+void MapHistory::record(const QString& step, int stroke, const std::function<void()>& edit)
+{
+    if (depth_ > 0) {
+        edit();
+        return;
+    }
+    MapState before = CaptureMapState(form_, last_);
+    ++depth_;
+    edit();
+    --depth_;
+    last_ = CaptureMapState(form_, before);
+    if (!(last_ == before))
+        stack_.push(new MapEditCommand(form_, step, std::move(before), last_, stroke));
+    if (unchangedAfterStep_) {
+        unchangedAfterStep_ = false;
+        stack_.setClean();
+    }
+}
+
+}  // namespace quil
