@@ -20,6 +20,13 @@ int typedCode(const QKeyEvent& key)
     if (key.key() == Qt::Key_Backspace) {
         return BackspaceCode;
     }
+    // A key held with Ctrl types a control character (Ctrl+Z is 26), which
+    // passes untouched, whatever text the platform reports with it; Ctrl
+    // with Alt is AltGr on some keyboards and types ordinary characters.
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier)) {
+        return 0;
+    }
     const QString text = key.text();
     if (text.size() != 1 || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7f) {
         return 0;

@@ -96,5 +96,17 @@ TEST_F(TextBoxTest, CtrlXReachesTheWindowShortcutInsteadOfCutting)
     EXPECT_EQ(box->text(), QStringLiteral("123"));
 }
 
+// Ctrl+Z is the box's own undo, also under a filter that takes digits only.
+TEST_F(TextBoxTest, CtrlZUndoesTheTypingPastTheKeyFilter)
+{
+    box->keyPress = [](int code) { return code >= '0' && code <= '9' ? code : 0; };
+    box->setText(QStringLiteral("30"));
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("4"));
+    ASSERT_EQ(box->text(), QStringLiteral("4"));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("30"));
+}
+
 }  // namespace
 }  // namespace quil
