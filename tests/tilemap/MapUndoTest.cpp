@@ -78,7 +78,7 @@ protected:
 
     MapView View() const
     {
-        return {Bytes(),
+        return {form->State.TileMapBytes,
                 form->picTileMap->image(),
                 form->txtTMW->text(),
                 form->txtTMH->text(),
@@ -88,9 +88,6 @@ protected:
                 form->HTMScroll->isVisible(),
                 form->VTMScroll->isVisible()};
     }
-
-    const std::vector<std::uint8_t>& Bytes() const { return form->State.TileMapBytes; }
-    using MapTest::Bytes;
 
     Brush CurrentBrush() const
     {
