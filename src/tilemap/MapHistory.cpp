@@ -1,6 +1,7 @@
 #include "tilemap/MapHistory.h"
 
 #include "tilemap/MapEditCommand.h"
+#include "tilemap/MapStepNames.h"
 
 namespace quil {
 
@@ -8,8 +9,6 @@ namespace {
 
 // Steps kept; a step holds at most twice 8 KiB of bytes.
 constexpr int kKeptSteps = 1000;
-
-const QString kPaintStep = QStringLiteral("Paint");
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "tilemap/MapResizing.h"
 #include "tilemap/MapSaving.h"
 #include "tilemap/MapShifting.h"
+#include "tilemap/MapStepNames.h"
 #include "tilemap/PaletteChanging.h"
 #include "tilemap/RecordedWiring.h"
 #include "tilemap/SizeEntry.h"
@@ -23,13 +24,6 @@
 namespace quil {
 
 namespace {
-
-// The names of the undo steps.
-const QString kResizeStep = QStringLiteral("Resize");
-const QString kPresetStep = QStringLiteral("Preset Size");
-const QString kShiftStep = QStringLiteral("Shift");
-const QString kChangePalettesStep = QStringLiteral("Change All Palettes");
-const QString kOpenStep = QStringLiteral("Open TileMap");
 
 // The map's handlers take whole pixels; a drag that leaves the picture
 // reports negative positions, which must stay negative.
