@@ -7,7 +7,7 @@ namespace quil {
 
 namespace {
 
-// Steps kept; a step holds at most twice 8 KiB of bytes.
+// Steps kept: a step holds the map's bytes twice, some 16 KiB at most.
 constexpr int kKeptSteps = 1000;
 
 }  // namespace
