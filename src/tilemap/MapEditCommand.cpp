@@ -1,5 +1,7 @@
 #include "tilemap/MapEditCommand.h"
 
+#include <utility>
+
 namespace quil {
 
 namespace {

@@ -15,30 +15,23 @@ namespace {
 
 // The 4BPP redraw moves the palette list and the brush texts through every
 // entry; a step leaves the brush alone, so they are put back afterwards.
-class KeptBrush {
-public:
-    explicit KeptBrush(frmMain& form)
-        : form_(form),
-          palette_(form.cmbPal->currentIndex()),
-          paletteBits_(form.State.BrushPaletteBits),
-          flipBits_(form.State.BrushFlipBits)
-    {
-    }
-    ~KeptBrush()
-    {
-        form_.cmbPal->setCurrentIndex(palette_);
-        form_.State.BrushPaletteBits = paletteBits_;
-        form_.State.BrushFlipBits = flipBits_;
-    }
-    KeptBrush(const KeptBrush&) = delete;
-    KeptBrush& operator=(const KeptBrush&) = delete;
-
-private:
-    frmMain& form_;
-    int palette_;
-    QString paletteBits_;
-    QString flipBits_;
+struct BrushTexts {
+    int palette;
+    QString paletteBits;
+    QString flipBits;
 };
+
+BrushTexts BrushOf(const frmMain& form)
+{
+    return {form.cmbPal->currentIndex(), form.State.BrushPaletteBits, form.State.BrushFlipBits};
+}
+
+void PutBack(frmMain& form, const BrushTexts& brush)
+{
+    form.cmbPal->setCurrentIndex(brush.palette);
+    form.State.BrushPaletteBits = brush.paletteBits;
+    form.State.BrushFlipBits = brush.flipBits;
+}
 
 int FirstRowWithoutEntry(const frmMain& form, const MapSnapshot& map)
 {
@@ -69,8 +62,9 @@ void ApplyMapState(frmMain& form, const MapState& state)
         QPainter painter(&form.picTileMap->image());
         painter.drawImage(0, FirstRowWithoutEntry(form, state.map) * kCellPixels, state.rowsWithoutEntries);
     }
-    const KeptBrush brush(form);
+    const BrushTexts brush = BrushOf(form);
     DrawTileMap(form, form.Is4BPP());
+    PutBack(form, brush);
 }
 
 }  // namespace quil
