@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 
 #include "app/AppTitle.h"
+#include "app/DesktopMenus.h"
 #include "app/EndProgram.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
@@ -24,6 +25,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     WireTileSetHandlers(*this);
     WireTileMapHandlers(*this);
     WireShellHandlers(*this);
+    WireDesktopHandlers(*this);
     load();
 }
 

@@ -68,10 +68,17 @@ public:
     QAction* mnuOpenTileSet = nullptr;
     QAction* mnuSep2 = nullptr;
     QAction* mnuExit = nullptr;
+    QMenu* mnuRecent = nullptr;
+    std::array<QAction*, 8> mnuRecentFile{};  // shown as far as the list goes
+    QAction* mnuSepClearRecent = nullptr;
+    QAction* mnuClearRecent = nullptr;
+    QAction* mnuSepRecent = nullptr;
     QMenu* mnuEdit = nullptr;
     QMenu* mnuChangeMode = nullptr;
     QAction* mnu4BPP = nullptr;
     QAction* mnu8BPP = nullptr;
+    // Checked: wide 4BPP maps are read and written in screenblock order.
+    QAction* mnuScreenblockOrder = nullptr;
     QMenu* mnuChangeSize = nullptr;
     QAction* mnuHMore = nullptr;
     QAction* mnuHLess = nullptr;
