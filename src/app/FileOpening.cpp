@@ -36,12 +36,24 @@ constexpr KindOpener KindOpeners[] = {
     {FileKind::Rom, OpenRomFile},
 };
 
+QString NotFoundLine(const QString& path)
+{
+    return QStringLiteral("The file \"%1\" can't be found.").arg(QDir::toNativeSeparators(path));
+}
+
+// A path given without a dialog may name nothing, or a folder.
+bool IsThere(frmMain& form, const QString& path)
+{
+    if (QFileInfo(path).isFile()) {
+        return true;
+    }
+    MsgBox(&form, NotFoundLine(path), MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
+    return false;
+}
+
 void ShowVanished(frmMain& form, const QString& path)
 {
-    MsgBox(&form,
-           QStringLiteral("The file \"%1\" can't be found any more.\n"
-                          "It was taken off the list of recent files.")
-               .arg(QDir::toNativeSeparators(path)),
+    MsgBox(&form, NotFoundLine(path) + QStringLiteral("\nIt was taken off the list of recent files."),
            MsgIcon::Exclamation, MsgButtons::OK, QStringLiteral("WARNING"));
 }
 
@@ -59,10 +71,10 @@ void OpenTileMapFile(frmMain& form, const QString& path)
 
 void OpenTileSetAndMap(frmMain& form, const std::optional<QString>& tileSet, const std::optional<QString>& tileMap)
 {
-    if (tileSet && !OpenTileSetFile(form, *tileSet)) {
+    if (tileSet && (!IsThere(form, *tileSet) || !OpenTileSetFile(form, *tileSet))) {
         return;
     }
-    if (tileMap) {
+    if (tileMap && IsThere(form, *tileMap)) {
         OpenTileMapFile(form, *tileMap);
     }
 }

@@ -18,7 +18,8 @@ class frmMain;
 void OpenTileMapFile(frmMain& form, const QString& path);
 
 // The tile set first (with the offer to save the map), then the map. When
-// the user stops at the offer to save, the map is not opened either.
+// the user stops at the offer to save, or the tile set file is missing, the
+// map is not opened either; a missing file is named in a message.
 void OpenTileSetAndMap(frmMain& form, const std::optional<QString>& tileSet, const std::optional<QString>& tileMap);
 
 // A file of the recent list as its kind; a file that has gone is taken off
