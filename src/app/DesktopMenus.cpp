@@ -1,5 +1,6 @@
 #include "app/DesktopMenus.h"
 
+#include "app/FileDrops.h"
 #include "app/FileHistory.h"
 #include "app/FileOpening.h"
 #include "app/SettingsKeys.h"
@@ -110,6 +111,7 @@ void WireDesktopHandlers(frmMain& form)
 {
     wireScreenblockOrder(form);
     wireRecentMenu(form);
+    AcceptFileDrops(form);
 }
 
 }  // namespace quil

@@ -8,7 +8,8 @@ class frmMain;
 // and File > Recent &Files. Built after the original menus.
 void BuildDesktopMenus(frmMain& form);
 
-// Connects them, and sets them from the settings (window load).
+// Connects them, sets them from the settings (window load) and lets files
+// be dropped onto the window.
 void WireDesktopHandlers(frmMain& form);
 
 }  // namespace quil
