@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EditorState.h"
+#include "desktop/RecentList.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -69,7 +70,7 @@ public:
     QAction* mnuSep2 = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuRecent = nullptr;
-    std::array<QAction*, 8> mnuRecentFile{};  // shown as far as the list goes
+    std::array<QAction*, kRecentFileLimit> mnuRecentFile{};  // shown as far as the list goes
     QAction* mnuSepClearRecent = nullptr;
     QAction* mnuClearRecent = nullptr;
     QAction* mnuSepRecent = nullptr;
