@@ -175,6 +175,22 @@ TEST_F(FileHistoryTest, AVanishedFileLeavesTheListWithAMessage)
     EXPECT_EQ(RecentEntries(), QStringList{Entry(1, tileSet)});
 }
 
+// A refused tile set is not listed, and disabling the editor leaves the
+// list and Screen&block Order usable.
+TEST_F(FileHistoryTest, ARefusedTileSetDisablesTheEditorButNotTheList)
+{
+    const QString tileSet = TileSetIn("sets");
+    OpenTileSet(*form, dialogs, tileSet);
+    OpenTileSet(*form, dialogs, files.png(100, 64));
+    ASSERT_TRUE(form->State.TileSetPath.isEmpty());
+    EXPECT_EQ(RecentEntries(), QStringList{Entry(1, tileSet)});
+    EXPECT_TRUE(form->mnuRecent->menuAction()->isEnabled());
+    EXPECT_TRUE(form->mnuRecentFile[0]->isEnabled());
+    EXPECT_TRUE(form->mnuClearRecent->isEnabled());
+    EXPECT_TRUE(form->mnuScreenblockOrder->isEnabled());
+    EXPECT_EQ(StartFolderOf(form->mnuOpenTileSet), files.path({})) << "the refused file's folder";
+}
+
 TEST_F(FileHistoryTest, ClearRecentFilesEndsTheList)
 {
     OpenTileSet(*form, dialogs, TileSetIn("sets"));
