@@ -81,7 +81,12 @@ std::vector<QAction*> AllMenuItems(const frmMain& form)
 
 std::vector<QAction*> AddedMenuItems(const frmMain& form)
 {
-    return {form.mnuUndo, form.mnuRedo, form.mnuSepUndo, form.mnuView->menuAction()};
+    std::vector<QAction*> list{form.mnuUndo, form.mnuRedo, form.mnuSepUndo,
+                               form.mnuView->menuAction(), form.mnuScreenblockOrder,
+                               form.mnuRecent->menuAction(), form.mnuSepRecent,
+                               form.mnuSepClearRecent, form.mnuClearRecent};
+    list.insert(list.end(), form.mnuRecentFile.begin(), form.mnuRecentFile.end());
+    return list;
 }
 
 std::vector<QWidget*> SwitchedControls(const frmMain& form)

@@ -1,6 +1,7 @@
 #include "app/MainMenus.h"
 
 #include "app/ControlMaking.h"
+#include "app/DesktopMenus.h"
 #include "app/frmMain.h"
 #include "tilemap/MapHistory.h"
 
@@ -197,6 +198,7 @@ void BuildMainMenus(frmMain& form)
     buildExtraMenu(form);
     buildViewMenu(form, bar);
     buildHelpMenu(form, bar);
+    BuildDesktopMenus(form);
 }
 
 }  // namespace quil

@@ -1,7 +1,20 @@
 #pragma once
 
+#include <QLatin1String>
+
 // Every remembered setting: its QSettings key and its default, in one place.
 // Settings are read once when the window loads and written when they change.
 namespace quil::settings {
+
+// Edit > Screen&block Order: how wide 4BPP maps lie in their files.
+inline constexpr QLatin1String ScreenblockOrder("Map/ScreenblockOrder");
+inline constexpr bool ScreenblockOrderDefault = false;
+// File > Recent &Files, newest first: an array of path and kind.
+inline constexpr QLatin1String RecentFiles("RecentFiles");
+inline constexpr QLatin1String RecentFilePath("path");
+inline constexpr QLatin1String RecentFileKind("kind");
+// The folder each kind of file dialog starts in; none at first (the
+// working folder).
+inline constexpr QLatin1String StartFolders("StartFolders");
 
 }  // namespace quil::settings

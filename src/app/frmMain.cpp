@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 
 #include "app/AppTitle.h"
+#include "app/DesktopMenus.h"
 #include "app/EndProgram.h"
 #include "app/ExitQuestion.h"
 #include "app/MainLayout.h"
@@ -26,6 +27,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), History(std::make_uniqu
     WireTileSetHandlers(*this);
     WireTileMapHandlers(*this);
     WireShellHandlers(*this);
+    WireDesktopHandlers(*this);
     load();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EditorState.h"
+#include "desktop/RecentList.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -72,6 +73,11 @@ public:
     QAction* mnuOpenTileSet = nullptr;
     QAction* mnuSep2 = nullptr;
     QAction* mnuExit = nullptr;
+    QMenu* mnuRecent = nullptr;
+    std::array<QAction*, kRecentFileLimit> mnuRecentFile{};  // shown as far as the list goes
+    QAction* mnuSepClearRecent = nullptr;
+    QAction* mnuClearRecent = nullptr;
+    QAction* mnuSepRecent = nullptr;
     QMenu* mnuEdit = nullptr;
     QAction* mnuUndo = nullptr;
     QAction* mnuRedo = nullptr;
@@ -79,6 +85,8 @@ public:
     QMenu* mnuChangeMode = nullptr;
     QAction* mnu4BPP = nullptr;
     QAction* mnu8BPP = nullptr;
+    // Checked: wide 4BPP maps are read and written in screenblock order.
+    QAction* mnuScreenblockOrder = nullptr;
     QMenu* mnuChangeSize = nullptr;
     QAction* mnuHMore = nullptr;
     QAction* mnuHLess = nullptr;

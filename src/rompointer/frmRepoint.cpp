@@ -1,6 +1,7 @@
 #include "rompointer/frmRepoint.h"
 
 #include "app/AppTitle.h"
+#include "app/FileHistory.h"
 #include "app/clsCommonDialog.h"
 #include "platform/Dialogs.h"
 
@@ -66,11 +67,19 @@ frmRepoint::frmRepoint(QWidget* owner)
 void frmRepoint::cmdOpen_Click()
 {
     clsCommonDialog dialog;
-    RomPath = dialog.ShowOpen(this, QStringLiteral("Open a GBA ROM..."), QString(),
+    RomPath = dialog.ShowOpen(this, QStringLiteral("Open a GBA ROM..."),
+                              HistoryOf(*parent()).StartFolder(FileKind::Rom),
                               QStringLiteral("GameBoy Advance ROM (*.gba)|*.gba"), OpenRomFlags);
     if (!RomPath.isEmpty()) {
-        Frame1->setEnabled(true);
+        UseRom(RomPath);
     }
+}
+
+void frmRepoint::UseRom(const QString& path)
+{
+    RomPath = path;
+    Frame1->setEnabled(true);
+    HistoryOf(*parent()).NoteOpened(FileKind::Rom, path);
 }
 
 void frmRepoint::cmbSelect_Click()

@@ -21,6 +21,10 @@ public:
     // The path chosen by the last "Open ROM..." dialog; empty when cancelled.
     QString RomPath;
 
+    // What choosing the ROM in the dialog does, for a path chosen another
+    // way (recent files).
+    void UseRom(const QString& path);
+
     QPushButton* cmdOpen = nullptr;
     QGroupBox* Frame1 = nullptr;
     QComboBox* cmbSelect = nullptr;

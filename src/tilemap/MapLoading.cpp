@@ -1,11 +1,13 @@
 #include "tilemap/MapLoading.h"
 
+#include "app/FileHistory.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
 #include "platform/Dialogs.h"
 #include "platform/OutlineShape.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapDrawing.h"
+#include "tilemap/MapFileOrder.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/MapHistory.h"
 #include "tilemap/bytes/MapFileFormat.h"
@@ -67,10 +69,18 @@ void mnuOpenTileMap_Click(frmMain& form)
 {
     EditorState& state = form.State;
     clsCommonDialog dialog;
-    state.TileMapPath = dialog.ShowOpen(&form, kOpenTitle, QString(), kOpenFilter, kOpenFlags);
+    state.TileMapPath =
+        dialog.ShowOpen(&form, kOpenTitle, HistoryOf(form).StartFolder(FileKind::TileMap), kOpenFilter, kOpenFlags);
     if (state.TileMapPath.isEmpty())
         return;
+    LoadTileMapFile(form, state.TileMapPath);
+}
 
+void LoadTileMapFile(frmMain& form, const QString& path)
+{
+    EditorState& state = form.State;
+    state.TileMapPath = path;
+    HistoryOf(form).NoteFolder(FileKind::TileMap, path);
     form.shpTileMap->move(-1, -1);
     state.SkipClearConfirm = true;
     form.setWindowTitle(state.BaseCaption + QStringLiteral(" - Loading..."));
@@ -82,16 +92,19 @@ void mnuOpenTileMap_Click(frmMain& form)
         return;
     }
     state.TileMapBytes = std::move(bytes);
+    HistoryOf(form).NoteOpened(FileKind::TileMap, state.TileMapPath);
     QCoreApplication::processEvents();
 
     const std::optional<MapSize> size = GuessMapSize(static_cast<std::int64_t>(state.TileMapBytes.size()), fourBpp);
     if (size) {
         form.picTileMap->setPictureSize(size->width * kCellPixels, size->height * kCellPixels);
+        MapBytesFromFileOrder(form);
         DrawTileMap(form, fourBpp);
         form.setWindowTitle(state.BaseCaption);
     } else {
         ShowSizeNotGuessed(form);
         form.setWindowTitle(state.BaseCaption);
+        MapBytesFromFileOrder(form);
         DrawTileMap(form, fourBpp);
     }
     form.History->MarkUnchanged();

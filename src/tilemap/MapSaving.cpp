@@ -1,11 +1,13 @@
 #include "tilemap/MapSaving.h"
 
+#include "app/FileHistory.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
 #include "tilemap/DigitKeys.h"
 #include "tilemap/MapHistory.h"
+#include "tilemap/MapFileOrder.h"
 #include "tilemap/bytes/YetAnotherModule.h"
 
 #include <QCheckBox>
@@ -48,9 +50,11 @@ QString ChooseFreeFile(frmMain& form)
     EditorState& state = form.State;
     clsCommonDialog dialog;
     for (;;) {
-        state.TileMapPath = dialog.ShowSave(&form, kSaveTitle, QString(), QString(), kSaveFilter, kSaveFlags);
+        state.TileMapPath = dialog.ShowSave(&form, kSaveTitle, QString(), HistoryOf(form).StartFolder(FileKind::TileMap),
+                                            kSaveFilter, kSaveFlags);
         if (state.TileMapPath.isEmpty())
             return {};
+        HistoryOf(form).NoteFolder(FileKind::TileMap, state.TileMapPath);
         state.LastAnswer = IsFileLocked(state.TileMapPath.toStdString()) ? kFileInUse : kFileFree;
         if (state.LastAnswer == kFileFree)
             return state.TileMapPath;
@@ -111,7 +115,7 @@ void mnuSaveTileMap_Click(frmMain& form)
 
     state.PadBytes.assign(ExtraByteCount(form), 0);
     const bool padding = form.chkExtraBytes->isChecked() && !state.PadBytes.empty();
-    if (!WriteMapFile(path, state.TileMapBytes, padding ? state.PadBytes : std::vector<std::uint8_t>{})) {
+    if (!WriteMapFile(path, MapBytesInFileOrder(form), padding ? state.PadBytes : std::vector<std::uint8_t>{})) {
         ShowWriteFailed(form);
         return;
     }

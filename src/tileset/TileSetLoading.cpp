@@ -1,6 +1,7 @@
 #include "tileset/TileSetLoading.h"
 
 #include "app/AppTitle.h"
+#include "app/FileHistory.h"
 #include "app/SetEditorEnabled.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
@@ -125,27 +126,49 @@ void LoadChosenTileSet(frmMain& form)
     SetEditorEnabled(form, true);
     ShowMapCommands(form);
     form.setWindowTitle(state.BaseCaption);
+    HistoryOf(form).NoteOpened(FileKind::TileSet, state.TileSetPath);
+}
+
+// The map may be replaced: no tile set yet, or the user let the offer to
+// save go on.
+bool MayReplaceTileSet(frmMain& form)
+{
+    return form.State.TileSetPath.isEmpty() || OfferToSaveMap(form);
+}
+
+void LoadTileSetFile(frmMain& form, const QString& path)
+{
+    HistoryOf(form).NoteFolder(FileKind::TileSet, path);
+    // The user has let the map go: whatever the load gives, a new map starts.
+    form.History->Restart();
+    form.State.TileSetPath = path;
+    form.picTileSet->setEmptyPicture();
+    form.setWindowTitle(form.State.BaseCaption + LoadingSuffix);
+    LoadChosenTileSet(form);
 }
 
 }  // namespace
 
 void mnuOpenTileSet_Click(frmMain& form)
 {
-    EditorState& state = form.State;
-    const QString previousPath = state.TileSetPath;
-    if (!previousPath.isEmpty() && !OfferToSaveMap(form)) {
+    if (!MayReplaceTileSet(form)) {
         return;
     }
-    state.TileSetPath = clsCommonDialog().ShowOpen(&form, OpenTitle, QString(), OpenFilter, OpenFlags);
-    if (state.TileSetPath.isEmpty()) {
-        state.TileSetPath = previousPath;
+    const QString path = clsCommonDialog().ShowOpen(
+        &form, OpenTitle, HistoryOf(form).StartFolder(FileKind::TileSet), OpenFilter, OpenFlags);
+    if (path.isEmpty()) {
         return;
     }
-    // The user has let the map go: whatever the load gives, a new map starts.
-    form.History->Restart();
-    form.picTileSet->setEmptyPicture();
-    form.setWindowTitle(state.BaseCaption + LoadingSuffix);
-    LoadChosenTileSet(form);
+    LoadTileSetFile(form, path);
+}
+
+bool OpenTileSetFile(frmMain& form, const QString& path)
+{
+    if (!MayReplaceTileSet(form)) {
+        return false;
+    }
+    LoadTileSetFile(form, path);
+    return true;
 }
 
 }  // namespace quil

@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace quil {
 
 class frmMain;
@@ -9,5 +11,10 @@ class frmMain;
 // tile 0 and enables the editor. A refused or unreadable file leaves the
 // editor disabled and no tile set loaded.
 void mnuOpenTileSet_Click(frmMain& form);
+
+// The command for a path chosen another way (command line, drop, recent
+// files): the offer to save, then the load. False when the user stopped at
+// the offer, so nothing was loaded.
+bool OpenTileSetFile(frmMain& form, const QString& path);
 
 }  // namespace quil

@@ -38,6 +38,8 @@ const MenuItemRow MenuItemRows[] = {
     {"mnuSep1", "", true, false, {}, ""},
     {"mnuOpenTileSet", "Open Tile&Set", true, true, {}, ""},
     {"mnuSep2", "", true, true, {}, ""},
+    {"mnuRecent", "Recent &Files", false, true, {}, ""},
+    {"mnuClearRecent", "Clear Recent Files", true, true, {}, ""},
     {"mnuExit", "Exit", true, true, {}, "Ctrl+X"},
     {"mnuEdit", "&Edit", true, true, {}, ""},
     {"mnuUndo", "&Undo", false, true, {}, "Ctrl+Z"},
@@ -46,6 +48,7 @@ const MenuItemRow MenuItemRows[] = {
     {"mnuChangeMode", "&Mode", true, true, {}, ""},
     {"mnu4BPP", "4BPP", true, true, true, ""},
     {"mnu8BPP", "8BPP", true, true, false, ""},
+    {"mnuScreenblockOrder", "Screen&block Order", true, true, false, ""},
     {"mnuChangeSize", "TileMap &Size", false, true, {}, ""},
     {"mnuHMore", "Increase Height", true, true, {}, ""},
     {"mnuHLess", "Decrease Height", true, true, {}, ""},
@@ -117,10 +120,14 @@ TEST_F(InitialStateTest, MenuOrder)
         return list.join(QLatin1Char(' '));
     };
     EXPECT_EQ(names(form->mnuFile),
-              QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSep1 mnuOpenTileSet mnuSep2 mnuExit"));
+              QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSep1 mnuOpenTileSet mnuSep2 mnuRecent mnuSepRecent "
+                             "mnuExit"));
+    EXPECT_EQ(names(form->mnuRecent),
+              QStringLiteral("mnuRecentFile(0) mnuRecentFile(1) mnuRecentFile(2) mnuRecentFile(3) mnuRecentFile(4) "
+                             "mnuRecentFile(5) mnuRecentFile(6) mnuRecentFile(7) mnuSepClearRecent mnuClearRecent"));
     EXPECT_EQ(names(form->mnuEdit),
-              QStringLiteral("mnuUndo mnuRedo mnuSepUndo mnuChangeMode mnuChangeSize mnuShiftOptions mnuZoom "
-                             "mnuExtraTools"));
+              QStringLiteral("mnuUndo mnuRedo mnuSepUndo mnuChangeMode mnuScreenblockOrder mnuChangeSize "
+                             "mnuShiftOptions mnuZoom mnuExtraTools"));
     EXPECT_EQ(names(form->mnuChangeSize),
               QStringLiteral("mnuHMore mnuHLess mnuSep3 mnuWMore mnuWLess mnuSep4 mnuEnterSize mnuPresetSizes"));
     EXPECT_EQ(names(form->mnuExtraTools), QStringLiteral("mnuChangePals mnuRepoint"));

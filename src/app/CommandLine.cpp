@@ -1,0 +1,66 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace quil {
+
+namespace {
+
+constexpr qsizetype MostFiles = 2;
+
+void Describe(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Editor for the background tile maps of Game Boy Advance games."));
+    parser.addPositionalArgument(QStringLiteral("TILESET"),
+                                 QStringLiteral("Tile set image to open (BMP, DIB, GIF or PNG)."),
+                                 QStringLiteral("[TILESET"));
+    parser.addPositionalArgument(QStringLiteral("MAP"),
+                                 QStringLiteral("TileMap file to open on it (.raw or .tmap)."),
+                                 QStringLiteral("[MAP]]"));
+}
+
+QString VersionText()
+{
+    return QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
+           QLatin1Char('\n');
+}
+
+CommandLine Failure(const QString& reason, const QCommandLineParser& parser)
+{
+    return {CommandLine::Action::Fail, reason + QStringLiteral("\n\n") + parser.helpText(), {}, {}};
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    Describe(parser);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    if (!parser.parse(arguments)) {
+        return Failure(parser.errorText(), parser);
+    }
+    if (parser.isSet(help)) {
+        return {CommandLine::Action::Print, parser.helpText(), {}, {}};
+    }
+    if (parser.isSet(version)) {
+        return {CommandLine::Action::Print, VersionText(), {}, {}};
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > MostFiles) {
+        return Failure(QStringLiteral("Too many files: give a tile set and at most one TileMap."), parser);
+    }
+    CommandLine line;
+    if (files.size() >= 1) {
+        line.tileSet = files[0];
+    }
+    if (files.size() == MostFiles) {
+        line.tileMap = files[1];
+    }
+    return line;
+}
+
+}  // namespace quil

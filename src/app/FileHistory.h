@@ -1,0 +1,47 @@
+#pragma once
+
+#include "desktop/RecentList.h"
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <vector>
+
+namespace quil {
+
+// What the window remembers of the files the user worked with: the recent
+// files and the folder each kind of file dialog starts in. Read from the
+// settings once, when the window loads; written at each change.
+class FileHistory : public QObject {
+    Q_OBJECT
+public:
+    explicit FileHistory(QObject* parent);
+
+    // The folder the last file of this kind came from; empty before the
+    // first (the dialog then starts in the working folder).
+    QString StartFolder(FileKind kind) const;
+    // Remembers the file's folder as the start of its kind's dialogs.
+    void NoteFolder(FileKind kind, const QString& path);
+
+    const std::vector<RecentFile>& Recent() const { return recent_; }
+    // A file opened as this kind: first in the recent list, and its folder
+    // the start of the kind's dialogs.
+    void NoteOpened(FileKind kind, const QString& path);
+    void Forget(const QString& path);
+    void ClearRecent();
+
+signals:
+    void recentChanged();
+
+private:
+    void saveRecent();
+
+    std::vector<RecentFile> recent_;
+    std::map<FileKind, QString> folders_;
+};
+
+// The window's history (it owns one).
+FileHistory& HistoryOf(const QObject& window);
+
+}  // namespace quil

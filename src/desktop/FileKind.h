@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quil {
+
+// The kinds of file the editor opens, each through its own command.
+enum class FileKind { TileSet, TileMap, Rom };
+
+}  // namespace quil
