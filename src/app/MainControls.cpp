@@ -81,7 +81,8 @@ std::vector<QAction*> AllMenuItems(const frmMain& form)
 
 std::vector<QAction*> AddedMenuItems(const frmMain& form)
 {
-    return {form.mnuView->menuAction()};
+    return {form.mnuOpenPalette, form.mnuExportMap, form.mnuView->menuAction(), form.mnuSepPalette,
+            form.mnuPaletteColours};
 }
 
 std::vector<QWidget*> SwitchedControls(const frmMain& form)

@@ -7,6 +7,8 @@
 #include "app/ShellHandlers.h"
 #include "app/frmAbout.h"
 #include "rompointer/frmRepoint.h"
+#include "tileset/PaletteColours.h"
+#include "tileset/PaletteView.h"
 #include "tilemap/TileMapWiring.h"
 #include "tileset/TileSetWiring.h"
 
@@ -16,7 +18,7 @@
 
 namespace quil {
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent), Palette(std::make_unique<PaletteColours>())
 {
     setObjectName(QStringLiteral("frmMain"));
     BuildMainMenus(*this);
@@ -42,6 +44,7 @@ void frmMain::load()
     setWindowTitle(Caption4BPP);
     State.BaseCaption = windowTitle();
     State.SkipClearConfirm = true;
+    LoadPaletteColoursSetting(*this);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -18,6 +19,7 @@ class QPushButton;
 namespace quil {
 
 class OutlineShape;
+class PaletteColours;
 class PictureArea;
 class ScrollBar;
 class TextBox;
@@ -56,6 +58,8 @@ public:
     ~frmMain() override;
 
     EditorState State;
+    // The colour indices and palettes the palette colours view draws from.
+    std::unique_ptr<PaletteColours> Palette;
 
     // The colour mode: the check mark of mnu4BPP.
     bool Is4BPP() const;
@@ -66,6 +70,8 @@ public:
     QAction* mnuSaveTileMap = nullptr;
     QAction* mnuSep1 = nullptr;
     QAction* mnuOpenTileSet = nullptr;
+    QAction* mnuOpenPalette = nullptr;
+    QAction* mnuExportMap = nullptr;
     QAction* mnuSep2 = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuEdit = nullptr;
@@ -91,6 +97,8 @@ public:
     std::array<QAction*, 16> mnuChangePal{};
     QAction* mnuRepoint = nullptr;
     QMenu* mnuView = nullptr;
+    QAction* mnuSepPalette = nullptr;
+    QAction* mnuPaletteColours = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuAbout = nullptr;
 

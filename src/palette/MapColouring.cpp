@@ -23,7 +23,48 @@ std::size_t DrawnEntryCount(std::span<const std::uint8_t> mapBytes, const MapSha
     return std::min(cells, shape.fourBpp ? mapBytes.size() / 2 : mapBytes.size());
 }
 
+CellLook EntryLook(std::span<const std::uint8_t> mapBytes, const MapShape& shape, std::size_t k)
+{
+    if (shape.fourBpp) return FourBppLook(mapBytes[2 * k], mapBytes[2 * k + 1]);
+    return CellLook{mapBytes[k], 0, false, false};
+}
+
+void CopyTilePixels(ConstPixelRows tileSet, const CellLook& look, std::uint32_t missing, std::uint32_t* cell,
+                    std::ptrdiff_t stride)
+{
+    const int tilesPerRow = tileSet.width / kTilePixels;
+    const bool hasTile = tilesPerRow > 0 && look.tile / tilesPerRow < tileSet.height / kTilePixels;
+    for (int y = 0; y < kTilePixels; ++y) {
+        std::uint32_t* row = cell + y * stride;
+        if (!hasTile) {
+            std::fill(row, row + kTilePixels, missing);
+            continue;
+        }
+        const int sourceY = (look.tile / tilesPerRow) * kTilePixels + (look.flipVertical ? kTilePixels - 1 - y : y);
+        const std::uint32_t* source = tileSet.pixels + sourceY * tileSet.stride + (look.tile % tilesPerRow) * kTilePixels;
+        for (int x = 0; x < kTilePixels; ++x) row[x] = source[look.flipHorizontal ? kTilePixels - 1 - x : x];
+    }
+}
+
 }  // namespace
+
+void DrawMapInTileSetColours(ConstPixelRows tileSet, std::span<const std::uint8_t> mapBytes,
+                             const MapShape& shape, std::uint32_t missing, PixelRows map)
+{
+    const int columns = std::min(shape.widthCells, map.width / kTilePixels);
+    const int rows = std::min(shape.heightCells, map.height / kTilePixels);
+    if (columns <= 0 || rows <= 0) return;
+    const std::size_t entries = DrawnEntryCount(mapBytes, shape);
+    const auto cells = static_cast<std::size_t>(shape.widthCells) * static_cast<std::size_t>(rows);
+    for (std::size_t k = 0; k < cells; ++k) {
+        const int column = static_cast<int>(k % static_cast<std::size_t>(shape.widthCells));
+        if (column >= columns) continue;
+        const int row = static_cast<int>(k / static_cast<std::size_t>(shape.widthCells));
+        const CellLook look = k < entries ? EntryLook(mapBytes, shape, k) : CellLook{};
+        CopyTilePixels(tileSet, look, missing, map.pixels + row * kTilePixels * map.stride + column * kTilePixels,
+                       map.stride);
+    }
+}
 
 std::vector<std::uint8_t> MapPaletteSlots(const IndexedImage& tiles, std::span<const std::uint8_t> mapBytes,
                                           const MapShape& shape)
@@ -34,8 +75,7 @@ std::vector<std::uint8_t> MapPaletteSlots(const IndexedImage& tiles, std::span<c
     const std::size_t entries = DrawnEntryCount(mapBytes, shape);
     const auto columns = static_cast<std::size_t>(shape.widthCells);
     for (std::size_t k = 0; k < entries; ++k) {
-        const CellLook look = shape.fourBpp ? FourBppLook(mapBytes[2 * k], mapBytes[2 * k + 1])
-                                            : CellLook{mapBytes[k], 0, false, false};
+        const CellLook look = EntryLook(mapBytes, shape, k);
         const std::size_t x = (k % columns) * kTilePixels;
         const std::size_t y = (k / columns) * kTilePixels;
         CellSlots(tiles, look, shape.fourBpp, slots.data() + y * width + x, static_cast<std::ptrdiff_t>(width));

@@ -33,6 +33,20 @@ struct PixelRows {
 std::vector<std::uint8_t> MapPaletteSlots(const IndexedImage& tiles, std::span<const std::uint8_t> mapBytes,
                                           const MapShape& shape);
 
+// The tile set picture's own pixels.
+struct ConstPixelRows {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    std::ptrdiff_t stride = 0;
+};
+
+// The map in the tile set picture's own colours, with flips, as the plain
+// map drawing shows it: a tile the set lacks fills its cell with `missing`,
+// and a cell without an entry shows tile 0.
+void DrawMapInTileSetColours(ConstPixelRows tileSet, std::span<const std::uint8_t> mapBytes,
+                             const MapShape& shape, std::uint32_t missing, PixelRows map);
+
 // Paints slots (width x height, row by row) in the palette's colours.
 void ColourSlots(std::span<const std::uint8_t> slots, const ConsolePalette& palette, PixelRows out);
 

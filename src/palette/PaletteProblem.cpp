@@ -14,7 +14,8 @@ struct ProblemText {
     std::string_view text;
 };
 
-constexpr std::array<ProblemText, 15> kProblemTexts{{
+constexpr std::array<ProblemText, 16> kProblemTexts{{
+    {PaletteProblemKind::Unreadable, "The file could not be read."},
     {PaletteProblemKind::Empty, "The file is empty."},
     {PaletteProblemKind::TooBig, "The file is too big to be a palette (# bytes)."},
     {PaletteProblemKind::NotAPalette,

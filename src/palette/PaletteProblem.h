@@ -9,6 +9,7 @@
 namespace quil {
 
 enum class PaletteProblemKind {
+    Unreadable,
     Empty,
     TooBig,
     NotAPalette,

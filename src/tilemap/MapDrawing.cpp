@@ -8,6 +8,8 @@
 #include "platform/ScrollBar.h"
 #include "platform/TextBox.h"
 #include "tilemap/MapGeometry.h"
+#include "tilemap/PaletteMapDrawing.h"
+#include "tileset/PaletteView.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -149,6 +151,8 @@ void DrawTileMap(frmMain& form, bool fourBpp)
     } else {
         DrawEightBppEntries(form);
     }
+    if (ShowsPaletteColours(form))
+        DrawMapInPaletteColours(form);
     UpdateMapFrame(form);
     form.picTileMap->refresh();
 }

@@ -9,6 +9,7 @@
 #include "tilemap/MapSaving.h"
 #include "tileset/ColorMode.h"
 #include "tileset/HeaderProbe.h"
+#include "tileset/PaletteView.h"
 #include "tileset/TileSetLimits.h"
 #include "tileset/TileSetPicture.h"
 #include "tileset/TileSetScrolling.h"
@@ -141,8 +142,10 @@ void mnuOpenTileSet_Click(frmMain& form)
         return;
     }
     form.picTileSet->setEmptyPicture();
+    ForgetTileSetColours(form);
     form.setWindowTitle(state.BaseCaption + LoadingSuffix);
     LoadChosenTileSet(form);
+    ShowPaletteView(form);
 }
 
 }  // namespace quil

@@ -114,7 +114,9 @@ TEST_F(InitialStateTest, MenuOrder)
         return list.join(QLatin1Char(' '));
     };
     EXPECT_EQ(names(form->mnuFile),
-              QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSep1 mnuOpenTileSet mnuSep2 mnuExit"));
+              QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSep1 mnuOpenTileSet mnuOpenPalette mnuExportMap "
+                             "mnuSep2 mnuExit"));
+    EXPECT_EQ(names(form->mnuView), QStringLiteral("mnuSepPalette mnuPaletteColours"));
     EXPECT_EQ(names(form->mnuEdit),
               QStringLiteral("mnuChangeMode mnuChangeSize mnuShiftOptions mnuZoom mnuExtraTools"));
     EXPECT_EQ(names(form->mnuChangeSize),

@@ -134,5 +134,39 @@ TEST(MapColouringTest, TheTileSetViewShowsEveryTileInOneBank)
     }
 }
 
+// The plain colours of a picture, checked against the same per-pixel rule
+// with the picture's pixel in place of the palette's colour.
+TEST(MapColouringTest, TheTileSetsOwnColoursAreCopiedWithTheSameFlips)
+{
+    std::vector<std::uint32_t> picture(32 * 24);
+    for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = 0xff000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    constexpr std::uint32_t kMissing = 0xfff0f0f0u;
+    for (const bool fourBpp : {true, false}) {
+        SCOPED_TRACE(fourBpp ? "4BPP" : "8BPP");
+        const MapShape shape{5, 4, fourBpp};
+        std::vector<std::uint8_t> bytes;
+        for (int k = 0; k < 18; ++k) {
+            const unsigned entry = (k < 16 ? k % 12 : 40) | ((k % 4) << 10) | ((k % 16) << 12);
+            bytes.push_back(entry & 0xff);
+            if (fourBpp) bytes.push_back(entry >> 8);
+        }
+        std::vector<std::uint32_t> map(40 * 32, 0);
+        DrawMapInTileSetColours({picture.data(), 32, 24, 32}, bytes, shape, kMissing, {map.data(), 40, 32, 40});
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const std::size_t k = static_cast<std::size_t>(y / 8) * 5 + x / 8;
+                const unsigned entry = k >= 18 ? 0 : fourBpp ? bytes[2 * k] + 256u * bytes[2 * k + 1] : bytes[k];
+                const unsigned tile = fourBpp ? entry % 1024 : entry;
+                const bool h = fourBpp && (entry >> 10) % 2 == 1;
+                const bool v = fourBpp && (entry >> 11) % 2 == 1;
+                const std::uint32_t expected =
+                    tile >= 12 ? kMissing
+                               : picture[((tile / 4) * 8 + (v ? 7 - y % 8 : y % 8)) * 32 + (tile % 4) * 8 +
+                                         (h ? 7 - x % 8 : x % 8)];
+                ASSERT_EQ(map[y * 40 + x], expected) << x << "," << y;
+            }
+    }
+}
+
 }  // namespace
 }  // namespace quil

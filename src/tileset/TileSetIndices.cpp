@@ -1,0 +1,37 @@
+#include "tileset/TileSetIndices.h"
+
+#include <cstring>
+
+namespace quil {
+
+std::optional<IndexedImage> IndicesOfQtImage(const QImage& image)
+{
+    const QImage::Format format = image.format();
+    if (format != QImage::Format_Indexed8 && format != QImage::Format_Mono && format != QImage::Format_MonoLSB) {
+        return std::nullopt;
+    }
+    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8);
+    IndexedImage result;
+    result.width = indexed.width();
+    result.height = indexed.height();
+    result.indices.resize(static_cast<std::size_t>(result.width) * static_cast<std::size_t>(result.height));
+    for (int y = 0; y < result.height; ++y) {
+        std::memcpy(result.indices.data() + static_cast<std::size_t>(y) * result.width, indexed.constScanLine(y),
+                    static_cast<std::size_t>(result.width));
+    }
+    std::vector<std::uint8_t> triples;
+    for (const QRgb colour : indexed.colorTable()) {
+        triples.insert(triples.end(), {static_cast<std::uint8_t>(qRed(colour)), static_cast<std::uint8_t>(qGreen(colour)),
+                                       static_cast<std::uint8_t>(qBlue(colour))});
+    }
+    result.colourTable = PaletteFromRgbTriples(triples);
+    return result;
+}
+
+void PngIndexCapture::TakeIndices(std::int32_t width, std::int32_t height, std::vector<std::uint8_t>&& indices,
+                                  std::span<const std::uint8_t> paletteTriples)
+{
+    image_ = IndexedImage{width, height, std::move(indices), PaletteFromRgbTriples(paletteTriples)};
+}
+
+}  // namespace quil
