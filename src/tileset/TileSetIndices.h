@@ -9,9 +9,11 @@
 
 namespace quil {
 
-// The colour indices of an image Qt read as 1- or 8-bit indexed, with its
-// colour table; nothing for any other kind of image.
-std::optional<IndexedImage> IndicesOfQtImage(const QImage& image);
+// The colour indices of an image Qt read from the file at `path`, with its
+// colour table: as Qt gives them for a 1- or 8-bit indexed picture, or, for
+// a GIF (which Qt gives in 32-bit colour), found by each pixel's colour in
+// the file's table. Nothing for any other kind of image.
+std::optional<IndexedImage> IndicesOfQtImage(const QImage& image, const QString& path);
 
 // Keeps what the PNG loader hands out for a palette image.
 class PngIndexCapture : public PaletteIndexSink {

@@ -57,7 +57,7 @@ bool LoadWithQt(frmMain& form, const QString& path, TileSetKind kind, TileSetSiz
         return false;
     }
     form.picTileSet->setPicture(image);
-    form.Palette->setTileSet(IndicesOfQtImage(image), form.picTileSet->image());
+    form.Palette->setTileSet(IndicesOfQtImage(image, path), form.picTileSet->image());
     return true;
 }
 
