@@ -9,6 +9,7 @@
 #include "platform/TextBox.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/PaletteMapDrawing.h"
+#include "tileset/BrushPaletteHold.h"
 #include "tileset/PaletteView.h"
 
 #include <QComboBox>
@@ -145,6 +146,7 @@ void DrawTileMap(frmMain& form, bool fourBpp)
 {
     if (form.picTileMap->width() < kCellPixels)
         return;
+    const BrushPaletteHold brushPalette(form);
     if (fourBpp) {
         if (!DrawFourBppEntries(form))
             return;

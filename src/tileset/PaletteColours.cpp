@@ -39,6 +39,14 @@ const ConsolePalette& PaletteColours::palette() const
     return tileSet_ ? tileSet_->colourTable : kNoPalette;
 }
 
+bool PaletteColours::releaseBrush()
+{
+    --brushHolds_;
+    if (brushHolds_ > 0 || !brushChanged_) return false;
+    brushChanged_ = false;
+    return true;
+}
+
 const QImage& PaletteColours::bankPicture(int bank, bool fourBpp)
 {
     if (picturesFourBpp_ != fourBpp) {

@@ -109,7 +109,7 @@ void ShowPaletteView(frmMain& form)
 
 void ShowBrushPalette(frmMain& form)
 {
-    if (ShowsPaletteColours(form)) {
+    if (ShowsPaletteColours(form) && !form.Palette->deferBrushChange()) {
         ShowBrushBank(form);
     }
 }
