@@ -8,6 +8,7 @@
 #include "tileset/PaletteColours.h"
 #include "tileset/TilePicking.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
@@ -391,6 +392,7 @@ TEST_F(PaletteColoursTest, WithTheViewOffEverythingIsAsWithoutIt)
     QStringList texts;
     for (int i = 0; i < 16; ++i) texts << form->cmbPal->itemText(i);
     const QSize iconSize = form->cmbPal->iconSize();
+    const QSize listIconSize = form->cmbPal->view()->iconSize();
     turnOn();
     EXPECT_FALSE(form->cmbPal->itemIcon(0).isNull());
     form->mnuPaletteColours->trigger();
@@ -404,6 +406,7 @@ TEST_F(PaletteColoursTest, WithTheViewOffEverythingIsAsWithoutIt)
         EXPECT_EQ(form->cmbPal->itemText(i), texts[i]);
     }
     EXPECT_EQ(form->cmbPal->iconSize(), iconSize);
+    EXPECT_EQ(form->cmbPal->view()->iconSize(), listIconSize);
 }
 
 TEST_F(PaletteColoursTest, EachPaletteEntryCarriesTheSwatchOfItsSixteenColours)
@@ -416,7 +419,7 @@ TEST_F(PaletteColoursTest, EachPaletteEntryCarriesTheSwatchOfItsSixteenColours)
     for (int bank = 0; bank < 16; ++bank) {
         SCOPED_TRACE(bank);
         EXPECT_EQ(form->cmbPal->itemText(bank), textsBefore[bank]);
-        const QImage swatch = form->cmbPal->itemIcon(bank).pixmap(form->cmbPal->iconSize()).toImage();
+        const QImage swatch = form->cmbPal->itemIcon(bank).pixmap(form->cmbPal->view()->iconSize()).toImage();
         ASSERT_EQ(swatch.width() % 16, 0);
         const int stripe = swatch.width() / 16;
         for (int colour = 0; colour < 16; ++colour)
@@ -424,6 +427,24 @@ TEST_F(PaletteColoursTest, EachPaletteEntryCarriesTheSwatchOfItsSixteenColours)
                       RawPaletteColour(bank * 16 + colour))
                 << colour;
     }
+}
+
+// A map pass moves the palette list to the last entry's palette; the tile set
+// and the preview show that palette once the pass is over.
+TEST_F(PaletteColoursTest, AfterAMapPassTheBrushShowsTheLastEntrysPalette)
+{
+    openIndexedTileSet(indexedPng());
+    openRawPalette();
+    turnOn();
+    selectBrush(3, 0, false, true);
+    std::vector<std::uint8_t> bytes = EveryLookMap();
+    bytes[bytes.size() - 1] = 0x50;  // last entry: tile 0, palette 5
+    bytes[bytes.size() - 2] = 0x00;
+    setMap(8, 8, bytes);
+    ASSERT_EQ(form->cmbPal->currentIndex(), 5);
+    for (int t = 0; t < kTiles; ++t)
+        expectCell(form->picTileSet->image(), (t % 4) * 8, (t / 4) * 8, t | (5 << 12), true);
+    expectCell(form->picSelected->image(), 0, 0, 3 | (1 << 11) | (5 << 12), true);
 }
 
 TEST_F(PaletteColoursTest, ChangeAllPalettesAndANewPaletteRecolourTheMap)
