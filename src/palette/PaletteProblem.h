@@ -28,7 +28,8 @@ enum class PaletteProblemKind {
 };
 
 // What is wrong with a palette file. `number` and `line` fill in the
-// message where it names a count, a length or a line (counted from 1).
+// message where it names a count, a length or a line (counted from 1); for
+// a JASC-PAL file that ends early, `line` is the number of colours it holds.
 struct PaletteProblem {
     PaletteProblemKind kind;
     std::int64_t number = 0;

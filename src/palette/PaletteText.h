@@ -12,14 +12,15 @@ namespace quil {
 // or "\r") and without the spaces and tabs around them.
 std::vector<std::string_view> PaletteTextLines(std::span<const std::uint8_t> bytes);
 
-// A colour line "R G B", each a whole number from 0 to 255, separated by
-// spaces or tabs; anything after the third number (a colour's name) is
-// allowed only where `nameMayFollow` says so.
 struct RgbTriple {
     std::uint8_t red;
     std::uint8_t green;
     std::uint8_t blue;
 };
+
+// A colour line "R G B", each a whole number from 0 to 255, separated by
+// spaces or tabs; anything after the third number (a colour's name) is
+// allowed only where `nameMayFollow` says so.
 std::optional<RgbTriple> ParseRgbLine(std::string_view line, bool nameMayFollow);
 
 // A whole number of at most nine digits, nothing else.
