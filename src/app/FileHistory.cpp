@@ -20,6 +20,7 @@ struct KindName {
 constexpr KindName KindNames[] = {
     {FileKind::TileSet, QLatin1String("TileSet")},
     {FileKind::TileMap, QLatin1String("TileMap")},
+    {FileKind::Palette, QLatin1String("Palette")},
     {FileKind::Rom, QLatin1String("Rom")},
 };
 

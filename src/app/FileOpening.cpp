@@ -8,6 +8,7 @@
 #include "tilemap/MapHistory.h"
 #include "tilemap/MapLoading.h"
 #include "tilemap/MapStepNames.h"
+#include "tileset/PaletteLoading.h"
 #include "tileset/TileSetLoading.h"
 
 #include <QDir>
@@ -35,6 +36,7 @@ struct KindOpener {
 constexpr KindOpener KindOpeners[] = {
     {FileKind::TileSet, [](frmMain& form, const QString& path) { OpenTileSetFile(form, path); }},
     {FileKind::TileMap, OpenTileMapFile},
+    {FileKind::Palette, OpenPaletteFile},
     {FileKind::Rom, OpenRomFile},
 };
 

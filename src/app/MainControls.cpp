@@ -82,7 +82,9 @@ std::vector<QAction*> AllMenuItems(const frmMain& form)
 std::vector<QAction*> AddedMenuItems(const frmMain& form)
 {
     std::vector<QAction*> list{form.mnuUndo, form.mnuRedo, form.mnuSepUndo,
-                               form.mnuView->menuAction(), form.mnuScreenblockOrder,
+                               form.mnuOpenPalette, form.mnuExportMap,
+                               form.mnuView->menuAction(), form.mnuSepPalette, form.mnuPaletteColours,
+                               form.mnuScreenblockOrder,
                                form.mnuRecent->menuAction(), form.mnuSepRecent,
                                form.mnuSepClearRecent, form.mnuClearRecent};
     list.insert(list.end(), form.mnuRecentFile.begin(), form.mnuRecentFile.end());

@@ -65,6 +65,11 @@ void buildFileMenu(frmMain& form, QMenuBar* bar)
     form.mnuSep1 = addSeparator(form.mnuFile, "mnuSep1");
     form.mnuOpenTileSet = addItem(form.mnuFile, QStringLiteral("mnuOpenTileSet"),
                                   QStringLiteral("Open Tile&Set"));
+    form.mnuOpenPalette = addItem(form.mnuFile, QStringLiteral("mnuOpenPalette"),
+                                  QStringLiteral("Open &Palette..."));
+    form.mnuExportMap = addItem(form.mnuFile, QStringLiteral("mnuExportMap"),
+                                QStringLiteral("&Export Map as PNG..."));
+    form.mnuExportMap->setEnabled(false);
     form.mnuSep2 = addSeparator(form.mnuFile, "mnuSep2");
     form.mnuExit = addItem(form.mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Exit"),
                            QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -173,6 +178,12 @@ void buildViewMenu(frmMain& form, QMenuBar* bar)
 {
     form.mnuView = addMenu(&form, "mnuView", QStringLiteral("&View"));
     bar->addMenu(form.mnuView);
+    // The palette item's tool tip says why it cannot be used.
+    form.mnuView->setToolTipsVisible(true);
+    form.mnuSepPalette = addSeparator(form.mnuView, "mnuSepPalette");
+    form.mnuPaletteColours = addItem(form.mnuView, QStringLiteral("mnuPaletteColours"),
+                                     QStringLiteral("&Palette Colours"));
+    makeCheckItem(form.mnuPaletteColours, false);
 }
 
 void buildHelpMenu(frmMain& form, QMenuBar* bar)

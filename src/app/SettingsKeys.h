@@ -16,5 +16,8 @@ inline constexpr QLatin1String RecentFileKind("kind");
 // The folder each kind of file dialog starts in; none at first (the
 // working folder).
 inline constexpr QLatin1String StartFolders("StartFolders");
+// View > Palette Colours: the check mark.
+inline constexpr QLatin1String ShowPaletteColours("view/paletteColours");
+inline constexpr bool ShowPaletteColoursDefault = false;
 
 }  // namespace quil::settings

@@ -10,6 +10,8 @@
 #include "app/frmAbout.h"
 #include "rompointer/frmRepoint.h"
 #include "tilemap/MapHistory.h"
+#include "tileset/PaletteColours.h"
+#include "tileset/PaletteView.h"
 #include "tilemap/TileMapWiring.h"
 #include "tileset/TileSetWiring.h"
 
@@ -19,7 +21,8 @@
 
 namespace quil {
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent), History(std::make_unique<MapHistory>(*this))
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent), History(std::make_unique<MapHistory>(*this)), Palette(std::make_unique<PaletteColours>())
 {
     setObjectName(QStringLiteral("frmMain"));
     BuildMainMenus(*this);
@@ -46,6 +49,7 @@ void frmMain::load()
     setWindowTitle(Caption4BPP);
     State.BaseCaption = windowTitle();
     State.SkipClearConfirm = true;
+    LoadPaletteColoursSetting(*this);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

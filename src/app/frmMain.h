@@ -20,6 +20,7 @@ class QPushButton;
 namespace quil {
 
 class OutlineShape;
+class PaletteColours;
 class PictureArea;
 class ScrollBar;
 class MapHistory;
@@ -61,6 +62,8 @@ public:
     EditorState State;
     // The map's undo history with its QUndoStack; the window is its document.
     std::unique_ptr<MapHistory> History;
+    // The colour indices and palettes the palette colours view draws from.
+    std::unique_ptr<PaletteColours> Palette;
 
     // The colour mode: the check mark of mnu4BPP.
     bool Is4BPP() const;
@@ -71,6 +74,8 @@ public:
     QAction* mnuSaveTileMap = nullptr;
     QAction* mnuSep1 = nullptr;
     QAction* mnuOpenTileSet = nullptr;
+    QAction* mnuOpenPalette = nullptr;
+    QAction* mnuExportMap = nullptr;
     QAction* mnuSep2 = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuRecent = nullptr;
@@ -106,6 +111,8 @@ public:
     std::array<QAction*, 16> mnuChangePal{};
     QAction* mnuRepoint = nullptr;
     QMenu* mnuView = nullptr;
+    QAction* mnuSepPalette = nullptr;
+    QAction* mnuPaletteColours = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuAbout = nullptr;
 

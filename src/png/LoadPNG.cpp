@@ -10,6 +10,7 @@
 #include "png/ChunkFields.h"
 #include "png/Composition.h"
 #include "png/DecodeLimits.h"
+#include "png/PaletteIndices.h"
 #include "png/PixelConversion.h"
 #include "png/PngError.h"
 #include "png/PngGeometry.h"
@@ -204,6 +205,8 @@ void LoadPNG::DecodeImage() {
 }
 
 void LoadPNG::ConvertAndDraw(const ReconstructedRows& rows, const ConversionRule& rule) {
+    if (indexSink_ != nullptr && header_.colorType == PngPalette)
+        indexSink_->TakeIndices(header_.width, header_.height, UnpackPaletteIndices(rows, header_), palette_);
     const std::int32_t colorType = header_.colorType;
     const auto pixelRowLength = static_cast<std::size_t>(header_.width) * 4;
     const bool keyed = setTrans_ && haveTransparence_;

@@ -7,6 +7,7 @@
 
 #include "png/Inflate.h"
 #include "png/MessageReporter.h"
+#include "png/PaletteIndexSink.h"
 #include "png/PictureTarget.h"
 #include "png/PngHeader.h"
 
@@ -47,6 +48,8 @@ public:
     void BackgroundPicture(PictureTarget* area) { backgroundPicture_ = area; }
     void SetOwnBkgndColor(bool ownBkgndOn, std::int32_t backColor);
     void PicBox(PictureTarget* area) { picBox_ = area; }
+    // Also hands a palette image's colour indices to `sink` (none by default).
+    void IndexSink(PaletteIndexSink* sink) { indexSink_ = sink; }
     void SetToBkgrnd(bool setToBG, std::int32_t x, std::int32_t y);
     // The same load for a PNG kept among `resources` under id and type; a
     // missing resource reads as no bytes (ErrorNumber 1).
@@ -77,6 +80,7 @@ private:
     std::int32_t gammaRaw_ = 0;
     PictureTarget* backgroundPicture_ = nullptr;
     PictureTarget* picBox_ = nullptr;
+    PaletteIndexSink* indexSink_ = nullptr;
     bool ownBkgndOn_ = false;
     std::int32_t ownBkgndColor_ = 0;
     bool setToBG_ = false;

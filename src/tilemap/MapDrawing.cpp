@@ -8,6 +8,9 @@
 #include "platform/ScrollBar.h"
 #include "platform/TextBox.h"
 #include "tilemap/MapGeometry.h"
+#include "tilemap/PaletteMapDrawing.h"
+#include "tileset/BrushPaletteHold.h"
+#include "tileset/PaletteView.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -143,12 +146,15 @@ void DrawTileMap(frmMain& form, bool fourBpp)
 {
     if (form.picTileMap->width() < kCellPixels)
         return;
+    const BrushPaletteHold brushPalette(form);
     if (fourBpp) {
         if (!DrawFourBppEntries(form))
             return;
     } else {
         DrawEightBppEntries(form);
     }
+    if (ShowsPaletteColours(form))
+        DrawMapInPaletteColours(form);
     UpdateMapFrame(form);
     form.picTileMap->refresh();
 }

@@ -3,6 +3,8 @@
 #include "app/frmMain.h"
 #include "codec/MapEntry.h"
 #include "platform/Dialogs.h"
+#include "tilemap/PaletteMapDrawing.h"
+#include "tileset/PaletteView.h"
 
 namespace quil {
 
@@ -16,6 +18,9 @@ void mnuChangePal_Click(frmMain& form, int index)
         state.PaletteHighByte = ReplacePaletteHighByte(bytes[low], bytes[low + 1], index);
         bytes[low + 1] = static_cast<std::uint8_t>(state.PaletteHighByte);
     }
+    // Palette colours show the palette numbers, so the map must follow them.
+    if (ShowsPaletteColours(form))
+        DrawMapInPaletteColours(form);
     MsgBox(&form, QStringLiteral("Done!"), MsgIcon::None, MsgButtons::OK, QStringLiteral("INFO"));
 }
 

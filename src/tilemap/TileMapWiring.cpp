@@ -6,6 +6,7 @@
 #include "platform/TextBox.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapEditing.h"
+#include "tilemap/MapExport.h"
 #include "tilemap/MapLoading.h"
 #include "tilemap/MapPresets.h"
 #include "tilemap/MapResizing.h"
@@ -96,6 +97,7 @@ void WireFileCommands(frmMain& form)
 {
     RunRecorded(form, form.mnuOpenTileMap, &QAction::triggered, mnuOpenTileMap_Click, kOpenStep);
     Run(form, form.mnuSaveTileMap, &QAction::triggered, mnuSaveTileMap_Click);
+    Run(form, form.mnuExportMap, &QAction::triggered, mnuExportMap_Click);
     form.txtExtraBytes->keyPress = txtExtraBytes_KeyPress;
     Run(form, form.txtExtraBytes, &TextBox::changed, txtExtraBytes_Change);
     Run(form, form.txtExtraBytes, &TextBox::lostFocus, txtExtraBytes_LostFocus);

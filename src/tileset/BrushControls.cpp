@@ -4,6 +4,7 @@
 #include "codec/MapEntry.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
+#include "tileset/PaletteView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,6 +70,7 @@ void chkFlipV_Click(frmMain& form)
 void cmbPal_Click(frmMain& form)
 {
     form.State.BrushPaletteBits = QString::fromStdString(PaletteBits(form.cmbPal->currentIndex()));
+    ShowBrushPalette(form);
 }
 
 }  // namespace quil

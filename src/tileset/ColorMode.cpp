@@ -9,6 +9,7 @@
 #include "platform/ScrollBar.h"
 #include "tilemap/MapHistory.h"
 #include "tilemap/bytes/MapFileFormat.h"
+#include "tileset/PaletteView.h"
 #include "tileset/TilePicking.h"
 
 #include <QAction>
@@ -65,6 +66,7 @@ void ResetTileSetScrollBar(ScrollBar& bar)
 // Back to no tile set: an empty 128 x 128 picture at the viewport's top left.
 void DropTileSet(frmMain& form)
 {
+    ForgetTileSetColours(form);
     form.State.TileSetPath.clear();
     SetEditorEnabled(form, false);
     form.picTileSet->setEmptyPicture();
@@ -147,6 +149,7 @@ void ClearTileMap(frmMain& form, bool eightBpp)
 
     form.State.SkipClearConfirm = false;
     form.picTileMap->refresh();
+    ShowPaletteView(form);
 }
 
 void SwitchColorMode(frmMain& form, int mode)

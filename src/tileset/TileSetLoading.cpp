@@ -11,6 +11,7 @@
 #include "tilemap/MapSaving.h"
 #include "tileset/ColorMode.h"
 #include "tileset/HeaderProbe.h"
+#include "tileset/PaletteView.h"
 #include "tileset/TileSetLimits.h"
 #include "tileset/TileSetPicture.h"
 #include "tileset/TileSetScrolling.h"
@@ -143,8 +144,10 @@ void LoadTileSetFile(frmMain& form, const QString& path)
     form.History->Restart();
     form.State.TileSetPath = path;
     form.picTileSet->setEmptyPicture();
+    ForgetTileSetColours(form);
     form.setWindowTitle(form.State.BaseCaption + LoadingSuffix);
     LoadChosenTileSet(form);
+    ShowPaletteView(form);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "platform/DialogMessageReporter.h"
 #include "platform/PictureArea.h"
 #include "tileset/ImageCompleteness.h"
+#include "tileset/PaletteColours.h"
+#include "tileset/TileSetIndices.h"
 #include "png/LoadPNG.h"
 
 #include <QFile>
@@ -25,10 +27,15 @@ bool LoadPng(frmMain& form, const QString& path, TileSetSize probed)
     loader.BackgroundPicture(&picture.target());
     loader.SetAlpha(false);
     loader.SetTrans(false);
+    PngIndexCapture indices;
+    loader.IndexSink(&indices);
     loader.OpenPNG(QFile::encodeName(path).toStdString());
 
-    return loader.ErrorNumber() == 0 && loader.Width() == probed.width &&
-           loader.Height() == probed.height;
+    if (loader.ErrorNumber() != 0 || loader.Width() != probed.width || loader.Height() != probed.height) {
+        return false;
+    }
+    form.Palette->setTileSet(indices.take(), picture.image());
+    return true;
 }
 
 // A DIB is a bitmap file under another name, so both read as "bmp".
@@ -50,6 +57,7 @@ bool LoadWithQt(frmMain& form, const QString& path, TileSetKind kind, TileSetSiz
         return false;
     }
     form.picTileSet->setPicture(image);
+    form.Palette->setTileSet(IndicesOfQtImage(image, path), form.picTileSet->image());
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/PictureArea.h"
 #include "platform/ScrollBar.h"
 #include "tileset/ColorMode.h"
+#include "tileset/PaletteLoading.h"
+#include "tileset/PaletteView.h"
 #include "tileset/TilePicking.h"
 #include "tileset/TileSetLoading.h"
 #include "tileset/TileSetScrolling.h"
@@ -39,6 +41,8 @@ void WireTileSetHandlers(frmMain& form)
     Run(form, form.chkFlipV, &QCheckBox::toggled, chkFlipV_Click);
     Run(form, form.cmbPal, &QComboBox::currentIndexChanged, cmbPal_Click);
     Run(form, form.mnuOpenTileSet, &QAction::triggered, mnuOpenTileSet_Click);
+    Run(form, form.mnuOpenPalette, &QAction::triggered, mnuOpenPalette_Click);
+    Run(form, form.mnuPaletteColours, &QAction::triggered, mnuPaletteColours_Click);
     // The check mark items put their mark back before these run (see frmMain).
     Run(form, form.mnu4BPP, &QAction::triggered, mnu4BPP_Click);
     Run(form, form.mnu8BPP, &QAction::triggered, mnu8BPP_Click);

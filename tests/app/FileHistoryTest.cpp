@@ -3,6 +3,7 @@
 
 #include "platform/PictureArea.h"
 #include "rompointer/frmRepoint.h"
+#include "tileset/PaletteColours.h"
 #include "tilemap/MapSaving.h"
 
 #include <QDir>
@@ -22,12 +23,6 @@ protected:
     {
         FormTest::SetUp();
         for (const char* sub : {"sets", "maps", "roms"}) ASSERT_TRUE(QDir(files.path({})).mkpath(QLatin1String(sub)));
-    }
-    void Restart()
-    {
-        form.reset();
-        form = std::make_unique<frmMain>();
-        form->show();
     }
     QString TileSetIn(const char* sub, const QString& name = QStringLiteral("tiles.bmp"))
     {
@@ -78,7 +73,7 @@ TEST_F(FileHistoryTest, EachKindOfDialogStartsWhereItsLastFileCameFromAfterARest
     form->Repoint->cmdOpen->click();
     ASSERT_TRUE(form->Repoint->Frame1->isEnabled());
 
-    Restart();
+    restartWindow();
     EXPECT_EQ(StartFolderOf(form->mnuOpenTileSet), files.path(QStringLiteral("sets")));
     OpenTileSet(*form, dialogs, TileSetIn("sets"));
     EXPECT_EQ(StartFolderOf(form->mnuOpenTileMap), files.path(QStringLiteral("maps")));
@@ -111,7 +106,7 @@ TEST_F(FileHistoryTest, TheRecentListKeepsTheFilesOpenedNewestFirstAcrossARestar
     EXPECT_EQ(RecentEntries(), (QStringList{Entry(1, map), Entry(2, tileSet)}));
     EXPECT_TRUE(form->mnuRecent->menuAction()->isEnabled());
 
-    Restart();
+    restartWindow();
     EXPECT_EQ(RecentEntries(), (QStringList{Entry(1, map), Entry(2, tileSet)}));
     // Each opens as its kind, through its command, and comes first.
     dialogs.clearRecords();
@@ -125,6 +120,24 @@ TEST_F(FileHistoryTest, TheRecentListKeepsTheFilesOpenedNewestFirstAcrossARestar
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_TRUE(dialogs.fileRequests().empty());
     EXPECT_EQ(RecentEntries(), (QStringList{Entry(1, map), Entry(2, tileSet)}));
+}
+
+TEST_F(FileHistoryTest, PalettesHaveTheirOwnStartFolderAndReopenFromTheList)
+{
+    ASSERT_TRUE(QDir(files.path({})).mkpath(QStringLiteral("palettes")));
+    const QString palette = files.file(QStringLiteral("palettes/game.pal"), QByteArray(32, '\x1f'));
+    OpenTileSet(*form, dialogs, TileSetIn("sets"));
+    dialogs.queueFile(palette);
+    form->mnuOpenPalette->trigger();
+    ASSERT_TRUE(form->Palette->hasLoadedPalette());
+
+    restartWindow();
+    EXPECT_EQ(StartFolderOf(form->mnuOpenPalette), files.path(QStringLiteral("palettes")));
+    EXPECT_EQ(StartFolderOf(form->mnuOpenTileSet), files.path(QStringLiteral("sets")));
+    EXPECT_EQ(RecentEntries(), (QStringList{Entry(1, palette), Entry(2, TileSetIn("sets"))}));
+    form->mnuRecentFile[0]->trigger();
+    EXPECT_TRUE(form->Palette->hasLoadedPalette());
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(FileHistoryTest, EightFilesAtMost)
@@ -146,7 +159,7 @@ TEST_F(FileHistoryTest, AMapFromTheListNeedsATileSet)
 {
     OpenTileSet(*form, dialogs, TileSetIn("sets"));
     OpenMap(MapIn("maps"));
-    Restart();
+    restartWindow();
     dialogs.clearRecords();
     form->mnuRecentFile[0]->trigger();
     ASSERT_EQ(dialogs.messages().size(), 1u);
@@ -171,7 +184,7 @@ TEST_F(FileHistoryTest, AVanishedFileLeavesTheListWithAMessage)
     EXPECT_EQ(dialogs.messages()[0].buttons, MsgButtons::OK);
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("WARNING"));
     EXPECT_EQ(RecentEntries(), QStringList{Entry(1, tileSet)});
-    Restart();
+    restartWindow();
     EXPECT_EQ(RecentEntries(), QStringList{Entry(1, tileSet)});
 }
 
@@ -197,7 +210,7 @@ TEST_F(FileHistoryTest, ClearRecentFilesEndsTheList)
     form->mnuClearRecent->trigger();
     EXPECT_TRUE(RecentEntries().isEmpty());
     EXPECT_FALSE(form->mnuRecent->menuAction()->isEnabled());
-    Restart();
+    restartWindow();
     EXPECT_TRUE(RecentEntries().isEmpty());
     EXPECT_EQ(StartFolderOf(form->mnuOpenTileSet), files.path(QStringLiteral("sets"))) << "folders stay";
 }
@@ -207,7 +220,7 @@ TEST_F(FileHistoryTest, ARomFromTheListOpensTheToolWithIt)
     const QString rom = files.file(QStringLiteral("roms/game.gba"), QByteArray(16, '\0'));
     dialogs.queueFile(rom);
     form->Repoint->cmdOpen->click();
-    Restart();
+    restartWindow();
     ASSERT_EQ(RecentEntries(), QStringList{Entry(1, rom)});
     bool shownWithRom = false;
     QTimer::singleShot(0, form.get(), [&] {

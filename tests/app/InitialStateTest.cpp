@@ -120,11 +120,12 @@ TEST_F(InitialStateTest, MenuOrder)
         return list.join(QLatin1Char(' '));
     };
     EXPECT_EQ(names(form->mnuFile),
-              QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSep1 mnuOpenTileSet mnuSep2 mnuRecent mnuSepRecent "
-                             "mnuExit"));
+              QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSep1 mnuOpenTileSet mnuOpenPalette mnuExportMap "
+                             "mnuSep2 mnuRecent mnuSepRecent mnuExit"));
     EXPECT_EQ(names(form->mnuRecent),
               QStringLiteral("mnuRecentFile(0) mnuRecentFile(1) mnuRecentFile(2) mnuRecentFile(3) mnuRecentFile(4) "
                              "mnuRecentFile(5) mnuRecentFile(6) mnuRecentFile(7) mnuSepClearRecent mnuClearRecent"));
+    EXPECT_EQ(names(form->mnuView), QStringLiteral("mnuSepPalette mnuPaletteColours"));
     EXPECT_EQ(names(form->mnuEdit),
               QStringLiteral("mnuUndo mnuRedo mnuSepUndo mnuChangeMode mnuScreenblockOrder mnuChangeSize "
                              "mnuShiftOptions mnuZoom mnuExtraTools"));

@@ -10,6 +10,12 @@ void FormTest::SetUp()
     installDialogs(&dialogs);
     // Every window starts from the defaults.
     QSettings().clear();
+    restartWindow();
+}
+
+void FormTest::restartWindow()
+{
+    form.reset();
     form = std::make_unique<frmMain>();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

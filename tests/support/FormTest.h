@@ -26,6 +26,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A fresh window in place of the old one, as at the next start: it reads
+    // the settings the old one left.
+    void restartWindow();
+
     // The window's control or menu item of that objectName (nullptr if none).
     template <typename T>
     T* child(const QString& name) const

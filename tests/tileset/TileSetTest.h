@@ -39,12 +39,12 @@ protected:
         }
     }
 
-    // A fresh window, with nothing recorded from the one before.
+    // A fresh window, as at the next start, with nothing recorded from the
+    // one before.
     void restartWindow()
     {
-        TearDown();
         dialogs.clearRecords();
-        SetUp();
+        FormTest::restartWindow();
     }
 
     TileSetFixtures files;

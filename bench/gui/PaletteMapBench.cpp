@@ -1,0 +1,94 @@
+// Full redraw of the largest map with the palette colours view on, beside
+// the same redraw with the view off, on a 1024-tile indexed tile set.
+
+#include "app/SetEditorEnabled.h"
+#include "app/frmMain.h"
+#include "palette/IndexedImage.h"
+#include "platform/PictureArea.h"
+#include "tilemap/MapDrawing.h"
+#include "tilemap/MapGeometry.h"
+#include "tilemap/PaletteMapDrawing.h"
+#include "tileset/PaletteColours.h"
+#include "tileset/PaletteView.h"
+
+#include <QAction>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kMapCells = 64;
+constexpr int kTileSetPixels = 256;
+
+quil::IndexedImage IndexedTileSet()
+{
+    quil::IndexedImage tiles;
+    tiles.width = kTileSetPixels;
+    tiles.height = kTileSetPixels;
+    tiles.indices.resize(static_cast<std::size_t>(kTileSetPixels) * kTileSetPixels);
+    for (std::size_t i = 0; i < tiles.indices.size(); ++i) tiles.indices[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+    for (int slot = 0; slot < quil::kPaletteColours; ++slot)
+        tiles.colourTable.colours[static_cast<std::size_t>(slot)] = 0xff000000u | (slot * 0x010305u);
+    tiles.colourTable.count = quil::kPaletteColours;
+    return tiles;
+}
+
+// A window with the indexed tile set loaded and a 64 x 64 map whose entries
+// use every tile, palette and flip.
+std::unique_ptr<quil::frmMain> MakeWindow(bool paletteColours)
+{
+    auto form = std::make_unique<quil::frmMain>();
+    const quil::IndexedImage tiles = IndexedTileSet();
+    QImage picture(kTileSetPixels, kTileSetPixels, QImage::Format_RGB32);
+    for (int y = 0; y < kTileSetPixels; ++y)
+        for (int x = 0; x < kTileSetPixels; ++x) picture.setPixel(x, y, tiles.colourTable[tiles.at(x, y)]);
+    form->picTileSet->setPicture(picture);
+    form->Palette->setTileSet(tiles, picture);
+    form->State.TileSetPath = QStringLiteral("bench.png");
+    quil::SetEditorEnabled(*form, true);
+    form->mnuPaletteColours->setChecked(paletteColours);
+    quil::ShowPaletteView(*form);
+    form->picTileMap->setPictureSize(kMapCells * quil::kCellPixels, kMapCells * quil::kCellPixels);
+    auto& bytes = form->State.TileMapBytes;
+    bytes.resize(kMapCells * kMapCells * 2);
+    for (std::size_t k = 0; k < bytes.size() / 2; ++k) {
+        const unsigned entry = (k % 1024) | ((k % 4) << 10) | ((k % 16) << 12);
+        bytes[2 * k] = entry & 0xff;
+        bytes[2 * k + 1] = entry >> 8;
+    }
+    return form;
+}
+
+void Redraw(benchmark::State& state, bool paletteColours)
+{
+    const auto form = MakeWindow(paletteColours);
+    if (quil::ShowsPaletteColours(*form) != paletteColours) state.SkipWithError("the view is not as asked");
+    for (auto _ : state) {
+        quil::DrawTileMap(*form, true);
+        benchmark::DoNotOptimize(form->picTileMap->image().constBits());
+    }
+    state.SetBytesProcessed(state.iterations() * form->picTileMap->image().sizeInBytes());
+}
+
+void BM_RedrawOwnColours64x64(benchmark::State& state) { Redraw(state, false); }
+BENCHMARK(BM_RedrawOwnColours64x64)->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawPaletteColours64x64(benchmark::State& state) { Redraw(state, true); }
+BENCHMARK(BM_RedrawPaletteColours64x64)->Unit(benchmark::kMicrosecond);
+
+// The palette colouring alone, without the pass that keeps the brush and
+// the tile range question.
+void BM_PaletteColouringPass64x64(benchmark::State& state)
+{
+    const auto form = MakeWindow(true);
+    for (auto _ : state) {
+        quil::DrawMapInPaletteColours(*form);
+        benchmark::DoNotOptimize(form->picTileMap->image().constBits());
+    }
+    state.SetBytesProcessed(state.iterations() * form->picTileMap->image().sizeInBytes());
+}
+BENCHMARK(BM_PaletteColouringPass64x64)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "palette/ConsolePalette.h"
+#include "palette/IndexedImage.h"
+
+namespace quil {
+
+// The map's size in cells and how its bytes are laid out: 2-byte entries
+// (tile in bits 0-9, flips in bits 10 and 11, palette in 12-15) in 4BPP
+// mode, 1-byte tile numbers in 8BPP mode.
+struct MapShape {
+    int widthCells = 0;
+    int heightCells = 0;
+    bool fourBpp = true;
+};
+
+// 0xffRRGGBB rows of a picture, `stride` words apart.
+struct PixelRows {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    std::ptrdiff_t stride = 0;
+};
+
+// The palette slot of every pixel of the map as the console shows it:
+// 8 * widthCells x 8 * heightCells bytes, row by row. A cell without an
+// entry, or whose tile the tile set lacks, shows the backdrop.
+std::vector<std::uint8_t> MapPaletteSlots(const IndexedImage& tiles, std::span<const std::uint8_t> mapBytes,
+                                          const MapShape& shape);
+
+// The tile set picture's own pixels.
+struct ConstPixelRows {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    std::ptrdiff_t stride = 0;
+};
+
+// The map in the tile set picture's own colours, with flips, as the plain
+// map drawing shows it: a tile the set lacks fills its cell with `missing`,
+// and a cell without an entry shows tile 0.
+void DrawMapInTileSetColours(ConstPixelRows tileSet, std::span<const std::uint8_t> mapBytes,
+                             const MapShape& shape, std::uint32_t missing, PixelRows map);
+
+// Paints slots (width x height, row by row) in the palette's colours.
+void ColourSlots(std::span<const std::uint8_t> slots, const ConsolePalette& palette, PixelRows out);
+
+// The tile set as a cell of palette `bank` shows its tiles (every index
+// as it is in 8BPP mode), unflipped, into a picture of the tile set's size.
+void ColourTileSet(const IndexedImage& tiles, int bank, bool fourBpp, const ConsolePalette& palette,
+                   PixelRows out);
+
+}  // namespace quil

@@ -1,0 +1,81 @@
+#include "tilemap/MapExport.h"
+
+#include "app/clsCommonDialog.h"
+#include "app/frmMain.h"
+#include "palette/MapColouring.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureArea.h"
+#include "tilemap/MapGeometry.h"
+#include "tileset/PaletteColours.h"
+#include "tileset/PaletteView.h"
+
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace quil {
+
+namespace {
+
+const QString ExportTitle = QStringLiteral("Export Map as PNG...");
+const QString ExportFilter = QStringLiteral("Portable Network Graphics (*.png)|*.png");
+// Ask before replacing a file, folder must exist, hide read-only.
+constexpr std::int32_t ExportFlags = 0x2 | 0x800 | 0x4;
+
+QImage IndexedMapImage(frmMain& form)
+{
+    const MapShape shape{MapWidthCells(form), MapHeightCells(form), form.Is4BPP()};
+    const std::vector<std::uint8_t> paletteSlots = MapPaletteSlots(form.Palette->tileSet(), form.State.TileMapBytes, shape);
+    QImage image(shape.widthCells * kCellPixels, shape.heightCells * kCellPixels, QImage::Format_Indexed8);
+    const auto width = static_cast<std::size_t>(image.width());
+    for (int y = 0; y < image.height(); ++y) {
+        std::memcpy(image.scanLine(y), paletteSlots.data() + static_cast<std::size_t>(y) * width, width);
+    }
+    const ConsolePalette& palette = form.Palette->palette();
+    image.setColorTable(QList<QRgb>(palette.colours.begin(), palette.colours.end()));
+    return image;
+}
+
+bool WritePng(const QImage& image, const QString& path, QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image)) {
+        error = writer.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QImage MapExportImage(frmMain& form)
+{
+    if (ShowsPaletteColours(form)) return IndexedMapImage(form);
+    return form.picTileMap->image().copy();
+}
+
+void mnuExportMap_Click(frmMain& form)
+{
+    const QString path = clsCommonDialog().ShowSave(&form, ExportTitle, QString(), QString(), ExportFilter, ExportFlags);
+    if (path.isEmpty()) return;
+    QString error;
+    if (!WritePng(MapExportImage(form), path, error)) {
+        MsgBox(&form,
+               QStringLiteral("The map couldn't be exported to this file.\n") + error +
+                   QStringLiteral("\nAny file already there was left as it was."),
+               MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
+    }
+}
+
+}  // namespace quil

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+
+namespace quil {
+
+class frmMain;
+
+// The map as it is shown, without the cell marker: with palette colours an
+// 8-bit indexed picture holding the palette in use, else the map picture.
+QImage MapExportImage(frmMain& form);
+
+// "&Export Map as PNG...": asks for a file name and writes MapExportImage
+// there as PNG. A failed write leaves any file already there as it was.
+void mnuExportMap_Click(frmMain& form);
+
+}  // namespace quil

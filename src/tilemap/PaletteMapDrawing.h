@@ -1,0 +1,15 @@
+#pragma once
+
+namespace quil {
+
+class frmMain;
+
+// The map drawn from TileMapBytes in the palette colours of each cell, as
+// the console shows it. Only while the palette colours view is on.
+void DrawMapInPaletteColours(frmMain& form);
+
+// The map drawn from TileMapBytes in the tile set picture's own colours, as
+// when the view was never on.
+void DrawMapInTileSetColours(frmMain& form);
+
+}  // namespace quil

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "palette/ConsolePalette.h"
+#include "palette/IndexedImage.h"
+#include "palette/MapColouring.h"
+
+#include <QImage>
+
+#include <array>
+#include <optional>
+
+namespace quil {
+
+// The rows of a Format_RGB32 picture, for the Qt-free colouring.
+inline PixelRows PixelRowsOf(QImage& image)
+{
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(), image.bytesPerLine() / 4};
+}
+
+// What the palette colours view draws from: the colour indices of an indexed
+// tile set with its own colour table, the picture as loaded, and a palette
+// loaded from a file, which replaces the tile set's own table. The tile set
+// coloured in each palette bank is made once and kept until any of these
+// (or the colour mode) changes.
+class PaletteColours {
+public:
+    // A new tile set: its indices when it is an indexed image, and its
+    // picture as drawn.
+    void setTileSet(std::optional<IndexedImage> indices, const QImage& ownPicture);
+    void forgetTileSet();
+    void setLoadedPalette(const ConsolePalette& palette);
+
+    bool isIndexed() const { return tileSet_.has_value(); }
+    const IndexedImage& tileSet() const { return *tileSet_; }
+    const QImage& ownPicture() const { return ownPicture_; }
+    bool hasLoadedPalette() const { return loaded_.has_value(); }
+    // The loaded palette, else the indexed tile set's own colour table.
+    const ConsolePalette& palette() const;
+
+    // The tile set as a cell of palette `bank` shows it (one picture for
+    // every bank in 8BPP mode). Only while isIndexed().
+    const QImage& bankPicture(int bank, bool fourBpp);
+
+    // While held (see BrushPaletteHold), a change of the brush's palette is
+    // only noted; releasing the last hold tells whether one was noted.
+    void holdBrush() { ++brushHolds_; }
+    bool releaseBrush();
+    bool deferBrushChange()
+    {
+        brushChanged_ = brushChanged_ || brushHolds_ > 0;
+        return brushHolds_ > 0;
+    }
+
+    // Whether the pictures show palette colours now.
+    bool isShown() const { return shown_; }
+    void markShown(bool shown) { shown_ = shown; }
+
+private:
+    std::optional<IndexedImage> tileSet_;
+    std::optional<ConsolePalette> loaded_;
+    QImage ownPicture_;
+    std::array<QImage, kBankColours> bankPictures_;
+    bool picturesFourBpp_ = true;
+    bool shown_ = false;
+    int brushHolds_ = 0;
+    bool brushChanged_ = false;
+};
+
+}  // namespace quil

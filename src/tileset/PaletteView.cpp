@@ -1,0 +1,141 @@
+#include "tileset/PaletteView.h"
+
+#include "app/SettingsKeys.h"
+#include "app/frmMain.h"
+#include "platform/PictureArea.h"
+#include "platform/RasterOps.h"
+#include "tilemap/MapGeometry.h"
+#include "tilemap/PaletteMapDrawing.h"
+#include "tileset/PaletteColours.h"
+#include "tileset/PaletteSwatches.h"
+#include "tileset/TilePicking.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace quil {
+
+namespace {
+
+const QString UsableTip = QStringLiteral("Shows every cell in the colours of its palette, as the console does");
+const QString UnusableTip =
+    QStringLiteral("Needs an indexed tile set: a PNG, BMP or GIF image with a colour table");
+
+bool HasTileSet(const frmMain& form)
+{
+    return !form.State.TileSetPath.isEmpty();
+}
+
+int BrushBank(const frmMain& form)
+{
+    return std::max(0, form.cmbPal->currentIndex());
+}
+
+void UpdateMenuItems(frmMain& form)
+{
+    const bool usable = HasTileSet(form) && form.Palette->isIndexed();
+    form.mnuPaletteColours->setEnabled(usable);
+    form.mnuPaletteColours->setToolTip(usable ? UsableTip : UnusableTip);
+    form.mnuExportMap->setEnabled(HasTileSet(form));
+}
+
+// The tile the label names ("No. " and three hexadecimal digits).
+int LabelTile(const frmMain& form)
+{
+    return form.lblTileNr->text().right(3).toInt(nullptr, 16);
+}
+
+// The brush preview copied again from `tileSet` and mirrored as the flip
+// boxes say, which is how the preview always stands. A label naming a tile
+// the set lacks leaves the preview as it is.
+void RedrawPreview(frmMain& form, const QImage& tileSet)
+{
+    const int tile = LabelTile(form);
+    if (tile >= TileCount(form)) return;
+    const TileBlock block = TileBlockOf(form, tile);
+    const bool horizontal = form.chkFlipH->isChecked();
+    const bool vertical = form.chkFlipV->isChecked();
+    StretchCopy(form.picSelected->image(), horizontal ? kCellPixels - 1 : 0, vertical ? kCellPixels - 1 : 0,
+                horizontal ? -kCellPixels : kCellPixels, vertical ? -kCellPixels : kCellPixels, tileSet, block.x,
+                block.y, kCellPixels, kCellPixels);
+    form.picSelected->refresh();
+    picSelected_Click(form);
+}
+
+void ShowBrushBank(frmMain& form)
+{
+    form.picTileSet->setPicture(form.Palette->bankPicture(BrushBank(form), form.Is4BPP()));
+    RedrawPreview(form, form.picTileSet->image());
+}
+
+void ShowInPaletteColours(frmMain& form)
+{
+    ShowBrushBank(form);
+    DrawMapInPaletteColours(form);
+    ShowPaletteSwatches(form, form.Palette->palette());
+    form.Palette->markShown(true);
+}
+
+void ShowInOwnColours(frmMain& form)
+{
+    form.picTileSet->setPicture(form.Palette->ownPicture());
+    RedrawPreview(form, form.picTileSet->image());
+    DrawMapInTileSetColours(form);
+    HidePaletteSwatches(form);
+    form.Palette->markShown(false);
+}
+
+}  // namespace
+
+bool ShowsPaletteColours(const frmMain& form)
+{
+    return form.mnuPaletteColours->isChecked() && HasTileSet(form) && form.Palette->isIndexed();
+}
+
+void ShowPaletteView(frmMain& form)
+{
+    UpdateMenuItems(form);
+    if (ShowsPaletteColours(form)) {
+        ShowInPaletteColours(form);
+    } else if (form.Palette->isShown()) {
+        ShowInOwnColours(form);
+    }
+}
+
+void ShowBrushPalette(frmMain& form)
+{
+    if (ShowsPaletteColours(form) && !form.Palette->deferBrushChange()) {
+        ShowBrushBank(form);
+    }
+}
+
+void ForgetTileSetColours(frmMain& form)
+{
+    if (form.Palette->isShown()) {
+        HidePaletteSwatches(form);
+        form.Palette->markShown(false);
+    }
+    form.Palette->forgetTileSet();
+    UpdateMenuItems(form);
+}
+
+void mnuPaletteColours_Click(frmMain& form)
+{
+    form.mnuPaletteColours->setChecked(!form.mnuPaletteColours->isChecked());
+    QSettings().setValue(settings::ShowPaletteColours, form.mnuPaletteColours->isChecked());
+    ShowPaletteView(form);
+}
+
+void LoadPaletteColoursSetting(frmMain& form)
+{
+    form.mnuPaletteColours->setChecked(
+        QSettings().value(settings::ShowPaletteColours, settings::ShowPaletteColoursDefault).toBool());
+    UpdateMenuItems(form);
+}
+
+}  // namespace quil

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace quil {
+
+class frmMain;
+
+// View > Palette Colours. While it is checked and the tile set is indexed,
+// the map shows every cell in its palette's colours, the tile set, the
+// brush preview and its enlargement show the brush's palette, and cmbPal
+// carries swatches. Otherwise everything shows the tile set's own colours.
+
+// True while the view shows palette colours.
+bool ShowsPaletteColours(const frmMain& form);
+
+// Brings every picture, the swatches and the view's menu items in step with
+// the view, the tile set, the palette and the colour mode. With the view
+// off and never on for this tile set it changes nothing.
+void ShowPaletteView(frmMain& form);
+
+// The brush's palette changed: the tile set and the preview follow it.
+void ShowBrushPalette(frmMain& form);
+
+// The tile set is gone or being replaced: nothing is left to colour.
+void ForgetTileSetColours(frmMain& form);
+
+// Click handler of mnuPaletteColours: moves the check mark, remembers it
+// and shows the pictures accordingly.
+void mnuPaletteColours_Click(frmMain& form);
+
+// Window load: the remembered check mark, and the item's state.
+void LoadPaletteColoursSetting(frmMain& form);
+
+}  // namespace quil

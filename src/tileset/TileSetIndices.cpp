@@ -1,0 +1,61 @@
+#include "tileset/TileSetIndices.h"
+
+#include "palette/GifColours.h"
+
+#include <QFile>
+
+#include <cstring>
+
+namespace quil {
+
+namespace {
+
+std::optional<IndexedImage> IndicesOfGif(const QImage& image, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    const std::optional<GifColourTable> table = GifFirstImageColourTable(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+    if (!table) return std::nullopt;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    std::optional<std::vector<std::uint8_t>> indices =
+        GifIndicesByColour(reinterpret_cast<const std::uint32_t*>(argb.constBits()), argb.width(), argb.height(),
+                           argb.bytesPerLine() / 4, *table);
+    if (!indices) return std::nullopt;
+    return IndexedImage{argb.width(), argb.height(), std::move(*indices), PaletteFromRgbTriples(table->triples)};
+}
+
+}  // namespace
+
+std::optional<IndexedImage> IndicesOfQtImage(const QImage& image, const QString& path)
+{
+    const QImage::Format format = image.format();
+    if (format != QImage::Format_Indexed8 && format != QImage::Format_Mono && format != QImage::Format_MonoLSB) {
+        return IndicesOfGif(image, path);
+    }
+    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8);
+    IndexedImage result;
+    result.width = indexed.width();
+    result.height = indexed.height();
+    result.indices.resize(static_cast<std::size_t>(result.width) * static_cast<std::size_t>(result.height));
+    for (int y = 0; y < result.height; ++y) {
+        std::memcpy(result.indices.data() + static_cast<std::size_t>(y) * result.width, indexed.constScanLine(y),
+                    static_cast<std::size_t>(result.width));
+    }
+    std::vector<std::uint8_t> triples;
+    for (const QRgb colour : indexed.colorTable()) {
+        triples.insert(triples.end(), {static_cast<std::uint8_t>(qRed(colour)), static_cast<std::uint8_t>(qGreen(colour)),
+                                       static_cast<std::uint8_t>(qBlue(colour))});
+    }
+    result.colourTable = PaletteFromRgbTriples(triples);
+    return result;
+}
+
+void PngIndexCapture::TakeIndices(std::int32_t width, std::int32_t height, std::vector<std::uint8_t>&& indices,
+                                  std::span<const std::uint8_t> paletteTriples)
+{
+    image_ = IndexedImage{width, height, std::move(indices), PaletteFromRgbTriples(paletteTriples)};
+}
+
+}  // namespace quil
