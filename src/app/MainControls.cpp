@@ -81,7 +81,8 @@ std::vector<QAction*> AllMenuItems(const frmMain& form)
 
 std::vector<QAction*> AddedMenuItems(const frmMain& form)
 {
-    return {form.mnuView->menuAction()};
+    return {form.mnuView->menuAction(), form.mnuZoomIn,   form.mnuZoomOut,   form.mnuZoomReset,
+            form.mnuViewSep1,           form.mnuShowGrid, form.mnuShowScreen};
 }
 
 std::vector<QWidget*> SwitchedControls(const frmMain& form)

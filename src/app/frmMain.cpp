@@ -5,6 +5,8 @@
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
 #include "app/ShellHandlers.h"
+#include "app/ViewCommands.h"
+#include "app/WindowGeometryMemory.h"
 #include "app/frmAbout.h"
 #include "rompointer/frmRepoint.h"
 #include "tilemap/TileMapWiring.h"
@@ -24,6 +26,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     WireTileSetHandlers(*this);
     WireTileMapHandlers(*this);
     WireShellHandlers(*this);
+    WireViewHandlers(*this);
     load();
 }
 
@@ -42,6 +45,8 @@ void frmMain::load()
     setWindowTitle(Caption4BPP);
     State.BaseCaption = windowTitle();
     State.SkipClearConfirm = true;
+    LoadViewSettings(*this);
+    new WindowGeometryMemory(*this);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

@@ -91,6 +91,12 @@ public:
     std::array<QAction*, 16> mnuChangePal{};
     QAction* mnuRepoint = nullptr;
     QMenu* mnuView = nullptr;
+    QAction* mnuZoomIn = nullptr;
+    QAction* mnuZoomOut = nullptr;
+    QAction* mnuZoomReset = nullptr;
+    QAction* mnuViewSep1 = nullptr;
+    QAction* mnuShowGrid = nullptr;
+    QAction* mnuShowScreen = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuAbout = nullptr;
 

@@ -70,7 +70,7 @@ void mnuOpenTileMap_Click(frmMain& form)
     if (state.TileMapPath.isEmpty())
         return;
 
-    form.shpTileMap->move(-1, -1);
+    form.shpTileMap->place(-1, -1);
     state.SkipClearConfirm = true;
     form.setWindowTitle(state.BaseCaption + QStringLiteral(" - Loading..."));
 

@@ -12,9 +12,9 @@
 
 namespace quil {
 
-// Fixture of the window tests: installs ScriptedDialogs, builds a fresh
-// main window (shown, on the offscreen platform) and removes both after the
-// test.
+// Fixture of the window tests: installs ScriptedDialogs, clears the test
+// settings store, builds a fresh main window (shown, on the offscreen
+// platform) and removes both after the test.
 //
 //   TEST_F(FormTest, SomeBehaviour) {
 //       dialogs.queueFile(path);
