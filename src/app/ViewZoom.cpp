@@ -39,11 +39,19 @@ int cellSpan(const PictureArea& picture)
     return kCellPixels * picture.zoom();
 }
 
+// Without the anchor, the centre of the part of the picture the viewport
+// shows: a picture smaller than its viewport grows from its own centre.
+QPointF visibleCentre(const Viewport& viewport)
+{
+    const QRect visible = viewport.holder->contentsRect() & viewport.picture->geometry();
+    return QRectF(visible.isEmpty() ? viewport.holder->contentsRect() : visible).center();
+}
+
 KeptCell keptCellOf(const Viewport& viewport, const std::optional<ZoomAnchor>& anchor)
 {
     const QPointF point = anchor && anchor->picture == viewport.picture
                               ? anchor->at + QPointF(viewport.picture->pos())
-                              : QRectF(viewport.holder->contentsRect()).center();
+                              : visibleCentre(viewport);
     const int span = cellSpan(*viewport.picture);
     return {CellAtPoint(point.x(), viewport.horizontal->value(), span),
             CellAtPoint(point.y(), viewport.vertical->value(), span), point};

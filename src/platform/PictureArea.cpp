@@ -218,11 +218,13 @@ void PictureArea::paintGrid(QPainter& painter, const QRect& exposed) const
     }
 }
 
-// The outline's inner edge lies on the area's last pixels, its outer edge
-// just beyond them.
+// The outline covers the outermost screen pixels of the area, so that it
+// shows whole even where the picture ends with the area.
 void PictureArea::paintScreenOutline(QPainter& painter) const
 {
-    const QRectF area(QPointF(screenOutline_.topLeft() * zoom_), QSizeF(screenOutline_.size() * zoom_));
+    const qreal inset = ScreenOutlineWidth / 2.0;
+    const QRectF area = QRectF(QPointF(screenOutline_.topLeft() * zoom_), QSizeF(screenOutline_.size() * zoom_))
+                            .adjusted(inset, inset, -inset, -inset);
     painter.setPen(QPen(ScreenOutlineColour, ScreenOutlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area);
