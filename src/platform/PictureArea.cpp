@@ -21,16 +21,19 @@ constexpr int WheelNotch = 120;
 
 // Grid lines alternate a dark and a light translucent pixel, so they show
 // on dark and light tiles alike and leave the picture visible through them.
-QBrush GridBrush()
+// One tile of the grid, step x step screen pixels, holds the line along its
+// top and its left edge; a single fill with it draws every line at once,
+// which is far cheaper than one fill per line.
+QBrush GridTile(int step)
 {
-    QImage dots(2, 2, QImage::Format_ARGB32);
-    const QRgb dark = qRgba(0, 0, 0, 120);
-    const QRgb light = qRgba(255, 255, 255, 120);
-    dots.setPixel(0, 0, dark);
-    dots.setPixel(1, 1, dark);
-    dots.setPixel(1, 0, light);
-    dots.setPixel(0, 1, light);
-    return QBrush(dots);
+    QImage tile(step, step, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    const QRgb dots[2] = {qPremultiply(qRgba(0, 0, 0, 120)), qPremultiply(qRgba(255, 255, 255, 120))};
+    for (int i = 0; i < step; ++i) {
+        tile.setPixel(i, 0, dots[i % 2]);
+        tile.setPixel(0, i, dots[i % 2]);
+    }
+    return QBrush(tile);
 }
 
 // The screen outline stands apart from the grid and the red cell outlines.
@@ -112,6 +115,7 @@ void PictureArea::setZoom(int zoom)
     }
     const QPoint picturePlace = pos() / zoom_;
     zoom_ = zoom;
+    makeGridTile();
     resize(image_.size() * zoom_);
     move(picturePlace * zoom_);
     for (OutlineShape* outline : findChildren<OutlineShape*>(Qt::FindDirectChildrenOnly)) {
@@ -123,6 +127,7 @@ void PictureArea::setZoom(int zoom)
 void PictureArea::setGridSpacing(int spacing)
 {
     gridSpacing_ = std::max(spacing, 0);
+    makeGridTile();
     update();
 }
 
@@ -204,18 +209,18 @@ void PictureArea::paintPicture(QPainter& painter, const QRect& exposed) const
     painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), image_, source);
 }
 
+// The tile's lines on the picture's own edges are left out: the grid runs
+// between cells only.
 void PictureArea::paintGrid(QPainter& painter, const QRect& exposed) const
 {
-    const int step = gridSpacing_ * zoom_;
-    const QBrush brush = GridBrush();
-    const int firstColumn = std::max(exposed.left() / step, 1);
-    for (int x = firstColumn * step; x <= exposed.right() && x < width(); x += step) {
-        painter.fillRect(x, exposed.top(), 1, exposed.height(), brush);
-    }
-    const int firstRow = std::max(exposed.top() / step, 1);
-    for (int y = firstRow * step; y <= exposed.bottom() && y < height(); y += step) {
-        painter.fillRect(exposed.left(), y, exposed.width(), 1, brush);
-    }
+    const QRect inner = exposed & rect().adjusted(1, 1, 0, 0);
+    painter.setBrushOrigin(0, 0);
+    painter.fillRect(inner, gridTile_);
+}
+
+void PictureArea::makeGridTile()
+{
+    gridTile_ = gridSpacing_ > 0 ? GridTile(gridSpacing_ * zoom_) : QBrush();
 }
 
 // The outline covers the outermost screen pixels of the area, so that it

@@ -2,6 +2,7 @@
 
 #include "png/PictureTarget.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -91,6 +92,7 @@ protected:
 private:
     void paintPicture(QPainter& painter, const QRect& exposed) const;
     void paintGrid(QPainter& painter, const QRect& exposed) const;
+    void makeGridTile();
     void paintScreenOutline(QPainter& painter) const;
     QPointF picturePosition(QPointF widgetPosition) const;
 
@@ -99,6 +101,7 @@ private:
     bool hasPicture_ = false;
     int zoom_ = 1;
     int gridSpacing_ = 0;
+    QBrush gridTile_;
     QRect screenOutline_;
     int wheelAngle_ = 0;
     std::unique_ptr<PictureAreaTarget> target_;

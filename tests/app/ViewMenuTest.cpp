@@ -18,9 +18,8 @@ class ViewMenuTest : public FormTest {
 protected:
     int zoom() const { return form->picTileMap->zoom(); }
 
-    void key(int keyWithModifiers)
+    void key(QKeyCombination combination)
     {
-        const QKeyCombination combination = QKeyCombination::fromCombined(keyWithModifiers);
         QTest::keyClick(form.get(), combination.key(), combination.keyboardModifiers());
     }
 
@@ -62,7 +61,7 @@ TEST_F(ViewMenuTest, KeysZoomAndToggleTheGrid)
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     const struct {
-        int keys;
+        QKeyCombination keys;
         int zoom;
     } presses[] = {
         {Qt::CTRL | Qt::Key_Equal, 2}, {Qt::CTRL | Qt::Key_Plus, 3}, {Qt::CTRL | Qt::Key_Minus, 2},

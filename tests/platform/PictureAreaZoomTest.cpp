@@ -116,8 +116,9 @@ TEST_F(PictureAreaZoomTest, GridAndScreenOutlineAreDrawnOverThePictureOnly)
         for (int x = 0; x < overlaid.width(); ++x) {
             const bool onGrid = (x % 32 == 0 && x > 0) || (y % 32 == 0 && y > 0);
             const bool onOutline = x < 96 && y < 64 && (x < 2 || y < 2 || x >= 94 || y >= 62);
-            if (!onGrid && !onOutline)
+            if (!onGrid && !onOutline) {
                 ASSERT_EQ(overlaid.pixel(x, y), plain.pixel(x, y)) << x << "," << y;
+            }
         }
     }
     EXPECT_NE(overlaid.pixel(32, 70), plain.pixel(32, 70));
