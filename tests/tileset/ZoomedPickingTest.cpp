@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <cmath>
 
 namespace quil {
 namespace {
@@ -106,6 +109,28 @@ TEST_F(ZoomedPickingTest, ScrollRangesAndStepsFollowTheZoom)
         EXPECT_EQ(form->picTileSet->y(), -2 * step);
         form->VTSScroll->setValue(0);
     }
+}
+
+// Ctrl+wheel over the tile set zooms both pictures and keeps the tile under
+// the pointer; the map keeps the centre of its visible part.
+TEST_F(ZoomedPickingTest, WheelOverTheTileSetKeepsTheTileUnderThePointer)
+{
+    const QPoint viewportPoint(200, 150);
+    const auto tileUnder = [&] {
+        const QPointF inPicture = QPointF(viewportPoint - form->picTileSet->pos()) / (8 * form->picTileSet->zoom());
+        return QPoint(static_cast<int>(std::floor(inPicture.x())), static_cast<int>(std::floor(inPicture.y())));
+    };
+    const QPoint tile = tileUnder();
+    ASSERT_EQ(tile, QPoint(25, 18));
+    for (int notches : {1, 1, 2, -1, 1, -3}) {
+        const QPointF at = viewportPoint - form->picTileSet->pos();
+        QWheelEvent turn(at, form->picTileSet->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                         Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form->picTileSet, &turn);
+        EXPECT_EQ(form->picTileMap->zoom(), form->picTileSet->zoom());
+        EXPECT_EQ(tileUnder(), tile) << "at zoom " << form->picTileSet->zoom();
+    }
+    EXPECT_EQ(form->picTileSet->zoom(), 2);
 }
 
 }  // namespace
