@@ -119,6 +119,19 @@ TEST_F(ViewMenuTest, SettingsAreRestoredInAFreshWindow)
     EXPECT_TRUE(form->mnuShowScreen->isChecked());
 }
 
+// Ending the program hides the window at once, before a move or resize has
+// settled: the last geometry is written then.
+TEST_F(ViewMenuTest, GeometryIsWrittenWhenTheWindowGoesAway)
+{
+    form->resize(form->width() + 40, form->height() + 30);
+    const QSize grown = form->size();
+    form.reset();
+    form = std::make_unique<frmMain>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(form->size(), grown);
+}
+
 TEST_F(ViewMenuTest, UnreadableSettingsGiveTheDefaults)
 {
     for (const QVariant& badZoom : {QVariant(5), QVariant(0), QVariant(-3), QVariant(QStringLiteral("big"))}) {
