@@ -7,8 +7,8 @@ namespace quil {
 class PictureArea;
 class frmMain;
 
-// The View menu: zoom in, out and back to actual size (centred on each
-// viewport), Ctrl+wheel over either picture (centred on the pointer), the
+// The View menu: zoom in, out and back to actual size (centred on what each
+// viewport shows), Ctrl+wheel over either picture (centred on the pointer), the
 // grid over both pictures and the console screen's outline over the map.
 // A command the user gives is remembered in the settings.
 void WireViewHandlers(frmMain& form);

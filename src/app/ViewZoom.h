@@ -19,8 +19,8 @@ struct ZoomAnchor {
 // Shows the tile set and the map at this zoom. The cell under the anchor
 // stays under it, and in a viewport without the anchor the cell at the
 // centre of the picture's visible part stays there, as far as the scroll
-// ranges allow; the scroll bars
-// get the ranges and steps of the new zoom. The back-buffers are untouched.
+// ranges allow; the scroll bars get the ranges and steps of the new zoom.
+// The back-buffers are untouched.
 void SetViewZoom(frmMain& form, int zoom, std::optional<ZoomAnchor> anchor = std::nullopt);
 
 }  // namespace quil
