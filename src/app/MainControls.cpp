@@ -83,7 +83,9 @@ std::vector<QAction*> AddedMenuItems(const frmMain& form)
 {
     std::vector<QAction*> list{form.mnuUndo, form.mnuRedo, form.mnuSepUndo,
                                form.mnuOpenPalette, form.mnuExportMap,
-                               form.mnuView->menuAction(), form.mnuSepPalette, form.mnuPaletteColours,
+                               form.mnuView->menuAction(), form.mnuZoomIn, form.mnuZoomOut, form.mnuZoomReset,
+                               form.mnuViewSep1, form.mnuShowGrid, form.mnuShowScreen,
+                               form.mnuSepPalette, form.mnuPaletteColours,
                                form.mnuScreenblockOrder,
                                form.mnuRecent->menuAction(), form.mnuSepRecent,
                                form.mnuSepClearRecent, form.mnuClearRecent};

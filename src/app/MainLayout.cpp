@@ -1,6 +1,7 @@
 #include "app/MainLayout.h"
 
 #include "app/ControlMaking.h"
+#include "app/GrowingLayout.h"
 #include "app/MainSideFrames.h"
 #include "app/frmMain.h"
 #include "platform/OutlineShape.h"
@@ -120,13 +121,16 @@ void setCursors(frmMain& form, QWidget* surface)
     }
 }
 
-void fixWindowSize(frmMain& form)
+// The window opens at the size of its controls, which is also the smallest
+// it can be made; it can grow and be maximised.
+void setOpeningSize(frmMain& form)
 {
     form.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                        Qt::WindowCloseButtonHint);
+                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     form.adjustSize();
-    form.setFixedSize(form.sizeHint());
+    form.setMinimumSize(form.sizeHint());
+    form.resize(form.sizeHint());
 }
 
 void centreOnScreen(frmMain& form)
@@ -144,7 +148,7 @@ void BuildMainLayout(frmMain& form)
 {
     auto* surface = new QWidget(&form);
     surface->setObjectName(QStringLiteral("surface"));
-    surface->setFixedSize(SurfaceSize);
+    surface->setMinimumSize(SurfaceSize);
     surface->setFont(MainWindowFonts().normal);
     form.setCentralWidget(surface);
     form.setFont(MainWindowFonts().normal);
@@ -158,7 +162,8 @@ void BuildMainLayout(frmMain& form)
     registerWindowImages();
     setCursors(form, surface);
     form.setWindowIcon(QIcon(QStringLiteral(":/quil/icon.png")));
-    fixWindowSize(form);
+    new GrowingLayout(form, surface, SurfaceSize);
+    setOpeningSize(form);
     centreOnScreen(form);
 }
 

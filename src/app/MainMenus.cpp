@@ -174,14 +174,43 @@ void buildExtraMenu(frmMain& form)
     form.mnuExtraTools->menuAction()->setEnabled(false);
 }
 
+// The named keys first (the first one is shown in the menu), then the
+// platform's own keys for the same command.
+QList<QKeySequence> keysWithStandard(std::initializer_list<QKeySequence> named,
+                                     QKeySequence::StandardKey standard)
+{
+    QList<QKeySequence> keys(named);
+    for (const QKeySequence& key : QKeySequence::keyBindings(standard)) {
+        if (!keys.contains(key)) {
+            keys << key;
+        }
+    }
+    return keys;
+}
+
 void buildViewMenu(frmMain& form, QMenuBar* bar)
 {
     form.mnuView = addMenu(&form, "mnuView", QStringLiteral("&View"));
     bar->addMenu(form.mnuView);
+    QMenu* menu = form.mnuView;
+    form.mnuZoomIn = addItem(menu, QStringLiteral("mnuZoomIn"), QStringLiteral("Zoom &In"));
+    // Ctrl+= is the "+" key without Shift on many keyboards.
+    form.mnuZoomIn->setShortcuts(keysWithStandard(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, QKeySequence::ZoomIn));
+    form.mnuZoomOut = addItem(menu, QStringLiteral("mnuZoomOut"), QStringLiteral("Zoom &Out"));
+    form.mnuZoomOut->setShortcuts(keysWithStandard({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, QKeySequence::ZoomOut));
+    form.mnuZoomReset = addItem(menu, QStringLiteral("mnuZoomReset"), QStringLiteral("&Actual Size"),
+                                QKeySequence(Qt::CTRL | Qt::Key_0));
+    form.mnuViewSep1 = addSeparator(menu, "mnuViewSep1");
+    form.mnuShowGrid = addItem(menu, QStringLiteral("mnuShowGrid"), QStringLiteral("Show &Grid"),
+                               QKeySequence(Qt::CTRL | Qt::Key_G));
+    form.mnuShowGrid->setCheckable(true);
+    form.mnuShowScreen = addItem(menu, QStringLiteral("mnuShowScreen"), QStringLiteral("Show &Screen Outline"));
+    form.mnuShowScreen->setCheckable(true);
     // The palette item's tool tip says why it cannot be used.
-    form.mnuView->setToolTipsVisible(true);
-    form.mnuSepPalette = addSeparator(form.mnuView, "mnuSepPalette");
-    form.mnuPaletteColours = addItem(form.mnuView, QStringLiteral("mnuPaletteColours"),
+    menu->setToolTipsVisible(true);
+    form.mnuSepPalette = addSeparator(menu, "mnuSepPalette");
+    form.mnuPaletteColours = addItem(menu, QStringLiteral("mnuPaletteColours"),
                                      QStringLiteral("&Palette Colours"));
     makeCheckItem(form.mnuPaletteColours, false);
 }

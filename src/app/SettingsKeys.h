@@ -19,5 +19,13 @@ inline constexpr QLatin1String StartFolders("StartFolders");
 // View > Palette Colours: the check mark.
 inline constexpr QLatin1String ShowPaletteColours("view/paletteColours");
 inline constexpr bool ShowPaletteColoursDefault = false;
+// The View menu and the main window's place.
+inline constexpr QLatin1String Zoom("view/zoom");
+inline constexpr int ZoomDefault = 1;
+inline constexpr QLatin1String ShowGrid("view/showGrid");
+inline constexpr bool ShowGridDefault = false;
+inline constexpr QLatin1String ShowScreen("view/showScreenOutline");
+inline constexpr bool ShowScreenDefault = false;
+inline constexpr QLatin1String WindowGeometry("window/geometry");  // QWidget::saveGeometry(); none at first
 
 }  // namespace quil::settings

@@ -7,6 +7,8 @@
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
 #include "app/ShellHandlers.h"
+#include "app/ViewCommands.h"
+#include "app/WindowGeometryMemory.h"
 #include "app/frmAbout.h"
 #include "rompointer/frmRepoint.h"
 #include "tilemap/MapHistory.h"
@@ -31,6 +33,7 @@ frmMain::frmMain(QWidget* parent)
     WireTileMapHandlers(*this);
     WireShellHandlers(*this);
     WireDesktopHandlers(*this);
+    WireViewHandlers(*this);
     load();
 }
 
@@ -50,6 +53,8 @@ void frmMain::load()
     State.BaseCaption = windowTitle();
     State.SkipClearConfirm = true;
     LoadPaletteColoursSetting(*this);
+    LoadViewSettings(*this);
+    new WindowGeometryMemory(*this);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

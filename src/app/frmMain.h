@@ -46,7 +46,7 @@ class frmRepoint;
 //
 // Menu items with a check mark (mnu4BPP, mnu8BPP, mnuEnterSize, the zoom
 // items) do not toggle themselves when chosen: their click handler sets the
-// mark.
+// mark. The View menu's Show items toggle as usual and act on the change.
 //
 // Enabled flags: Qt disables everything inside a disabled frame. A control's
 // own flag, which SetEditorEnabled sets and the frame does not touch, is
@@ -111,6 +111,12 @@ public:
     std::array<QAction*, 16> mnuChangePal{};
     QAction* mnuRepoint = nullptr;
     QMenu* mnuView = nullptr;
+    QAction* mnuZoomIn = nullptr;
+    QAction* mnuZoomOut = nullptr;
+    QAction* mnuZoomReset = nullptr;
+    QAction* mnuViewSep1 = nullptr;
+    QAction* mnuShowGrid = nullptr;
+    QAction* mnuShowScreen = nullptr;
     QAction* mnuSepPalette = nullptr;
     QAction* mnuPaletteColours = nullptr;
     QMenu* mnuHelp = nullptr;

@@ -2,18 +2,41 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace quil {
 
 namespace {
 constexpr int OutlineSide = 10;
+constexpr int FramedSide = OutlineSide - 2;
 }
 
 OutlineShape::OutlineShape(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    resize(OutlineSide, OutlineSide);
-    move(-1, -1);
+    fit();
+}
+
+void OutlineShape::place(int left, int top)
+{
+    place_ = QPoint(left, top);
+    fit();
+}
+
+QPoint OutlineShape::placed() const { return place_; }
+
+void OutlineShape::setZoom(int zoom)
+{
+    zoom_ = std::max(zoom, 1);
+    fit();
+}
+
+void OutlineShape::fit()
+{
+    const QPoint framed = (place_ + QPoint(1, 1)) * zoom_;
+    const int side = FramedSide * zoom_ + 2;
+    setGeometry(framed.x() - 1, framed.y() - 1, side, side);
 }
 
 void OutlineShape::paintEvent(QPaintEvent*)

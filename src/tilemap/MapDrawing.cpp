@@ -131,11 +131,14 @@ void DrawEightBppEntries(frmMain& form)
 }
 
 // A bar is needed when the picture is wider (taller) than the viewport; its
-// far end brings the picture's last column (row) to the viewport's edge.
-void FitScrollBar(ScrollBar& bar, int viewport, int picture)
+// far end brings the picture's last column (row) wholly into the viewport,
+// to its edge when the viewport holds whole cells. Sizes are as shown; a
+// step is one cell at the current zoom.
+void FitScrollBar(ScrollBar& bar, int viewport, int picture, int step)
 {
     const bool needed = picture > viewport + 1;
-    bar.setFarEnd(needed ? (viewport - picture) / kCellPixels : 0);
+    const int hidden = picture - viewport;
+    bar.setFarEnd(needed ? -((hidden + step - 1) / step) : 0);
     bar.setEnabled(needed);
     bar.setVisible(needed);
 }
@@ -144,7 +147,7 @@ void FitScrollBar(ScrollBar& bar, int viewport, int picture)
 
 void DrawTileMap(frmMain& form, bool fourBpp)
 {
-    if (form.picTileMap->width() < kCellPixels)
+    if (form.picTileMap->pictureWidth() < kCellPixels)
         return;
     const BrushPaletteHold brushPalette(form);
     if (fourBpp) {
@@ -159,11 +162,17 @@ void DrawTileMap(frmMain& form, bool fourBpp)
     form.picTileMap->refresh();
 }
 
-void UpdateMapFrame(frmMain& form)
+void FitMapScrollBars(frmMain& form)
 {
     const QRect viewport = form.picTMHold->contentsRect();
-    FitScrollBar(*form.HTMScroll, viewport.width(), form.picTileMap->width());
-    FitScrollBar(*form.VTMScroll, viewport.height(), form.picTileMap->height());
+    const int step = kCellPixels * form.picTileMap->zoom();
+    FitScrollBar(*form.HTMScroll, viewport.width(), form.picTileMap->width(), step);
+    FitScrollBar(*form.VTMScroll, viewport.height(), form.picTileMap->height(), step);
+}
+
+void UpdateMapFrame(frmMain& form)
+{
+    FitMapScrollBars(form);
 
     const int width = MapWidthCells(form);
     const int height = MapHeightCells(form);
@@ -174,12 +183,14 @@ void UpdateMapFrame(frmMain& form)
 
 void HTMScroll_Change(frmMain& form)
 {
-    form.picTileMap->move(form.HTMScroll->value() * kCellPixels, form.picTileMap->y());
+    const int step = kCellPixels * form.picTileMap->zoom();
+    form.picTileMap->move(form.HTMScroll->value() * step, form.picTileMap->y());
 }
 
 void VTMScroll_Change(frmMain& form)
 {
-    form.picTileMap->move(form.picTileMap->x(), form.VTMScroll->value() * kCellPixels);
+    const int step = kCellPixels * form.picTileMap->zoom();
+    form.picTileMap->move(form.picTileMap->x(), form.VTMScroll->value() * step);
 }
 
 }  // namespace quil

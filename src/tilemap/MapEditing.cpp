@@ -28,7 +28,7 @@ struct MapCell {
 
 bool IsInsideMap(const frmMain& form, int x, int y)
 {
-    return x >= 0 && x <= form.picTileMap->width() - 1 && y >= 0 && y <= form.picTileMap->height() - 1;
+    return x >= 0 && x <= form.picTileMap->pictureWidth() - 1 && y >= 0 && y <= form.picTileMap->pictureHeight() - 1;
 }
 
 MapCell CellAt(const frmMain& form, int x, int y)
@@ -47,7 +47,7 @@ bool HasEntry(const frmMain& form, const MapCell& cell)
 
 void MarkCell(frmMain& form, const MapCell& cell)
 {
-    form.shpTileMap->move(cell.column * kCellPixels - 1, cell.row * kCellPixels - 1);
+    form.shpTileMap->place(cell.column * kCellPixels - 1, cell.row * kCellPixels - 1);
     form.frmTileMap->setTitle(QStringLiteral("TileMap [X = %1 | Y = %2]")
                                   .arg(cell.column, 2, 10, QLatin1Char('0'))
                                   .arg(cell.row, 2, 10, QLatin1Char('0')));

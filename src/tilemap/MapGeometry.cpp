@@ -7,29 +7,29 @@ namespace quil {
 
 int MapWidthCells(const frmMain& form)
 {
-    return form.picTileMap->width() / kCellPixels;
+    return form.picTileMap->pictureWidth() / kCellPixels;
 }
 
 int MapHeightCells(const frmMain& form)
 {
-    return form.picTileMap->height() / kCellPixels;
+    return form.picTileMap->pictureHeight() / kCellPixels;
 }
 
 int TilesPerRow(const frmMain& form)
 {
-    return form.picTileSet->width() / kCellPixels;
+    return form.picTileSet->pictureWidth() / kCellPixels;
 }
 
 int TileCount(const frmMain& form)
 {
-    return form.picTileSet->width() * form.picTileSet->height() / (kCellPixels * kCellPixels);
+    return form.picTileSet->pictureWidth() * form.picTileSet->pictureHeight() / (kCellPixels * kCellPixels);
 }
 
 TileBlock TileBlockOf(const frmMain& form, int tile)
 {
     const int perRow = TilesPerRow(form);
     if (perRow <= 0)
-        return {0, form.picTileSet->height()};
+        return {0, form.picTileSet->pictureHeight()};
     return {(tile % perRow) * kCellPixels, (tile / perRow) * kCellPixels};
 }
 

@@ -81,7 +81,7 @@ void LoadTileMapFile(frmMain& form, const QString& path)
     EditorState& state = form.State;
     state.TileMapPath = path;
     HistoryOf(form).NoteFolder(FileKind::TileMap, path);
-    form.shpTileMap->move(-1, -1);
+    form.shpTileMap->place(-1, -1);
     state.SkipClearConfirm = true;
     form.setWindowTitle(state.BaseCaption + QStringLiteral(" - Loading..."));
 

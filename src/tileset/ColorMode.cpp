@@ -141,8 +141,8 @@ void ClearTileMap(frmMain& form, bool eightBpp)
     picTileSet_MouseDown(form, LeftButton, 0, 0, 0);
     form.cmbPal->setCurrentIndex(0);
 
-    const int width = form.picTileMap->width();
-    const int height = form.picTileMap->height();
+    const int width = form.picTileMap->pictureWidth();
+    const int height = form.picTileMap->pictureHeight();
     form.State.TileMapBytes.assign(
         static_cast<std::size_t>(width / TileSize) * (height / TileSize) * EntryByteCount(!eightBpp), 0);
     PaintTileZeroEverywhere(form);

@@ -21,7 +21,7 @@ constexpr int TileSize = 8;
 
 bool IsInside(const PictureArea& picture, double x, double y)
 {
-    return x >= 0 && x <= picture.width() - 1 && y >= 0 && y <= picture.height() - 1;
+    return x >= 0 && x <= picture.pictureWidth() - 1 && y >= 0 && y <= picture.pictureHeight() - 1;
 }
 
 // Whole pixels, halves going to the even neighbour.
@@ -70,9 +70,9 @@ void picTileSet_MouseDown(frmMain& form, int button, int shift, double x, double
     const int column = RoundHalfToEven(x) / TileSize;
     const int row = RoundHalfToEven(y) / TileSize;
 
-    form.shpTileSet->move(column * TileSize - 1, row * TileSize - 1);
+    form.shpTileSet->place(column * TileSize - 1, row * TileSize - 1);
     form.frmTileSet->setTitle(TileSetCaption(column, row));
-    const int tilesPerRow = form.picTileSet->width() / TileSize;
+    const int tilesPerRow = form.picTileSet->pictureWidth() / TileSize;
     form.lblTileNr->setText(QString::fromStdString(TileNumberLabel(column + row * tilesPerRow)));
 
     if (form.Is4BPP()) {

@@ -10,7 +10,8 @@ class frmMain;
 // picture like a user's scroll.
 void FitTileSetScrollBars(frmMain& form);
 
-// The tile set scroll bars move picTileSet in steps of 8 pixels.
+// The tile set scroll bars move picTileSet in steps of one tile as shown
+// (8 pixels at actual size).
 void HTSScroll_Change(frmMain& form);
 void VTSScroll_Change(frmMain& form);
 

@@ -79,6 +79,13 @@ const MenuItemRow MenuItemRows[] = {
     {"mnuChangePal(10)", "Palette &A [11]", true, true, {}, ""},
     {"mnuChangePal(15)", "Palette &F [16]", true, true, {}, ""},
     {"mnuRepoint", "Repointer...", true, false, {}, ""},
+    {"mnuView", "&View", true, true, {}, ""},
+    {"mnuZoomIn", "Zoom &In", true, true, {}, "Ctrl++"},
+    {"mnuZoomOut", "Zoom &Out", false, true, {}, "Ctrl+-"},
+    {"mnuZoomReset", "&Actual Size", true, true, {}, "Ctrl+0"},
+    {"mnuViewSep1", "", true, true, {}, ""},
+    {"mnuShowGrid", "Show &Grid", true, true, false, "Ctrl+G"},
+    {"mnuShowScreen", "Show &Screen Outline", true, true, false, ""},
     {"mnuHelp", "&Help", true, true, {}, ""},
     {"mnuAbout", "About", true, true, {}, ""},
 };
@@ -125,7 +132,6 @@ TEST_F(InitialStateTest, MenuOrder)
     EXPECT_EQ(names(form->mnuRecent),
               QStringLiteral("mnuRecentFile(0) mnuRecentFile(1) mnuRecentFile(2) mnuRecentFile(3) mnuRecentFile(4) "
                              "mnuRecentFile(5) mnuRecentFile(6) mnuRecentFile(7) mnuSepClearRecent mnuClearRecent"));
-    EXPECT_EQ(names(form->mnuView), QStringLiteral("mnuSepPalette mnuPaletteColours"));
     EXPECT_EQ(names(form->mnuEdit),
               QStringLiteral("mnuUndo mnuRedo mnuSepUndo mnuChangeMode mnuScreenblockOrder mnuChangeSize "
                              "mnuShiftOptions mnuZoom mnuExtraTools"));
@@ -133,6 +139,11 @@ TEST_F(InitialStateTest, MenuOrder)
               QStringLiteral("mnuHMore mnuHLess mnuSep3 mnuWMore mnuWLess mnuSep4 mnuEnterSize mnuPresetSizes"));
     EXPECT_EQ(names(form->mnuExtraTools), QStringLiteral("mnuChangePals mnuRepoint"));
     EXPECT_EQ(form->mnuChangePals->actions().size(), 16);
+    EXPECT_EQ(names(form->mnuView),
+              QStringLiteral("mnuZoomIn mnuZoomOut mnuZoomReset mnuViewSep1 mnuShowGrid mnuShowScreen "
+                             "mnuSepPalette mnuPaletteColours"));
+    EXPECT_EQ(form->mnuZoomIn->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
     QStringList bar;
     for (const QAction* item : form->menuBar()->actions()) {
         bar << item->objectName();
@@ -278,10 +289,14 @@ TEST_F(InitialStateTest, ViewportsPicturesAndOutlines)
     }
 }
 
-TEST_F(InitialStateTest, WindowHasAFixedSizeAndNoMaximiseButton)
+// It opens at the size of its controls and can only grow from there.
+TEST_F(InitialStateTest, WindowOpensAtItsSmallestSizeAndCanBeMaximised)
 {
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form->size(), form->minimumSize());
+    EXPECT_EQ(form->centralWidget()->size(), QSize(584, 480));
+    EXPECT_GT(form->maximumWidth(), 4000);
+    EXPECT_GT(form->maximumHeight(), 4000);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(form->windowIcon().isNull());
 }
 

@@ -1,8 +1,7 @@
 // main() of the GUI test executables: the tests run inside a QApplication on
 // the offscreen platform unless the environment names another, and settings
-// go to a test location, never to the user's own. Each test process has a
-// store of its own, so tests running side by side cannot see each other's
-// settings.
+// go to a test location, never to the user's own: a folder of each test
+// process's own, so tests running side by side never read each other's.
 #include "app/mMain.h"
 
 #include <QApplication>
@@ -19,12 +18,10 @@ int main(int argc, char* argv[])
     }
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
-    const QTemporaryDir settingsFolder(QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
-                                       QStringLiteral("/quil-settings-XXXXXX"));
-    if (!settingsFolder.isValid()) {
-        return 1;
+    const QTemporaryDir settingsFolder;
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, settingsFolder.path());
     }
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     quil::InitCommonControls();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -79,7 +79,7 @@ void MapTest::SetMap(int width, int height, const std::vector<std::uint8_t>& byt
 
 void MapTest::SelectBrush(int tile, int palette, bool flipH, bool flipV)
 {
-    const int perRow = form->picTileSet->width() / 8;
+    const int perRow = form->picTileSet->pictureWidth() / 8;
     picTileSet_MouseDown(*form, 1, 0, (tile % perRow) * 8, (tile / perRow) * 8);
     form->cmbPal->setCurrentIndex(palette);
     form->chkFlipH->setChecked(flipH);
@@ -93,7 +93,7 @@ QImage MapTest::Cell(int column, int row) const
 
 QImage MapTest::Tile(int tile) const
 {
-    const int perRow = form->picTileSet->width() / 8;
+    const int perRow = form->picTileSet->pictureWidth() / 8;
     return form->picTileSet->image().copy((tile % perRow) * 8, (tile / perRow) * 8, 8, 8);
 }
 
