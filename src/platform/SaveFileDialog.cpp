@@ -14,6 +14,17 @@ namespace quil {
 
 namespace {
 
+// An over-long name would fill the box; its two ends are enough to know it.
+constexpr qsizetype ShownNameEnds = 24;
+
+QString Shortened(const QString& name)
+{
+    if (name.size() <= 2 * ShownNameEnds + 1) {
+        return name;
+    }
+    return name.left(ShownNameEnds) + QChar(u'\u2026') + name.right(ShownNameEnds);
+}
+
 QString RefusalText(SaveNameProblem problem, const QFileInfo& chosen)
 {
     switch (problem) {
@@ -24,7 +35,7 @@ QString RefusalText(SaveNameProblem problem, const QFileInfo& chosen)
         break;
     }
     return QStringLiteral("%1\nThe file name is too long.\nPlease give a shorter file name.")
-        .arg(chosen.fileName());
+        .arg(Shortened(chosen.fileName()));
 }
 
 std::optional<SaveNameProblem> ProblemWith(const QString& path)

@@ -149,7 +149,8 @@ TEST(QtDialogsTest, SaveDialogRefusesNamesNoFileCanHaveAndStaysOpen)
         {folder.filePath(QStringLiteral("a/b/map.raw")),
          folder.filePath(QStringLiteral("a/b")) +
              QStringLiteral("\nFolder not found.\nPlease verify the correct folder name was given.")},
-        {longName, longName + QStringLiteral(".raw\nThe file name is too long.\nPlease give a shorter file name.")},
+        {longName, QString(24, QLatin1Char('n')) + QChar(u'\u2026') + QString(20, QLatin1Char('n')) +
+                       QStringLiteral(".raw\nThe file name is too long.\nPlease give a shorter file name.")},
     };
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Save;
