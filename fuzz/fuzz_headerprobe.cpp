@@ -2,17 +2,15 @@
 // extension the dialog offers and one it does not. The kind must follow
 // the signature, else the extension; the probed size must be what the
 // header fields hold, as read here; the completeness check must end.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "tileset/HeaderProbe.h"
 #include "tileset/ImageCompleteness.h"
 
@@ -73,15 +71,11 @@ constexpr Named kExtensions[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::filesystem::path folder = [] {
-        auto made = std::filesystem::temp_directory_path() / ("quil_fuzz_probe_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(made);
-        return made;
-    }();
+    static const quil::fuzz::ScratchFolder folder("quil_fuzz_probe");
     const Bytes file(data, data + size);
     const std::optional<TileSetKind> signature = SignatureOf(file);
     for (const Named& named : kExtensions) {
-        const std::string path = (folder / (std::string("set") + named.extension)).string();
+        const std::string path = folder.File(std::string("set") + named.extension);
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 

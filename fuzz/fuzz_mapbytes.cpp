@@ -7,16 +7,14 @@
 //   1-2: map width, 3-4: map height (little-endian; small unless bit 7 of
 //   byte 0 is set); 5-6: the 1-based index, 7-8: the count (signed).
 // The bytes also go through a real file, read back as the loader reads it.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "tilemap/bytes/MapFileFormat.h"
 #include "tilemap/bytes/YetAnotherModule.h"
 
@@ -51,8 +49,8 @@ void CheckLengthRules(std::int64_t length, bool fourBpp)
 // The loader reads one byte more than the largest map: enough to judge.
 void CheckFileReading(const Bytes& file, bool fourBpp)
 {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("quil_fuzz_map_" + std::to_string(::getpid()))).string();
+    static const quil::fuzz::ScratchFolder folder("quil_fuzz_map");
+    static const std::string path = folder.File("map.raw");
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     const std::size_t limit =
