@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 namespace quil {
@@ -200,12 +201,14 @@ TEST_F(SaveTest, FolderAsTargetIsAFailedWrite)
     EXPECT_EQ(ReadFile(insidePath), inside);
 }
 
-// Saving onto a pipe, socket or folder fails at once with the save's own
-// message, and the node stays what it was: the atomic replacement would
-// swap it for a regular file.
+// Saving onto a pipe, socket or folder, or a link to one, fails at once
+// with the save's own message, and the node stays what it was: the atomic
+// replacement would swap it for a regular file.
 TEST_F(SaveTest, NodesThatAreNoFilesAreFailedWritesAndStayAsTheyWere)
 {
     HostileFiles hostile;
+    const std::string linkToPipe = hostile.Path("link.raw");
+    ASSERT_EQ(::symlink("pipe.raw", linkToPipe.c_str()), 0);
     const struct {
         std::string path;
         bool (*stillThere)(const struct stat&);
@@ -213,6 +216,7 @@ TEST_F(SaveTest, NodesThatAreNoFilesAreFailedWritesAndStayAsTheyWere)
         {hostile.Make(HostileKind::Fifo, "pipe.raw"), [](const struct stat& s) { return S_ISFIFO(s.st_mode); }},
         {hostile.Socket("socket.raw"), [](const struct stat& s) { return S_ISSOCK(s.st_mode); }},
         {hostile.Make(HostileKind::Folder, "folder.raw"), [](const struct stat& s) { return S_ISDIR(s.st_mode); }},
+        {linkToPipe, [](const struct stat& s) { return S_ISLNK(s.st_mode); }},
     };
     for (const auto& target : targets) {
         SCOPED_TRACE(target.path);
@@ -226,7 +230,7 @@ TEST_F(SaveTest, NodesThatAreNoFilesAreFailedWritesAndStayAsTheyWere)
         ASSERT_EQ(::lstat(target.path.c_str(), &status), 0);
         EXPECT_TRUE(target.stillThere(status));
     }
-    EXPECT_TRUE(QDir(QString::fromStdString(hostile.Path(""))).entryList(QDir::Files | QDir::Hidden).isEmpty())
+    EXPECT_TRUE(QDir(QString::fromStdString(hostile.Path(""))).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks).isEmpty())
         << "no temporary file is left behind";
 }
 
