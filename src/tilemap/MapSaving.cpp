@@ -2,10 +2,10 @@
 
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
+#include "files/RegularFile.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
 #include "tilemap/DigitKeys.h"
-#include "files/RegularFile.h"
 #include "tilemap/bytes/YetAnotherModule.h"
 
 #include <QCheckBox>
