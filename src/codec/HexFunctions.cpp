@@ -1,7 +1,9 @@
 #include "HexFunctions.h"
 
+#include "files/RegularFile.h"
+
 #include <algorithm>
-#include <fstream>
+#include <span>
 #include <vector>
 
 namespace quil {
@@ -26,22 +28,17 @@ int HexDigitValue(char c)
 }
 
 // The bytes of [offset, offset + count) that the file holds; shorter (or
-// empty) when the file ends early or cannot be read.
+// empty) when the file ends early, is no regular file or cannot be read.
 std::vector<std::uint8_t> ReadAvailableBytes(const std::string& path, std::int32_t offset,
                                              std::int32_t count)
 {
     std::vector<std::uint8_t> bytes;
     if (offset < 0) return bytes;
-    std::ifstream file(path, std::ios::binary);
+    const std::optional<RegularFile> file = RegularFile::Open(path);
     if (!file) return bytes;
-    file.seekg(0, std::ios::end);
-    const std::streamoff length = file.tellg();
-    if (length < 0 || offset >= length) return bytes;
-    const auto available = std::min<std::streamoff>(count, length - offset);
-    bytes.resize(static_cast<std::size_t>(available));
-    file.seekg(offset);
-    file.read(reinterpret_cast<char*>(bytes.data()), available);
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+    bytes.resize(static_cast<std::size_t>(count));
+    const std::optional<std::size_t> read = file->ReadAt(static_cast<std::uint64_t>(offset), bytes);
+    bytes.resize(read.value_or(0));
     return bytes;
 }
 

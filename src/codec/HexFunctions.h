@@ -26,8 +26,8 @@ std::string SwapHexBytes(std::string_view hex);
 
 // The count bytes at the zero-based offset of a file, as exactly 2 x count
 // upper-case hexadecimal digits in file order. Never fails: a byte that cannot
-// be read (file missing or unreadable, offset negative, at or past the end)
-// reads as "00", which the header probe then judges as a size of 0.
+// be read (file missing, no regular file or unreadable, offset negative, at
+// or past the end) reads as "00", which the header probe then judges as a size of 0.
 // A count below 1 gives "".
 std::string ReadHexBytes(const std::string& path, std::int32_t offset, std::int32_t count);
 

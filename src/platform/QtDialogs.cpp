@@ -1,7 +1,11 @@
 #include "platform/QtDialogs.h"
 
+#include "platform/SaveFileDialog.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
+
+#include <memory>
 
 namespace quil {
 
@@ -76,6 +80,14 @@ int filterNumber(const FileDialogRequest& request, const QStringList& nameFilter
     return 0;
 }
 
+std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request)
+{
+    if (request.kind == FileDialogRequest::Kind::Save) {
+        return std::make_unique<SaveFileDialog>(request.owner, request.title, request.initialDirectory);
+    }
+    return std::make_unique<QFileDialog>(request.owner, request.title, request.initialDirectory);
+}
+
 }  // namespace
 
 int QtDialogs::messageBox(QWidget* owner, const MessageRequest& request)
@@ -88,7 +100,8 @@ int QtDialogs::messageBox(QWidget* owner, const MessageRequest& request)
 
 FileDialogResult QtDialogs::fileDialog(const FileDialogRequest& request)
 {
-    QFileDialog dialog(request.owner, request.title, request.initialDirectory);
+    const std::unique_ptr<QFileDialog> made = MakeFileDialog(request);
+    QFileDialog& dialog = *made;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
 

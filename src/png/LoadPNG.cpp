@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 
+#include "files/RegularFile.h"
 #include "png/CBitmap.h"
 #include "png/ChunkFields.h"
 #include "png/Composition.h"
@@ -44,10 +45,18 @@ constexpr std::uint32_t ktRNS = ChunkType("tRNS");
 constexpr std::int64_t kTextExpansion = 12;
 constexpr std::int64_t kMaxTextBytes = std::int64_t{16} << 20;
 
+// The largest decodable image needs about 520 MiB of image data, so a longer
+// file is refused instead of being read into memory whole.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
+
+// The whole file; no bytes (so ErrorNumber 1) when it is no regular file, is
+// too long, or a read fails.
 std::vector<std::uint8_t> ReadFileBytes(const std::string& filename) {
-    std::ifstream file(filename, std::ios::binary);
-    if (!file) return {};
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    const std::optional<RegularFile> file = RegularFile::Open(filename);
+    if (!file || file->StatedLength() > static_cast<std::int64_t>(kMaxFileBytes)) return {};
+    std::optional<std::vector<std::uint8_t>> bytes = file->ReadUpTo(kMaxFileBytes + 1);
+    if (!bytes || bytes->size() > kMaxFileBytes) return {};
+    return std::move(*bytes);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
+#include "files/RegularFile.h"
 #include "palette/MapColouring.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
@@ -9,6 +10,7 @@
 #include "tileset/PaletteColours.h"
 #include "tileset/PaletteView.h"
 
+#include <QFile>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -39,6 +41,11 @@ QImage IndexedMapImage(frmMain& form)
 
 bool WritePng(const QImage& image, const QString& path, QString& error)
 {
+    // The save would put a regular file in the place of a device or pipe.
+    if (ExaminePath(QFile::encodeName(path).toStdString()) == PathKind::Other) {
+        error = QStringLiteral("It is not a regular file.");
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();

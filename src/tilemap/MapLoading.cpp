@@ -43,23 +43,22 @@ void ShowSizeNotGuessed(frmMain& form)
            MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
 }
 
-// The length is judged before anything is read, so a huge file is never
-// read whole; the read then takes no more than that many bytes.
+// One byte more than the largest map is enough to tell that a file is too
+// long, so a huge file is never read whole. The length is judged on the bytes
+// read, not on what the file system states: some files state none.
 bool ReadMapFile(frmMain& form, const std::string& path, bool fourBpp, std::vector<std::uint8_t>& bytes)
 {
-    const std::optional<std::int64_t> length = FileLength(path);
-    if (!length) {
+    const std::int64_t largest = fourBpp ? k4BppLengthBounds.largest : k8BppLengthBounds.largest;
+    std::optional<std::vector<std::uint8_t>> read = ReadFileStart(path, static_cast<std::size_t>(largest) + 1);
+    if (!read) {
         ShowUnreadable(form);
         return false;
     }
-    if (!IsAcceptedMapLength(*length, fourBpp)) {
+    if (!IsAcceptedMapLength(static_cast<std::int64_t>(read->size()), fourBpp)) {
         ShowRefusedLength(form);
         return false;
     }
-    if (!ReadFileBytes(path, bytes, 0, static_cast<std::int32_t>(*length))) {
-        ShowUnreadable(form);
-        return false;
-    }
+    bytes = std::move(*read);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/FileHistory.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
+#include "files/RegularFile.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
 #include "tilemap/DigitKeys.h"
@@ -11,6 +12,7 @@
 #include "tilemap/bytes/YetAnotherModule.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -80,9 +82,12 @@ std::size_t ExtraByteCount(const frmMain& form)
 
 // The new content goes to a temporary file beside the target, which then
 // replaces it in one step: a failed write leaves the old file whole. A file
-// marked read-only is not replaced.
+// marked read-only is not replaced, and neither is a folder, pipe, socket or
+// device, which the replacement would swap for a regular file.
 bool WriteMapFile(const QString& path, const std::vector<std::uint8_t>& map, const std::vector<std::uint8_t>& pad)
 {
+    if (ExaminePath(QFile::encodeName(path).toStdString()) == PathKind::Other)
+        return false;
     const QFileInfo target(path);
     if (target.exists() && !target.isWritable())
         return false;

@@ -104,6 +104,14 @@ std::optional<TileSetKind> KindFromSignature(const std::string& path)
     return std::nullopt;
 }
 
+std::optional<TileSetKind> KindOfTileSet(const std::string& path)
+{
+    if (const std::optional<TileSetKind> kind = KindFromSignature(path)) {
+        return kind;
+    }
+    return KindFromExtension(path);
+}
+
 std::optional<TileSetSize> ProbeHeader(const std::string& path, TileSetKind kind)
 {
     const HeaderLayout& layout = LayoutOf(kind);

@@ -22,6 +22,11 @@ std::optional<TileSetKind> KindFromExtension(const std::string& path);
 // the file starts with none of them or cannot be read.
 std::optional<TileSetKind> KindFromSignature(const std::string& path);
 
+// The kind a tile set file is read as: the one its signature shows, whatever
+// the extension says (a bitmap named ".png" is a bitmap); the extension
+// decides only for a file with none of the signatures.
+std::optional<TileSetKind> KindOfTileSet(const std::string& path);
+
 // Width and height from the file header of the given kind. None when a
 // value does not fit a signed 16-bit number; the height of a top-down BMP
 // or DIB, stored negative, counts by its magnitude.

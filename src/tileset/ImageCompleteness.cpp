@@ -1,26 +1,29 @@
 #include "tileset/ImageCompleteness.h"
 
+#include "files/RegularFile.h"
+
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace quil {
 
 namespace {
 
-// Sequential reads from a file; every read past its end fails.
+// Sequential reads from a regular file through a small buffer; every read
+// past its end fails, and after a read error every read fails.
 class ByteStream {
 public:
-    explicit ByteStream(const std::string& path) : in_(path, std::ios::binary) {}
+    explicit ByteStream(const std::string& path) : file_(RegularFile::Open(path)) {}
 
     std::optional<std::uint32_t> byte()
     {
-        const int value = in_.get();
-        if (value == std::char_traits<char>::eof()) {
+        if (!holdsPosition() && !fill()) {
             return std::nullopt;
         }
-        return static_cast<std::uint32_t>(value);
+        return buffer_[static_cast<std::size_t>(position_++ - bufferStart_)];
     }
 
     // An unsigned little-endian number of the given number of bytes.
@@ -37,20 +40,46 @@ public:
         return value;
     }
 
-    void moveTo(std::uint64_t offset) { in_.seekg(static_cast<std::streamoff>(offset)); }
-    void skip(std::uint64_t count) { in_.seekg(static_cast<std::streamoff>(count), std::ios::cur); }
-
-    std::uint64_t length()
+    void moveTo(std::uint64_t offset) { position_ = offset; }
+    void skip(std::uint64_t count)
     {
-        const std::streampos here = in_.tellg();
-        in_.seekg(0, std::ios::end);
-        const std::streampos end = in_.tellg();
-        in_.seekg(here);
-        return end < 0 ? 0 : static_cast<std::uint64_t>(end);
+        position_ = count > std::numeric_limits<std::uint64_t>::max() - position_
+                        ? std::numeric_limits<std::uint64_t>::max()
+                        : position_ + count;
+    }
+
+    std::uint64_t length() const
+    {
+        return file_ && file_->StatedLength() > 0 ? static_cast<std::uint64_t>(file_->StatedLength()) : 0;
     }
 
 private:
-    std::ifstream in_;
+    static constexpr std::size_t BufferBytes = 4096;
+
+    bool holdsPosition() const
+    {
+        return position_ >= bufferStart_ && position_ - bufferStart_ < buffer_.size();
+    }
+
+    bool fill()
+    {
+        buffer_.clear();
+        if (!file_ || failed_) {
+            return false;
+        }
+        buffer_.resize(BufferBytes);
+        const std::optional<std::size_t> read = file_->ReadAt(position_, buffer_);
+        failed_ = !read;
+        buffer_.resize(read.value_or(0));
+        bufferStart_ = position_;
+        return !buffer_.empty();
+    }
+
+    std::optional<RegularFile> file_;
+    std::vector<std::uint8_t> buffer_;
+    std::uint64_t bufferStart_ = 0;
+    std::uint64_t position_ = 0;
+    bool failed_ = false;
 };
 
 // Bitmap header fields (offsets from the start of the file).

@@ -4,13 +4,13 @@
 #include "app/FileHistory.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
+#include "files/RegularFile.h"
 #include "palette/PaletteFile.h"
 #include "platform/Dialogs.h"
 #include "tileset/PaletteColours.h"
 #include "tileset/PaletteView.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace quil {
 
@@ -30,20 +30,25 @@ void RefusePalette(frmMain& form, const QString& problem)
     MsgBox(&form, QStringLiteral("Invalid palette!\n") + problem, MsgIcon::Stop, MsgButtons::OK, AppShortName);
 }
 
-// The file's bytes, or the problem that kept them from being read.
+// The file's bytes, or the problem that kept them from being read. Only a
+// regular file is read: a pipe or device could block the window for good.
 PaletteRead ReadChosenFile(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    const std::string name = QFile::encodeName(path).toStdString();
+    const std::optional<RegularFile> file = RegularFile::Open(name);
+    if (!file) {
         return PaletteRead::Failed({PaletteProblemKind::Unreadable});
     }
-    if (file.size() > kMaxPaletteFileBytes) {
-        return PaletteRead::Failed({PaletteProblemKind::TooBig, file.size()});
+    if (file->StatedLength() > kMaxPaletteFileBytes) {
+        return PaletteRead::Failed({PaletteProblemKind::TooBig, file->StatedLength()});
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size()) return PaletteRead::Failed({PaletteProblemKind::Unreadable});
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    return ReadPaletteFile({data, static_cast<std::size_t>(bytes.size())}, QFile::encodeName(path).toStdString());
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        file->ReadUpTo(static_cast<std::size_t>(kMaxPaletteFileBytes) + 1);
+    if (!bytes) return PaletteRead::Failed({PaletteProblemKind::Unreadable});
+    if (bytes->size() > static_cast<std::size_t>(kMaxPaletteFileBytes)) {
+        return PaletteRead::Failed({PaletteProblemKind::TooBig, static_cast<std::int64_t>(bytes->size())});
+    }
+    return ReadPaletteFile({bytes->data(), bytes->size()}, name);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/SetEditorEnabled.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
+#include "files/RegularFile.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapHistory.h"
@@ -60,16 +61,6 @@ bool OfferToSaveMap(frmMain& form)
     return state.LastAnswer == AnswerYes;
 }
 
-// The kind the path names; a file with another ending is known by its
-// first bytes.
-std::optional<TileSetKind> KindOf(const std::string& path)
-{
-    if (const std::optional<TileSetKind> kind = KindFromExtension(path)) {
-        return kind;
-    }
-    return KindFromSignature(path);
-}
-
 // Back to no tile set, with the caption as it was before loading.
 void AbandonLoad(frmMain& form)
 {
@@ -104,7 +95,9 @@ void LoadChosenTileSet(frmMain& form)
     EditorState& state = form.State;
     const std::string path = QFile::encodeName(state.TileSetPath).toStdString();
 
-    const std::optional<TileSetKind> kind = KindOf(path);
+    // A pipe, device or folder is refused before any reader opens it.
+    const bool regular = ExaminePath(path) == PathKind::Regular;
+    const std::optional<TileSetKind> kind = regular ? KindOfTileSet(path) : std::nullopt;
     const std::optional<TileSetSize> size = kind ? ProbeHeader(path, *kind) : std::nullopt;
     if (!size) {
         RefuseInvalidPicture(form);

@@ -1,6 +1,7 @@
 #include "tileset/TileSetPicture.h"
 
 #include "app/frmMain.h"
+#include "files/RegularFile.h"
 #include "platform/DialogMessageReporter.h"
 #include "platform/PictureArea.h"
 #include "tileset/ImageCompleteness.h"
@@ -10,6 +11,9 @@
 
 #include <QFile>
 #include <QImageReader>
+
+#include <optional>
+#include <string>
 
 namespace quil {
 
@@ -46,10 +50,18 @@ QByteArray QtFormatOf(TileSetKind kind)
 
 bool LoadWithQt(frmMain& form, const QString& path, TileSetKind kind, TileSetSize probed)
 {
-    if (!HoldsWholeImage(QFile::encodeName(path).toStdString(), kind)) {
+    const std::string name = QFile::encodeName(path).toStdString();
+    if (!HoldsWholeImage(name, kind)) {
         return false;
     }
-    QImageReader reader(path, QtFormatOf(kind));
+    // Qt's reader gets the file already opened as a regular file, so that
+    // it never opens whatever the path may name by now.
+    const std::optional<RegularFile> opened = RegularFile::Open(name);
+    QFile file;
+    if (!opened || !file.open(opened->Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        return false;
+    }
+    QImageReader reader(&file, QtFormatOf(kind));
     // The header was probed as this kind; the decoder must be that kind too.
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();

@@ -1,5 +1,7 @@
 #include "codec/HexFunctions.h"
 
+#include "support/HostileFiles.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -139,6 +141,26 @@ TEST_F(ReadHexBytesTest, UnreadablePathGivesZeroBytes)
     EXPECT_EQ(ReadHexBytes(path_ + ".missing", 0, 2), "0000");
     EXPECT_EQ(ReadHexBytes(path_ + ".missing", 16, 4), "00000000");
     EXPECT_EQ(ReadHexBytes(std::filesystem::temp_directory_path().string(), 0, 1), "00");
+}
+
+// The header probe reads what the file dialog gives: nothing may block on
+// it or fail other than as zero bytes.
+TEST(ReadHexBytes, HostilePathsReadAsZeroBytesAtOnce)
+{
+    HostileFiles files;
+    const std::vector<std::uint8_t> png = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
+    for (const HostileKind kind : kHostileKinds) {
+        SCOPED_TRACE(NameOf(kind));
+        const std::string path = files.Make(kind, NameOf(kind), png, 3);
+        if (path.empty()) {
+            ASSERT_EQ(kind, HostileKind::FailingRead) << "the platform could not make it";
+            continue;
+        }
+        std::string hex;
+        EXPECT_LT(TimeFreeingFifo(path, [&] { hex = ReadHexBytes(path, 0, 8); }).count(), 1000);
+        EXPECT_EQ(hex, kind == HostileKind::CutShort ? "89504E0000000000" : "0000000000000000");
+    }
+    EXPECT_EQ(ReadHexBytes(files.Socket("socket"), 0, 2), "0000");
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -125,6 +129,73 @@ TEST(QtDialogsTest, SaveDialogOffersTheFiltersAndFollowsTheChosenFilterSuffix)
     const FileDialogResult result = QtDialogs().fileDialog(request);
     EXPECT_EQ(result.path, folder.filePath(QStringLiteral("map.tmap")));
     EXPECT_EQ(result.filterIndex, 2);
+}
+
+// The real save dialog, given names in its name box and its Save button
+// pressed; refusals go through the seam, so the scripted dialogs record them.
+TEST(QtDialogsTest, SaveDialogRefusesNamesNoFileCanHaveAndStaysOpen)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString longName = QString(300, QLatin1Char('n'));
+    struct Refused {
+        QString typed;
+        QString message;
+    };
+    const Refused refused[] = {
+        {QStringLiteral("missing/map.raw"),
+         folder.filePath(QStringLiteral("missing")) +
+             QStringLiteral("\nFolder not found.\nPlease verify the correct folder name was given.")},
+        {folder.filePath(QStringLiteral("a/b/map.raw")),
+         folder.filePath(QStringLiteral("a/b")) +
+             QStringLiteral("\nFolder not found.\nPlease verify the correct folder name was given.")},
+        {longName, QString(24, QLatin1Char('n')) + QChar(u'\u2026') + QString(20, QLatin1Char('n')) +
+                       QStringLiteral(".raw\nThe file name is too long.\nPlease give a shorter file name.")},
+    };
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind::Save;
+    request.title = QStringLiteral("Save TileMap File As...");
+    request.initialDirectory = folder.path();
+    request.filters = {{QStringLiteral("RAW Tilemap File (*.raw)"), {QStringLiteral("*.raw")}}};
+    request.defaultSuffix = QStringLiteral("raw");
+    request.options = PathMustExist | OverwritePrompt;
+
+    ScriptedDialogs scripted;
+    installDialogs(&scripted);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* save = buttons->button(QDialogButtonBox::Save);
+        ASSERT_NE(save, nullptr);
+        for (const Refused& c : refused) {
+            SCOPED_TRACE(c.typed.left(40).toStdString());
+            scripted.clearRecords();
+            name->setText(c.typed);
+            EXPECT_TRUE(save->isEnabled());
+            QTest::mouseClick(save, Qt::LeftButton);
+            ASSERT_EQ(scripted.messages().size(), 1u);
+            const MessageRequest& message = scripted.messages().front();
+            EXPECT_EQ(message.text, c.message);
+            EXPECT_EQ(message.icon, MsgIcon::Exclamation);
+            EXPECT_EQ(message.buttons, MsgButtons::OK);
+            EXPECT_EQ(message.title, QStringLiteral("Save TileMap File As..."));
+            EXPECT_TRUE(dialog->isVisible());
+        }
+        scripted.clearRecords();
+        name->setText(QStringLiteral("map"));
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_TRUE(scripted.messages().empty());
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+    const FileDialogResult result = QtDialogs().fileDialog(request);
+    installDialogs(nullptr);
+    EXPECT_EQ(result.path, folder.filePath(QStringLiteral("map.raw")));
 }
 
 TEST(QtDialogsTest, CancelledOpenDialogGivesNothing)

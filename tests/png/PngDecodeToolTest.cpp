@@ -57,7 +57,9 @@ TEST(PngDecodeTool, FailuresPrintOneLineAndExitOne) {
     const Case cases[] = {{SuitePath("xd0n2c08.png"), "ErrorNumber 5"},
                           {SuitePath("xs1n0g01.png"), "ErrorNumber 1"},
                           {SuitePath("xdtn0g01.png"), "ErrorNumber 4"},
-                          {hugePath, "beyond the loader's limits"}};
+                          {hugePath, "beyond the loader's limits"},
+                          {TempPath("missing.png"), "cannot read"},
+                          {"/dev/null", "cannot read"}};
     for (const Case& c : cases) {
         std::ostringstream messages;
         EXPECT_EQ(RunPngDecode({false, false, std::nullopt, c.input, TempPath("out.ppm")}, messages), 1);

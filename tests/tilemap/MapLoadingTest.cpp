@@ -4,6 +4,7 @@
 #include "platform/PictureArea.h"
 #include "tilemap/MapEditing.h"
 #include "tilemap/MapLoading.h"
+#include "support/HostileFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,6 +145,40 @@ TEST_F(MapTest, UnreadableFileIsReportedAndChangesNothing)
         EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("ERROR"));
         EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Stop);
         EXPECT_EQ(Bytes(), before);
+        EXPECT_EQ(form->windowTitle(), form->State.BaseCaption);
+    }
+}
+
+// Whatever the dialog hands over: the load returns at once with the message
+// of its kind, and the map stays as it was, bytes and picture.
+TEST_F(MapTest, HostilePathsAreReportedAtOnceAndChangeNothing)
+{
+    const QString unreadable = QStringLiteral("The TileMap file couldn't be read.\n"
+                                              "It may have been moved, or another program may be holding it.");
+    std::vector<std::uint8_t> good(1200);
+    for (std::size_t i = 0; i < good.size(); ++i)
+        good[i] = static_cast<std::uint8_t>(i % 5);
+    SetMap(30, 20, good);
+    HostileFiles hostile;
+    for (const HostileKind kind : kHostileKinds) {
+        SCOPED_TRACE(NameOf(kind));
+        const std::string path = hostile.Make(kind, std::string(NameOf(kind)) + ".raw", good, 101);
+        if (path.empty()) {
+            ASSERT_EQ(kind, HostileKind::FailingRead) << "the platform could not make it";
+            continue;
+        }
+        dialogs.clearRecords();
+        const QImage picture = form->picTileMap->image();
+        const auto took = TimeFreeingFifo(path, [&] { OpenMap(QFile::decodeName(path.c_str())); });
+        EXPECT_LT(took.count(), 1000);
+        const bool tooShort = kind == HostileKind::Empty || kind == HostileKind::CutShort;
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        const MessageRequest& message = dialogs.messages()[0];
+        EXPECT_EQ(message.text, tooShort ? kRefusal : unreadable);
+        EXPECT_EQ(message.icon, tooShort ? MsgIcon::Question : MsgIcon::Stop);
+        EXPECT_EQ(message.title, tooShort ? form->State.BaseCaption : QStringLiteral("ERROR"));
+        EXPECT_EQ(Bytes(), good);
+        EXPECT_EQ(form->picTileMap->image(), picture);
         EXPECT_EQ(form->windowTitle(), form->State.BaseCaption);
     }
 }

@@ -9,7 +9,11 @@
 #include <QProcess>
 #include <QTest>
 
+#include "support/HostileFiles.h"
+
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 namespace quil {
@@ -165,8 +169,12 @@ TEST_F(SaveTest, NoAtTheInUseMessageWritesNothing)
 void ExpectWriteFailure(const ScriptedDialogs& dialogs, const frmMain& form)
 {
     ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              QStringLiteral("The TileMap couldn't be saved to this file.\n"
+                             "Check that the folder and the file may be written to; the file was left as it was."));
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("ERROR"));
     EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Stop);
+    EXPECT_EQ(dialogs.messages()[0].buttons, MsgButtons::OK);
     EXPECT_FALSE(form.State.TileMapSaved);
 }
 
@@ -191,6 +199,39 @@ TEST_F(SaveTest, FolderAsTargetIsAFailedWrite)
     ExpectWriteFailure(dialogs, *form);
     EXPECT_TRUE(QFileInfo(target).isDir());
     EXPECT_EQ(ReadFile(insidePath), inside);
+}
+
+// Saving onto a pipe, socket or folder, or a link to one, fails at once
+// with the save's own message, and the node stays what it was: the atomic
+// replacement would swap it for a regular file.
+TEST_F(SaveTest, NodesThatAreNoFilesAreFailedWritesAndStayAsTheyWere)
+{
+    HostileFiles hostile;
+    const std::string linkToPipe = hostile.Path("link.raw");
+    ASSERT_EQ(::symlink("pipe.raw", linkToPipe.c_str()), 0);
+    const struct {
+        std::string path;
+        bool (*stillThere)(const struct stat&);
+    } targets[] = {
+        {hostile.Make(HostileKind::Fifo, "pipe.raw"), [](const struct stat& s) { return S_ISFIFO(s.st_mode); }},
+        {hostile.Socket("socket.raw"), [](const struct stat& s) { return S_ISSOCK(s.st_mode); }},
+        {hostile.Make(HostileKind::Folder, "folder.raw"), [](const struct stat& s) { return S_ISDIR(s.st_mode); }},
+        {linkToPipe, [](const struct stat& s) { return S_ISLNK(s.st_mode); }},
+    };
+    for (const auto& target : targets) {
+        SCOPED_TRACE(target.path);
+        ASSERT_FALSE(target.path.empty());
+        dialogs.clearRecords();
+        form->State.TileMapSaved = false;
+        const auto took = TimeFreeingFifo(target.path, [&] { Save(QFile::decodeName(target.path.c_str())); });
+        EXPECT_LT(took.count(), 1000);
+        ExpectWriteFailure(dialogs, *form);
+        struct stat status {};
+        ASSERT_EQ(::lstat(target.path.c_str(), &status), 0);
+        EXPECT_TRUE(target.stillThere(status));
+    }
+    EXPECT_TRUE(QDir(QString::fromStdString(hostile.Path(""))).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks).isEmpty())
+        << "no temporary file is left behind";
 }
 
 // A write that fails halfway (here: the file size limit) leaves the old

@@ -1,6 +1,8 @@
 #include "TileSetTest.h"
+#include "support/HostileFiles.h"
 
 #include "app/SettingsKeys.h"
+#include "files/RegularFile.h"
 #include "palette/ConsolePalette.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapDrawing.h"
@@ -478,6 +480,45 @@ TEST_F(PaletteColoursTest, ABrokenPaletteFileIsRefusedWithItsProblemAndChangesNo
     EXPECT_EQ(form->Palette->palette(), palette);
     ExpectSameImage(form->picTileMap->image(), before);
     EXPECT_EQ(dialogs.fileRequests().back().title, "Open a Palette...");
+}
+
+TEST_F(PaletteColoursTest, HostilePaletteFilesAreRefusedAtOnceAndChangeNothing)
+{
+    openIndexedTileSet(indexedPng());
+    openRawPalette();
+    const ConsolePalette palette = form->Palette->palette();
+    HostileFiles hostile;
+    const std::vector<std::uint8_t> raw(32, 0x1f);
+    for (const HostileKind kind : kHostileKinds) {
+        SCOPED_TRACE(NameOf(kind));
+        const std::string path = hostile.Make(kind, std::string(NameOf(kind)) + ".pal", raw, 3);
+        if (path.empty()) {
+            ASSERT_EQ(kind, HostileKind::FailingRead) << "the platform could not make it";
+            continue;
+        }
+        dialogs.clearRecords();
+        dialogs.queueFile(QFile::decodeName(path.c_str()));
+        const auto took = TimeFreeingFifo(path, [&] { form->mnuOpenPalette->trigger(); });
+        EXPECT_LT(took.count(), 1000);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_TRUE(dialogs.messages()[0].text.startsWith("Invalid palette!\n"));
+        EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Stop);
+        EXPECT_EQ(form->Palette->palette(), palette);
+    }
+}
+
+TEST_F(PaletteColoursTest, AnExportOntoAPipeIsRefusedAndThePipeStays)
+{
+    openIndexedTileSet(indexedPng());
+    HostileFiles hostile;
+    const std::string fifo = hostile.Make(HostileKind::Fifo, "map.png");
+    ASSERT_FALSE(fifo.empty());
+    dialogs.queueFile(QFile::decodeName(fifo.c_str()));
+    const auto took = TimeFreeingFifo(fifo, [&] { form->mnuExportMap->trigger(); });
+    EXPECT_LT(took.count(), 1000);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith("The map couldn't be exported to this file.\n"));
+    EXPECT_EQ(ExaminePath(fifo), PathKind::Other);
 }
 
 QImage ReadBack(const QString& path)

@@ -1,8 +1,10 @@
 #include "tileset/TileSetTest.h"
 
 #include "app/SetEditorEnabled.h"
+#include "files/RegularFile.h"
 #include "platform/PictureArea.h"
 #include "platform/ScrollBar.h"
+#include "support/HostileFiles.h"
 #include "tileset/TilePicking.h"
 
 #include <QComboBox>
@@ -409,17 +411,29 @@ TEST_F(TileSetLoadingTest, PictureWhoseSizeDisagreesWithTheHeaderIsInvalid)
     expectInvalidPicture();
 }
 
-TEST_F(TileSetLoadingTest, UnknownExtensionIsIdentifiedByItsSignature)
+// The signature decides whenever it is one of the three; the extension only
+// for a file without one.
+TEST_F(TileSetLoadingTest, FileIsReadAsTheKindItsSignatureShows)
 {
     const QImage pattern = TileSetFixtures::TilePattern(64, 32);
+    const QByteArray png = TileSetFixtures::PngBytes(pattern);
+    const QByteArray gif = TileSetFixtures::GifBytes(TileSetFixtures::TilePattern(32, 8));
+    const QByteArray bmp = TileSetFixtures::BmpBytes(pattern);
     struct Renamed {
         const char* name;
         QByteArray bytes;
     };
     const Renamed accepted[] = {
-        {"set.tiles", TileSetFixtures::PngBytes(pattern)},
-        {"set.pic", TileSetFixtures::GifBytes(TileSetFixtures::TilePattern(32, 8))},
-        {"set", TileSetFixtures::BmpBytes(pattern)},
+        {"set.tiles", png},
+        {"set.pic", gif},
+        {"set", bmp},
+        {"bitmap.png", bmp},
+        {"bitmap.gif", bmp},
+        {"png.gif", png},
+        {"png.bmp", png},
+        {"png.dib", png},
+        {"gif.png", gif},
+        {"gif.bmp", gif},
     };
     for (const Renamed& c : accepted) {
         SCOPED_TRACE(c.name);
@@ -433,6 +447,55 @@ TEST_F(TileSetLoadingTest, UnknownExtensionIsIdentifiedByItsSignature)
     restartWindow();
     open(files.file("notes.txt", "These are no pixels."));
     expectInvalidPicture();
+}
+
+// Whatever the dialog hands over under an image's name: the load returns
+// at once with "Invalid picture!", the map stays as it was and the path
+// is left as it was found.
+TEST_F(TileSetLoadingTest, HostilePathsEndInInvalidPictureAtOnce)
+{
+    const QImage pattern = TileSetFixtures::TilePattern(64, 32);
+    const QByteArray good[] = {TileSetFixtures::PngBytes(pattern), TileSetFixtures::BmpBytes(pattern),
+                               TileSetFixtures::GifBytes(TileSetFixtures::TilePattern(32, 8))};
+    const char* const extensions[] = {".png", ".bmp", ".gif"};
+    HostileFiles hostile;
+    for (std::size_t e = 0; e < std::size(extensions); ++e) {
+        const std::vector<std::uint8_t> bytes(good[e].begin(), good[e].end());
+        for (const HostileKind kind : kHostileKinds) {
+            const std::string name = std::string(NameOf(kind)) + extensions[e];
+            SCOPED_TRACE(name);
+            const std::string path = hostile.Make(kind, name, bytes, bytes.size() / 2);
+            if (path.empty()) {
+                ASSERT_EQ(kind, HostileKind::FailingRead) << "the platform could not make it";
+                continue;
+            }
+            restartWindow();
+            open(files.png(64, 64));
+            const std::vector<std::uint8_t> map = form->State.TileMapBytes;
+            const QImage mapPicture = form->picTileMap->image();
+            dialogs.clearRecords();
+
+            const auto took = TimeFreeingFifo(path, [&] { open(QFile::decodeName(path.c_str())); });
+            EXPECT_LT(took.count(), 1000);
+            ASSERT_EQ(dialogs.messages().size(), 2u);
+            EXPECT_EQ(dialogs.messages()[0].text, SaveOffer);
+            const MessageRequest& refusal = dialogs.messages()[1];
+            EXPECT_EQ(refusal.text, InvalidPicture);
+            EXPECT_EQ(refusal.icon, MsgIcon::Stop);
+            EXPECT_EQ(refusal.buttons, MsgButtons::OK);
+            EXPECT_EQ(refusal.title, QStringLiteral("QUIL"));
+            EXPECT_TRUE(form->State.TileSetPath.isEmpty());
+            EXPECT_FALSE(editorEnabled());
+            EXPECT_FALSE(form->picTileSet->hasPicture());
+            EXPECT_EQ(form->windowTitle(), form->State.BaseCaption);
+            EXPECT_EQ(form->State.TileMapBytes, map);
+            EXPECT_EQ(form->picTileMap->image(), mapPicture);
+            EXPECT_EQ(ExaminePath(path), kind == HostileKind::DanglingLink ? PathKind::Missing
+                                         : kind == HostileKind::Fifo || kind == HostileKind::Folder
+                                             ? PathKind::Other
+                                             : PathKind::Regular);
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "PngDecodeCommand.h"
 
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <ostream>
+
+#include "files/RegularFile.h"
 
 #include "png/ChunkFields.h"
 #include "png/DecodeLimits.h"
@@ -13,6 +15,9 @@
 namespace quil {
 
 namespace {
+
+// More than the loader would read of a file.
+constexpr std::size_t kMaxInputBytes = std::size_t{1} << 30;
 
 const char* ErrorMeaning(std::int32_t error) {
     switch (error) {
@@ -79,8 +84,13 @@ std::optional<PngDecodeOptions> ParsePngDecodeArguments(const std::vector<std::s
 }
 
 int RunPngDecode(const PngDecodeOptions& options, std::ostream& messages) {
-    std::ifstream file(options.input, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::optional<RegularFile> file = RegularFile::Open(options.input);
+    const std::optional<std::vector<std::uint8_t>> read = file ? file->ReadUpTo(kMaxInputBytes) : std::nullopt;
+    if (!read) {
+        messages << "png-decode: cannot read " << options.input << " as a regular file\n";
+        return 1;
+    }
+    const std::vector<std::uint8_t>& bytes = *read;
     const std::uint32_t width = BigEndian32At(bytes, 16);
     const std::uint32_t height = BigEndian32At(bytes, 20);
     // A zero side is left to the loader, which refuses it with its own number.

@@ -61,7 +61,8 @@ bool ProcessHoldsFile(const std::filesystem::path& descriptorFolder, const struc
 bool IsFileLocked(const std::string& path)
 {
     struct stat target {};
-    if (::stat(path.c_str(), &target) != 0) return false;
+    // Devices and pipes are held open by many processes; the save refuses them itself.
+    if (::stat(path.c_str(), &target) != 0 || !S_ISREG(target.st_mode)) return false;
     const std::string ownProcess = std::to_string(::getpid());
     std::error_code error;
     for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end;

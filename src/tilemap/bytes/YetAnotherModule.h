@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,20 +20,28 @@ std::optional<std::int64_t> FileLength(const std::string& path);
 // Re-creates bytes with count elements (the file's length when count is 0)
 // and fills them from the file starting at the zero-based start offset;
 // elements the file has no bytes for stay 0, which is no failure. Returns
-// false when the file cannot be opened or read, or start or count is
-// negative; bytes then holds count zeros (none when count is not positive).
+// false when the file is no regular file, cannot be opened or read, or start
+// or count is negative; bytes then holds count zeros (none when count is not
+// positive).
 [[nodiscard]] bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes,
                                  std::int32_t start, std::int32_t count);
+
+// The first limit bytes of a regular file, or all of a shorter one; nothing
+// when the path names no regular file or a read fails. Lets the loader judge
+// a map file's length without reading a huge file whole.
+std::optional<std::vector<std::uint8_t>> ReadFileStart(const std::string& path, std::size_t limit);
 
 // Writes all of bytes at the zero-based start offset, creating the file when
 // it is missing; bytes beyond the written range are kept, so the file is
 // never shortened (a gap before start reads as zeros). Returns false when
-// the file cannot be opened or written, or start is negative.
+// the path names something other than a regular file (a folder, a pipe, a
+// device), the file cannot be opened or written, or start is negative.
 [[nodiscard]] bool WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes,
                                   std::int32_t start);
 
-// True only when another process holds the file open. A missing file, the
-// file open only in this process and every failure to find out give false.
+// True only when another process holds the file open. A missing file, a path
+// that is no regular file, the file open only in this process and every
+// failure to find out give false.
 bool IsFileLocked(const std::string& path);
 
 // Grows bytes by count zeros placed at the 1-based index; an index after the
