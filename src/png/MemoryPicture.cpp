@@ -28,8 +28,9 @@ MemoryPicture::MemoryPicture(int width, int height) {
 void MemoryPicture::resize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    current_ = Resized(current_, width_, height_, width, height);
-    persistent_ = Resized(persistent_, width_, height_, width, height);
+    const bool shared = current_ == persistent_;
+    current_ = std::make_shared<Pixels>(Resized(*current_, width_, height_, width, height));
+    persistent_ = shared ? current_ : std::make_shared<Pixels>(Resized(*persistent_, width_, height_, width, height));
     width_ = width;
     height_ = height;
 }
@@ -37,6 +38,11 @@ void MemoryPicture::resize(int width, int height) {
 void MemoryPicture::clear() {
     current_ = persistent_;
     ++clears_;
+}
+
+std::uint32_t* MemoryPicture::scanLine(int y) {
+    if (current_ == persistent_) current_ = std::make_shared<Pixels>(*persistent_);
+    return current_->data() + static_cast<std::size_t>(y) * width_;
 }
 
 void MemoryPicture::commit() {

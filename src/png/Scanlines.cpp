@@ -43,7 +43,7 @@ void UnfilterRow(std::uint8_t* row, std::uint8_t filterType, const std::uint8_t*
     }
 }
 
-ReconstructedRows Unfilter(std::vector<std::uint8_t>&& data, const PngHeader& header) {
+ReconstructedRows Unfilter(ByteBuffer&& data, const PngHeader& header) {
     const std::int64_t bits = BitsPerPixel(header);
     const auto rowBytes = static_cast<std::size_t>(RowBytes(header.width, bits));
     const auto step = static_cast<std::size_t>(FilterStep(bits));
@@ -92,7 +92,7 @@ void ExpandSubBytePixels(const std::uint8_t* row, std::int32_t bitDepth, std::si
     }
 }
 
-ReconstructedRows Deinterlace(std::vector<std::uint8_t>& data, const PngHeader& header) {
+ReconstructedRows Deinterlace(ByteBuffer& data, const PngHeader& header) {
     const std::int64_t bits = BitsPerPixel(header);
     const std::size_t bytesPerPixel = bits < 8 ? 1 : static_cast<std::size_t>(bits / 8);
     const auto width = static_cast<std::size_t>(header.width);
@@ -102,7 +102,7 @@ ReconstructedRows Deinterlace(std::vector<std::uint8_t>& data, const PngHeader& 
     rows.length = width * bytesPerPixel;
     rows.stride = rows.length;
     rows.height = header.height;
-    rows.bytes.assign(rows.length * static_cast<std::size_t>(header.height), 0);
+    rows.bytes = ByteBuffer(rows.length * static_cast<std::size_t>(header.height));
 
     std::vector<std::uint8_t> zeroRow;
     std::vector<std::uint8_t> expanded(bits < 8 ? width : 0);
