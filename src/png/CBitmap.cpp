@@ -128,12 +128,14 @@ void CopyToArea(const ScreenBitmap& bitmap, PictureTarget& area, std::int64_t x,
     if (from >= to) return;
     const std::int64_t firstRow = std::max<std::int64_t>(0, -y);
     const std::int64_t lastRow = std::min<std::int64_t>(bitmap.height, area.height() - y);
+    const bool wholeRows = x + from == 0 && x + to == area.width();
     for (std::int64_t r = firstRow; r < lastRow; ++r) {
         const std::int64_t sourceRow = bitmap.topDown ? r : bitmap.height - 1 - r;
         const std::uint8_t* row = bitmap.convert != nullptr
                                       ? bitmap.decoded.row(static_cast<std::int32_t>(sourceRow))
                                       : bitmap.rows.data() + bitmap.stride * static_cast<std::size_t>(sourceRow);
-        std::uint32_t* out = area.scanLine(static_cast<int>(y + r)) + (x + from);
+        const int areaRow = static_cast<int>(y + r);
+        std::uint32_t* out = (wholeRows ? area.rowToOverwrite(areaRow) : area.scanLine(areaRow)) + (x + from);
         ConvertRow(bitmap, row, static_cast<std::size_t>(from), static_cast<std::size_t>(to), out);
     }
 }

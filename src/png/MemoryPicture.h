@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "png/PictureTarget.h"
@@ -10,8 +9,9 @@ namespace quil {
 
 // A plain in-memory picture for tests, tools and fuzzing. It starts black;
 // commit() keeps a persistent copy that clear() restores. Resizing keeps the
-// pixels that still fit and makes new ones black. The current and the
-// persistent picture share their pixels until the current one is written to.
+// pixels that still fit and makes new ones black. A current row takes its
+// pixels from the persistent picture only when it is first written after a
+// clear or a commit, and not at all when it is overwritten whole.
 class MemoryPicture : public PictureTarget {
 public:
     MemoryPicture(int width = 0, int height = 0);
@@ -22,21 +22,28 @@ public:
     void clear() override;
     void commit() override;
     std::uint32_t* scanLine(int y) override;
-    const std::uint32_t* scanLine(int y) const override {
-        return current_->data() + static_cast<std::size_t>(y) * width_;
-    }
+    const std::uint32_t* scanLine(int y) const override;
+    std::uint32_t* rowToOverwrite(int y) override;
 
     std::uint32_t pixel(int x, int y) const { return scanLine(y)[x]; }
-    const std::vector<std::uint32_t>& pixels() const { return *current_; }
+    const std::vector<std::uint32_t>& pixels() const;
     int commitCount() const { return commits_; }
     int clearCount() const { return clears_; }
 
 private:
     int width_ = 0;
     int height_ = 0;
-    using Pixels = std::vector<std::uint32_t>;
-    std::shared_ptr<Pixels> current_ = std::make_shared<Pixels>();
-    std::shared_ptr<Pixels> persistent_ = std::make_shared<Pixels>();
+    std::uint32_t* rowOf(std::vector<std::uint32_t>& pixels, int y) const {
+        return pixels.data() + static_cast<std::size_t>(y) * width_;
+    }
+    // Brings every current row up to date.
+    void settle() const;
+
+    // Rows marked shared show the persistent picture's pixels; their
+    // current pixels are stale.
+    mutable std::vector<std::uint32_t> current_;
+    std::vector<std::uint32_t> persistent_;
+    mutable std::vector<char> shared_;
     int commits_ = 0;
     int clears_ = 0;
 };
