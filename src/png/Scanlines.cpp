@@ -31,12 +31,21 @@ void UnfilterWithStep(std::uint8_t* row, std::uint8_t filterType, const std::uin
         for (std::size_t i = step; i < length; ++i)
             row[i] = static_cast<std::uint8_t>(row[i] + ((row[i - step] + previous[i]) >> 1));
         break;
-    default:
+    default: {
         // With no left neighbour the predictor is the byte above.
         for (std::size_t i = 0; i < lead; ++i) row[i] = static_cast<std::uint8_t>(row[i] + previous[i]);
-        for (std::size_t i = step; i < length; ++i)
+        // Whole pixels, the bytes of each computed side by side, then any rest.
+        std::size_t i = step;
+        for (; length - i >= step; i += step) {
+            std::uint8_t predicted[step];
+            for (std::size_t k = 0; k < step; ++k)
+                predicted[k] = Paeth(row[i + k - step], previous[i + k], previous[i + k - step]);
+            for (std::size_t k = 0; k < step; ++k) row[i + k] = static_cast<std::uint8_t>(row[i + k] + predicted[k]);
+        }
+        for (; i < length; ++i)
             row[i] = static_cast<std::uint8_t>(row[i] + Paeth(row[i - step], previous[i], previous[i - step]));
         break;
+    }
     }
 }
 
