@@ -41,15 +41,9 @@ std::uint64_t load64(const std::uint8_t* from)
 void copyMatchFast(std::uint8_t* to, std::uint32_t distance, std::uint32_t length)
 {
     std::uint8_t* const stop = to + length;
-    if (distance >= 16) {
-        // Every chunk read lies wholly before the chunk being written.
-        const std::uint8_t* from = to - distance;
-        do {
-            std::memcpy(to, from, 16);
-            to += 16;
-            from += 16;
-        } while (to < stop);
-    } else if (distance >= 8) {
+    if (distance >= 8) {
+        // Word by word: each word read lies wholly before the word being
+        // written, and a word just written by byte stores is read whole.
         const std::uint8_t* from = to - distance;
         do {
             store64(to, load64(from));
@@ -139,29 +133,39 @@ FastEnd decodeFast(InflateBitReader& reader, std::uint8_t*& outCursor, std::uint
     refill();
     std::uint32_t entry = literalLengths[buffer & kMainMask];
     do {
+        // Every entry's bits are dropped as soon as it is looked up, before
+        // its kind is known: a sub-table pointer or a missing code takes none,
+        // and `before` keeps the bits a length's or distance's extra bits
+        // are read from.
+        std::uint64_t before = buffer;
+        drop(entry);
         if (entry & Table::kLiteral) {
-            // Three literals of at most 15 bits fit in 56 bits.
-            drop(entry);
+            // Three literals of at most 15 bits, or two and a length with
+            // its extra bits, fit in 56 bits.
             *out++ = static_cast<std::uint8_t>(Table::value(entry));
             entry = literalLengths[buffer & kMainMask];
+            before = buffer;
+            drop(entry);
             if (entry & Table::kLiteral) {
-                drop(entry);
                 *out++ = static_cast<std::uint8_t>(Table::value(entry));
                 entry = literalLengths[buffer & kMainMask];
+                before = buffer;
+                drop(entry);
                 if (entry & Table::kLiteral) {
-                    drop(entry);
                     *out++ = static_cast<std::uint8_t>(Table::value(entry));
                     refill();
                     entry = literalLengths[buffer & kMainMask];
                     continue;
                 }
             }
+            // Refilling keeps the bits below the count, so `before` stays right.
             refill();
         }
         if (entry & Table::kSubTable) {
             entry = subEntry(literalLengths, kLiteralLengthRootBits, entry);
+            before = buffer;
+            drop(entry);
             if (entry & Table::kLiteral) {
-                drop(entry);
                 *out++ = static_cast<std::uint8_t>(Table::value(entry));
                 refill();
                 entry = literalLengths[buffer & kMainMask];
@@ -169,16 +173,12 @@ FastEnd decodeFast(InflateBitReader& reader, std::uint8_t*& outCursor, std::uint
             }
         }
         if (entry & Table::kExceptional) {
-            if (entry & Table::kEndOfBlock) {
-                drop(entry);
+            if (entry & Table::kEndOfBlock)
                 return finish(FastEnd::EndOfBlock);
-            }
             return finish(FastEnd::BadData);
         }
         // A length and a distance with their extra bits take at most
         // 15 + 5 + 15 + 14 = 49 bits.
-        std::uint64_t before = buffer;
-        drop(entry);
         const std::uint32_t length = valueWithExtra(entry, before);
         // A missing distance code reads as distance 0, which the one range
         // check below refuses along with distances reaching before the output.
