@@ -105,7 +105,10 @@ FastEnd decodeFast(InflateBitReader& reader, std::uint8_t*& outCursor, std::uint
         return FastEnd::NearAnEnd;
     const std::uint8_t* const inLimit = reader.end() - kFastInputMargin;
     std::uint8_t* const outLimit = outEnd - kFastOutputMargin;
-    auto [next, buffer, bitCount] = reader.words();
+    const InflateBitReader::Words start = reader.words();
+    const std::uint8_t* next = start.next;
+    std::uint64_t buffer = start.buffer;
+    unsigned bitCount = start.bitCount;
     constexpr std::uint64_t kMainMask = (1u << kLiteralLengthRootBits) - 1;
 
     const auto refill = [&] {
