@@ -11,7 +11,8 @@ namespace quil {
 // commit() keeps a persistent copy that clear() restores. Resizing keeps the
 // pixels that still fit and makes new ones black. A current row takes its
 // pixels from the persistent picture only when it is first written after a
-// clear or a commit, and not at all when it is overwritten whole.
+// clear or a commit, and not at all when it is overwritten whole; a row
+// pointer is good until the next clear, commit or resize.
 class MemoryPicture : public PictureTarget {
 public:
     MemoryPicture(int width = 0, int height = 0);
