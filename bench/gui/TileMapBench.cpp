@@ -1,11 +1,15 @@
-// Full redraw of the largest map and a paint drag across one of its rows,
-// each beside a memcpy of the same number of pixel bytes for scale.
+// Full redraw and clear of the largest map and a paint drag across one of
+// its rows, each beside a memcpy of the same number of pixel bytes for
+// scale; the redraw and the clear also report their time in such memcpys,
+// measured in the same run.
 
+#include "app/EditorState.h"
 #include "app/SetEditorEnabled.h"
 #include "app/frmMain.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapGeometry.h"
+#include "tileset/ColorMode.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -46,16 +51,64 @@ std::unique_ptr<quil::frmMain> MakeLargeMapWindow()
     return form;
 }
 
+// Seconds of one memcpy of `size` bytes between two warm buffers, the best
+// of several rounds so that a busy machine disturbs it little.
+double MemcpySeconds(std::size_t size)
+{
+    std::vector<char> from(size, 1);
+    std::vector<char> to(size);
+    constexpr int kCopies = 200;
+    double best = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kCopies; ++i) {
+            std::memcpy(to.data(), from.data(), size);
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count() / kCopies);
+    }
+    return best;
+}
+
+// The time of one pass, measured from `start`, as a number of memcpys of
+// the map's pixel bytes.
+void ReportMemcpys(benchmark::State& state, const QImage& map, std::chrono::steady_clock::time_point start)
+{
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const auto bytes = static_cast<std::size_t>(map.sizeInBytes());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+    state.counters["memcpys"] = took.count() / static_cast<double>(state.iterations()) / MemcpySeconds(bytes);
+}
+
 void BM_DrawTileMap64x64(benchmark::State& state)
 {
     const auto form = MakeLargeMapWindow();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         quil::DrawTileMap(*form, true);
         benchmark::DoNotOptimize(form->picTileMap->image().constBits());
     }
-    state.SetBytesProcessed(state.iterations() * form->picTileMap->image().sizeInBytes());
+    ReportMemcpys(state, form->picTileMap->image(), start);
 }
 BENCHMARK(BM_DrawTileMap64x64)->Unit(benchmark::kMicrosecond);
+
+// Clear Map without its question: every cell becomes tile 0.
+void BM_ClearTileMap64x64(benchmark::State& state)
+{
+    const auto form = MakeLargeMapWindow();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        form->State.SkipClearConfirm = true;
+        quil::ClearTileMap(*form, false);
+        benchmark::DoNotOptimize(form->picTileMap->image().constBits());
+    }
+    if (form->State.TileMapBytes != std::vector<std::uint8_t>(kMapCells * kMapCells * 2))
+        state.SkipWithError("the clear left entries behind");
+    ReportMemcpys(state, form->picTileMap->image(), start);
+}
+BENCHMARK(BM_ClearTileMap64x64)->Unit(benchmark::kMicrosecond);
 
 // 64 mouse moves with the left button held, one per cell of the top row,
 // delivered to the map picture as real mouse events.

@@ -70,6 +70,14 @@ SplitEntry Split4BppEntry(std::uint8_t low, std::uint8_t high)
     return {std::move(bits), palette, std::move(flipBits), tile};
 }
 
+EntryFields Fields4BppEntry(std::uint8_t low, std::uint8_t high)
+{
+    const unsigned entry = (unsigned{high} << 8) | low;
+    constexpr unsigned kTileMask = (1u << kTileBitCount) - 1;
+    return {static_cast<int>(entry >> (kTileBitCount + kFlipBitCount)), (entry >> kTileBitCount & 1u) != 0,
+            (entry >> (kTileBitCount + 1) & 1u) != 0, static_cast<int>(entry & kTileMask)};
+}
+
 std::uint8_t ReplacePaletteHighByte(std::uint8_t low, std::uint8_t high, int palette)
 {
     std::string bits = EntryBits(low, high);

@@ -51,6 +51,17 @@ struct SplitEntry {
 // The fields of the entry with these bytes (A3 89 -> tile 419, palette 8, "10").
 SplitEntry Split4BppEntry(std::uint8_t low, std::uint8_t high);
 
+// The same fields as numbers and flags, without any text, for loops over a
+// whole map.
+struct EntryFields {
+    int palette;
+    bool horizontalFlip;
+    bool verticalFlip;
+    int tile;
+};
+
+EntryFields Fields4BppEntry(std::uint8_t low, std::uint8_t high);
+
 // The high byte of the entry once its palette is replaced; the low byte
 // never changes. Only the lowest four bits of palette are used.
 std::uint8_t ReplacePaletteHighByte(std::uint8_t low, std::uint8_t high, int palette);

@@ -1,6 +1,7 @@
 #include "palette/MapColouring.h"
 
 #include "palette/PaletteSlots.h"
+#include "raster/CellCopy.h"
 
 #include <algorithm>
 
@@ -29,21 +30,20 @@ CellLook EntryLook(std::span<const std::uint8_t> mapBytes, const MapShape& shape
     return CellLook{mapBytes[k], 0, false, false};
 }
 
-void CopyTilePixels(ConstPixelRows tileSet, const CellLook& look, std::uint32_t missing, std::uint32_t* cell,
-                    std::ptrdiff_t stride)
+void CopyTilePixels(ConstPixelRows tileSet, const CellLook& look, std::uint32_t missing, const PixelRows& map, int x,
+                    int y)
 {
     const int tilesPerRow = tileSet.width / kTilePixels;
     const bool hasTile = tilesPerRow > 0 && look.tile / tilesPerRow < tileSet.height / kTilePixels;
-    for (int y = 0; y < kTilePixels; ++y) {
-        std::uint32_t* row = cell + y * stride;
-        if (!hasTile) {
-            std::fill(row, row + kTilePixels, missing);
-            continue;
+    if (!hasTile) {
+        for (int row = 0; row < kTilePixels; ++row) {
+            std::uint32_t* pixels = map.pixels + (y + row) * map.stride + x;
+            std::fill(pixels, pixels + kTilePixels, missing);
         }
-        const int sourceY = (look.tile / tilesPerRow) * kTilePixels + (look.flipVertical ? kTilePixels - 1 - y : y);
-        const std::uint32_t* source = tileSet.pixels + sourceY * tileSet.stride + (look.tile % tilesPerRow) * kTilePixels;
-        for (int x = 0; x < kTilePixels; ++x) row[x] = source[look.flipHorizontal ? kTilePixels - 1 - x : x];
+        return;
     }
+    CellCopy(map, x, y, tileSet, (look.tile % tilesPerRow) * kTilePixels, (look.tile / tilesPerRow) * kTilePixels,
+             look.flipHorizontal, look.flipVertical);
 }
 
 }  // namespace
@@ -61,8 +61,7 @@ void DrawMapInTileSetColours(ConstPixelRows tileSet, std::span<const std::uint8_
         if (column >= columns) continue;
         const int row = static_cast<int>(k / static_cast<std::size_t>(shape.widthCells));
         const CellLook look = k < entries ? EntryLook(mapBytes, shape, k) : CellLook{};
-        CopyTilePixels(tileSet, look, missing, map.pixels + row * kTilePixels * map.stride + column * kTilePixels,
-                       map.stride);
+        CopyTilePixels(tileSet, look, missing, map, column * kTilePixels, row * kTilePixels);
     }
 }
 

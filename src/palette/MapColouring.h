@@ -7,6 +7,7 @@
 
 #include "palette/ConsolePalette.h"
 #include "palette/IndexedImage.h"
+#include "raster/PixelRows.h"
 
 namespace quil {
 
@@ -19,27 +20,11 @@ struct MapShape {
     bool fourBpp = true;
 };
 
-// 0xffRRGGBB rows of a picture, `stride` words apart.
-struct PixelRows {
-    std::uint32_t* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    std::ptrdiff_t stride = 0;
-};
-
 // The palette slot of every pixel of the map as the console shows it:
 // 8 * widthCells x 8 * heightCells bytes, row by row. A cell without an
 // entry, or whose tile the tile set lacks, shows the backdrop.
 std::vector<std::uint8_t> MapPaletteSlots(const IndexedImage& tiles, std::span<const std::uint8_t> mapBytes,
                                           const MapShape& shape);
-
-// The tile set picture's own pixels.
-struct ConstPixelRows {
-    const std::uint32_t* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    std::ptrdiff_t stride = 0;
-};
 
 // The map in the tile set picture's own colours, with flips, as the plain
 // map drawing shows it: a tile the set lacks fills its cell with `missing`,

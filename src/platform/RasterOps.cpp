@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace quil {
@@ -52,6 +53,21 @@ bool usable(const QImage& image)
 }
 
 }  // namespace
+
+PixelRows WritableRows(QImage& image)
+{
+    if (!usable(image))
+        return {};
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(), image.bytesPerLine() / 4};
+}
+
+ConstPixelRows ReadableRows(const QImage& image)
+{
+    if (!usable(image))
+        return {};
+    return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(), image.height(),
+            image.bytesPerLine() / 4};
+}
 
 void BlockCopy(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int sx, int sy)
 {

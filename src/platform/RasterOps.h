@@ -1,6 +1,11 @@
 #pragma once
 
+#include "raster/CellCopy.h"
+#include "raster/PixelRows.h"
+
 #include <QImage>
+
+#include <cstdint>
 
 namespace quil {
 
@@ -18,5 +23,10 @@ void BlockCopy(QImage& dst, int dx, int dy, int w, int h, const QImage& src, int
 // larger extent enlarges by pixel replication, without smoothing.
 void StretchCopy(QImage& dst, int dx, int dy, int dw, int dh,
                  const QImage& src, int sx, int sy, int sw, int sh);
+
+// The pixel rows of a 32-bit image; any other image gives none.
+// The rows stay valid while the image is neither resized nor copied.
+PixelRows WritableRows(QImage& image);
+ConstPixelRows ReadableRows(const QImage& image);
 
 }  // namespace quil

@@ -19,6 +19,9 @@ struct ScreenBitmap {
     bool topDown = true;
     std::size_t stride = 0;
     std::vector<std::uint8_t> rows;
+    // Set instead of rows for a bitmap made from decoded rows.
+    ReconstructedRows decoded;
+    ScreenRowConverter convert = nullptr;
     std::array<std::uint32_t, 256> colours{};
 };
 
@@ -94,6 +97,10 @@ ScreenBitmap& NewPending(std::int32_t bitCount, std::vector<std::uint8_t>&& rows
 void ConvertRow(const ScreenBitmap& bitmap, const std::uint8_t* row, std::size_t from, std::size_t to,
                 std::uint32_t* out) {
     const std::uint32_t* colours = bitmap.colours.data();
+    if (bitmap.convert != nullptr) {
+        bitmap.convert(row, from, to, colours, out);
+        return;
+    }
     switch (bitmap.bitCount) {
     case 1:
         for (std::size_t x = from; x < to; ++x) *out++ = colours[(row[x >> 3] >> (7 - (x & 7))) & 1];
@@ -121,10 +128,14 @@ void CopyToArea(const ScreenBitmap& bitmap, PictureTarget& area, std::int64_t x,
     if (from >= to) return;
     const std::int64_t firstRow = std::max<std::int64_t>(0, -y);
     const std::int64_t lastRow = std::min<std::int64_t>(bitmap.height, area.height() - y);
+    const bool wholeRows = x + from == 0 && x + to == area.width();
     for (std::int64_t r = firstRow; r < lastRow; ++r) {
         const std::int64_t sourceRow = bitmap.topDown ? r : bitmap.height - 1 - r;
-        const std::uint8_t* row = bitmap.rows.data() + bitmap.stride * static_cast<std::size_t>(sourceRow);
-        std::uint32_t* out = area.scanLine(static_cast<int>(y + r)) + (x + from);
+        const std::uint8_t* row = bitmap.convert != nullptr
+                                      ? bitmap.decoded.row(static_cast<std::int32_t>(sourceRow))
+                                      : bitmap.rows.data() + bitmap.stride * static_cast<std::size_t>(sourceRow);
+        const int areaRow = static_cast<int>(y + r);
+        std::uint32_t* out = (wholeRows ? area.rowToOverwrite(areaRow) : area.scanLine(areaRow)) + (x + from);
         ConvertRow(bitmap, row, static_cast<std::size_t>(from), static_cast<std::size_t>(to), out);
     }
 }
@@ -191,6 +202,23 @@ void MakeBitmapRGB(std::vector<std::uint8_t>&& rows, std::int32_t width, std::in
                    std::int32_t bits) {
     FillHeader(bits, width, height, topDown, 0);
     NewPending(bits, std::move(rows), width, height, topDown);
+}
+
+void MakeBitmapFromRows(ReconstructedRows&& rows, std::int32_t width, std::int32_t bitCount, bool topDown,
+                        std::int32_t colorsUsed, ScreenRowConverter convert) {
+    const std::int32_t height = rows.height;
+    FillHeader(bitCount, width, height, topDown, colorsUsed);
+    // The decoded rows run top-down whatever the header says.
+    ScreenBitmap& bitmap = NewPending(bitCount, {}, width, height, true);
+    bitmap.decoded = std::move(rows);
+    bitmap.convert = convert;
+    const ModuleState& s = State();
+    switch (bitCount) {
+    case 1: SnapshotTable(s.monoTable, bitmap.colours); break;
+    case 4: SnapshotTable(s.table16, bitmap.colours); break;
+    case 8: SnapshotTable(s.table256, bitmap.colours); break;
+    default: break;
+    }
 }
 
 void DrawBitmap(std::int32_t width, std::int32_t height, PictureTarget* area, std::int32_t x, std::int32_t y,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "png/PictureTarget.h"
+#include "png/ReconstructedRows.h"
 
 namespace quil {
 
@@ -54,6 +55,17 @@ void MakeBitmap8(std::vector<std::uint8_t>&& rows, std::int32_t width, std::int3
                  std::int32_t colorsUsed);
 void MakeBitmapRGB(std::vector<std::uint8_t>&& rows, std::int32_t width, std::int32_t height, bool topDown,
                    std::int32_t bits);
+
+// Turns pixels [from, to) of one decoded row into screen pixels, looking
+// indices up in `colours`.
+using ScreenRowConverter = void (*)(const std::uint8_t* row, std::size_t from, std::size_t to,
+                                    const std::uint32_t* colours, std::uint32_t* out);
+
+// Builds the pending bitmap of bitCount bits straight from decoded rows,
+// with the header and colour table that bitmap would have, so that drawing
+// makes one pass over the pixels; `topDown` is the header's row order.
+void MakeBitmapFromRows(ReconstructedRows&& rows, std::int32_t width, std::int32_t bitCount, bool topDown,
+                        std::int32_t colorsUsed, ScreenRowConverter convert);
 
 // Clears `area`, resizes it to width x height unless setToBG, copies the
 // pending bitmap 1:1 with its top-left corner at (x, y), clipped, releases

@@ -86,7 +86,9 @@ bool HuffmanDecodeTable::build(const std::uint8_t* lengths, unsigned symbolCount
     unsigned index = 0;
     for (unsigned length = 1; length <= maxLength; ++length) {
         for (unsigned n = 0; n < count[length]; ++n, ++code) {
-            const std::uint32_t entry = symbolEntries[sorted[index++]] | length;
+            const std::uint32_t symbolEntry = symbolEntries[sorted[index++]];
+            const std::uint32_t extra = (symbolEntry >> 8) & 0xF;
+            const std::uint32_t entry = (symbolEntry & ~0xF00u) | (length << 8) | (length + extra);
             const unsigned reversed = reverseBits(code, length);
             if (length <= rootBits_) {
                 replicate(entries_.data(), rootSpan, reversed, length, entry);

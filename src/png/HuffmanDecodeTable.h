@@ -11,10 +11,13 @@ namespace quil {
 // the main entry points to.
 //
 // Entry layout (32 bits):
-//   bits 0-4   code length in bits (sub-table entries hold the full length)
-//   bits 8-11  extra bits that follow the code (sub-table pointer: index bits)
+//   bits 0-4   bits the entry takes: code length plus the extra bits that
+//              follow the code (sub-table entries count the full code)
+//   bits 8-11  code length (sub-table pointer: index bits)
 //   bits 12-15 kind flags below
 //   bits 16-31 value: literal byte, base length or distance, sub-table start
+// so that a decoder drops (entry & 31) bits at once and finds the extra bits
+// between the code length and that count.
 class HuffmanDecodeTable {
 public:
     static constexpr std::uint32_t kLiteral = 1u << 12;
@@ -34,7 +37,7 @@ public:
     HuffmanDecodeTable(unsigned rootBits, unsigned maxSymbols);
 
     // Builds the table from one code length (0-15) per symbol. symbolEntries
-    // gives each symbol's entry without its code length. Returns false for an
+    // gives each symbol's value and flags, with its extra bits in bits 8-11. Returns false for an
     // over-subscribed code or a refused incomplete one.
     bool build(const std::uint8_t* lengths, unsigned symbolCount,
                const std::uint32_t* symbolEntries, Incomplete incomplete);
@@ -48,7 +51,7 @@ public:
     {
         std::uint32_t entry = entries[bits & ((1u << RootBits) - 1)];
         if (entry & kSubTable) {
-            const std::uint32_t indexMask = (1u << extraBits(entry)) - 1;
+            const std::uint32_t indexMask = (1u << subTableBits(entry)) - 1;
             entry = entries[value(entry) + ((bits >> RootBits) & indexMask)];
         }
         return entry;
@@ -56,8 +59,10 @@ public:
 
     const std::uint32_t* entries() const { return entries_.data(); }
 
-    static unsigned codeLength(std::uint32_t entry) { return entry & 0x1F; }
-    static unsigned extraBits(std::uint32_t entry) { return (entry >> 8) & 0xF; }
+    static unsigned totalBits(std::uint32_t entry) { return entry & 0x1F; }
+    static unsigned codeLength(std::uint32_t entry) { return (entry >> 8) & 0xF; }
+    static unsigned extraBits(std::uint32_t entry) { return totalBits(entry) - codeLength(entry); }
+    static unsigned subTableBits(std::uint32_t entry) { return (entry >> 8) & 0xF; }
     static std::uint32_t value(std::uint32_t entry) { return entry >> 16; }
 
 private:

@@ -97,8 +97,18 @@ void Inflater::useFixedTables()
 std::int32_t Inflater::Inflate(std::vector<std::uint8_t>& data, std::int32_t expected,
                                bool deflate64Lengths)
 {
-    InflateBitReader reader(data.data(), data.data() + data.size());
-    InflateOutput output(outputLimit(expected), data.size());
+    ByteBuffer output;
+    const std::int32_t result = Inflate(data, expected, output, deflate64Lengths);
+    if (!keptCompressedInput_)
+        data.assign(output.data(), output.data() + output.size());
+    return result;
+}
+
+std::int32_t Inflater::Inflate(std::span<const std::uint8_t> input, std::int32_t expected, ByteBuffer& decoded,
+                               bool deflate64Lengths)
+{
+    InflateBitReader reader(input.data(), input.data() + input.size());
+    InflateOutput output(outputLimit(expected), input.size());
     std::int32_t result = InflateOK;
     keptCompressedInput_ = false;
 
@@ -140,6 +150,7 @@ std::int32_t Inflater::Inflate(std::vector<std::uint8_t>& data, std::int32_t exp
                 if (reporter_ != nullptr)
                     reporter_->showMessage(kTableFailureText, kMessageTitle);
                 keptCompressedInput_ = true;
+                decoded = ByteBuffer();
                 return result;
             }
         } else {
@@ -155,7 +166,7 @@ std::int32_t Inflater::Inflate(std::vector<std::uint8_t>& data, std::int32_t exp
             break;
     }
 
-    data = output.release();
+    decoded = output.release();
     return result;
 }
 

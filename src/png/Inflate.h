@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "ByteBuffer.h"
 #include "HuffmanDecodeTable.h"
 #include "MessageReporter.h"
 
@@ -22,6 +24,11 @@ public:
     // so far kept) or InflateLengthMismatch (a stored block's length check
     // failed; its bytes are still copied and decoding goes on).
     std::int32_t Inflate(std::vector<std::uint8_t>& data, std::int32_t expected,
+                         bool deflate64Lengths = false);
+
+    // The same decoding of input into output, which it replaces except after
+    // a table failure, when output is left empty.
+    std::int32_t Inflate(std::span<const std::uint8_t> input, std::int32_t expected, ByteBuffer& output,
                          bool deflate64Lengths = false);
 
     // True when the last call met a code no table can be built from, so that

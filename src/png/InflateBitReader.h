@@ -86,6 +86,22 @@ public:
 
     const std::uint8_t* end() const { return end_; }
 
+    // The cursor and the buffer for a decoding loop that keeps them in locals
+    // while input is far from its end (so no byte past it is counted); the
+    // loop keeps the invariant above and hands them back with setWords().
+    struct Words {
+        const std::uint8_t* next;
+        std::uint64_t buffer;
+        unsigned bitCount;
+    };
+    Words words() const { return {next_, buffer_, bitCount_}; }
+    void setWords(const Words& words)
+    {
+        next_ = words.next;
+        buffer_ = words.buffer;
+        bitCount_ = words.bitCount;
+    }
+
 private:
     const std::uint8_t* next_;
     const std::uint8_t* end_;

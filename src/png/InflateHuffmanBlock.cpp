@@ -24,7 +24,7 @@ std::uint32_t extraValue(const InflateBitReader& reader, std::uint32_t entry)
 
 void consumeWithExtra(InflateBitReader& reader, std::uint32_t entry)
 {
-    reader.consume(Table::codeLength(entry) + Table::extraBits(entry));
+    reader.consume(Table::totalBits(entry));
 }
 
 void store64(std::uint8_t* to, std::uint64_t word) { std::memcpy(to, &word, sizeof word); }
@@ -41,15 +41,9 @@ std::uint64_t load64(const std::uint8_t* from)
 void copyMatchFast(std::uint8_t* to, std::uint32_t distance, std::uint32_t length)
 {
     std::uint8_t* const stop = to + length;
-    if (distance >= 16) {
-        // Every chunk read lies wholly before the chunk being written.
-        const std::uint8_t* from = to - distance;
-        do {
-            std::memcpy(to, from, 16);
-            to += 16;
-            from += 16;
-        } while (to < stop);
-    } else if (distance >= 8) {
+    if (distance >= 8) {
+        // Word by word: each word read lies wholly before the word being
+        // written, and a word just written by byte stores is read whole.
         const std::uint8_t* from = to - distance;
         do {
             store64(to, load64(from));
@@ -84,6 +78,132 @@ std::uint32_t lookupDistance(const std::uint32_t* entries, std::uint64_t bits)
     return Table::lookup<kDistanceRootBits>(entries, bits);
 }
 
+// The base value of a length or distance entry plus its extra bits, read
+// from the buffer as it stood before the entry's bits were dropped.
+std::uint32_t valueWithExtra(std::uint32_t entry, std::uint64_t before)
+{
+    const std::uint64_t taken = before & ((std::uint64_t{1} << (entry & 63)) - 1);
+    return Table::value(entry) + static_cast<std::uint32_t>(taken >> Table::codeLength(entry));
+}
+
+enum class FastEnd { NearAnEnd, EndOfBlock, BadData };
+
+// Decodes while input and output are far from their ends, with no check
+// but the distance's. Each pass starts with at least 56 buffered bits and
+// the main-table entry of the next code looked up, so that the lookup's
+// latency overlaps the previous copy; a pass refills at most twice and
+// writes at most two literals and a match with its overshoot.
+//
+// Only the low byte of bitCount counts: each entry's low byte is the number
+// of bits it takes, so the whole entry is subtracted (a borrow never leaves
+// the low byte while the buffer holds those bits).
+FastEnd decodeFast(InflateBitReader& reader, std::uint8_t*& outCursor, std::uint8_t* outBegin,
+                   std::uint8_t* outEnd, const std::uint32_t* literalLengths, const std::uint32_t* distances)
+{
+    std::uint8_t* out = outCursor;
+    if (reader.bytesLeft() < kFastInputMargin || static_cast<std::size_t>(outEnd - out) < kFastOutputMargin)
+        return FastEnd::NearAnEnd;
+    const std::uint8_t* const inLimit = reader.end() - kFastInputMargin;
+    std::uint8_t* const outLimit = outEnd - kFastOutputMargin;
+    const InflateBitReader::Words start = reader.words();
+    const std::uint8_t* next = start.next;
+    std::uint64_t buffer = start.buffer;
+    unsigned bitCount = start.bitCount;
+    constexpr std::uint64_t kMainMask = (1u << kLiteralLengthRootBits) - 1;
+
+    const auto refill = [&] {
+        std::uint64_t word;
+        std::memcpy(&word, next, sizeof word);
+        const unsigned count = bitCount & 0xFF;
+        buffer |= word << count;
+        next += (63 - count) >> 3;
+        bitCount |= 56;
+    };
+    const auto drop = [&](std::uint32_t entry) {
+        buffer >>= entry & 63;
+        bitCount -= entry;
+    };
+    const auto subEntry = [&](const std::uint32_t* entries, unsigned rootBits, std::uint32_t pointer) {
+        const std::uint64_t index = (buffer >> rootBits) & ((1u << Table::subTableBits(pointer)) - 1);
+        return entries[Table::value(pointer) + index];
+    };
+    const auto finish = [&](FastEnd end) {
+        reader.setWords({next, buffer, bitCount & 0xFF});
+        outCursor = out;
+        return end;
+    };
+
+    refill();
+    std::uint32_t entry = literalLengths[buffer & kMainMask];
+    do {
+        // Every entry's bits are dropped as soon as it is looked up, before
+        // its kind is known: a sub-table pointer or a missing code takes none,
+        // and `before` keeps the bits a length's or distance's extra bits
+        // are read from.
+        std::uint64_t before = buffer;
+        drop(entry);
+        if (entry & Table::kLiteral) {
+            // Three literals of at most 15 bits, or two and a length with
+            // its extra bits, fit in 56 bits.
+            *out++ = static_cast<std::uint8_t>(Table::value(entry));
+            entry = literalLengths[buffer & kMainMask];
+            before = buffer;
+            drop(entry);
+            if (entry & Table::kLiteral) {
+                *out++ = static_cast<std::uint8_t>(Table::value(entry));
+                entry = literalLengths[buffer & kMainMask];
+                before = buffer;
+                drop(entry);
+                if (entry & Table::kLiteral) {
+                    *out++ = static_cast<std::uint8_t>(Table::value(entry));
+                    refill();
+                    entry = literalLengths[buffer & kMainMask];
+                    continue;
+                }
+            }
+            // Refilling keeps the bits below the count, so `before` stays right.
+            refill();
+        }
+        if (entry & Table::kSubTable) {
+            entry = subEntry(literalLengths, kLiteralLengthRootBits, entry);
+            before = buffer;
+            drop(entry);
+            if (entry & Table::kLiteral) {
+                *out++ = static_cast<std::uint8_t>(Table::value(entry));
+                refill();
+                entry = literalLengths[buffer & kMainMask];
+                continue;
+            }
+        }
+        if (entry & Table::kExceptional) {
+            if (entry & Table::kEndOfBlock)
+                return finish(FastEnd::EndOfBlock);
+            return finish(FastEnd::BadData);
+        }
+        // A length and a distance with their extra bits take at most
+        // 15 + 5 + 15 + 14 = 49 bits.
+        const std::uint32_t length = valueWithExtra(entry, before);
+        // A missing distance code reads as distance 0, which the one range
+        // check below refuses along with distances reaching before the output.
+        std::uint32_t distanceEntry = distances[buffer & ((1u << kDistanceRootBits) - 1)];
+        if (distanceEntry & Table::kSubTable)
+            distanceEntry = subEntry(distances, kDistanceRootBits, distanceEntry);
+        before = buffer;
+        drop(distanceEntry);
+        const std::uint32_t distance = valueWithExtra(distanceEntry, before);
+        refill();
+        entry = literalLengths[buffer & kMainMask];
+        if (std::size_t{distance} - 1 >= static_cast<std::size_t>(out - outBegin)) {
+            if (length == 0 && !(distanceEntry & Table::kNoCode))
+                continue;
+            return finish(FastEnd::BadData);
+        }
+        copyMatchFast(out, distance, length);
+        out += length;
+    } while (next <= inLimit && out <= outLimit);
+    return finish(FastEnd::NearAnEnd);
+}
+
 }  // namespace
 
 BlockEnd decodeHuffmanBlock(InflateBitReader& reader, InflateOutput& output,
@@ -102,66 +222,13 @@ BlockEnd decodeHuffmanBlock(InflateBitReader& reader, InflateOutput& output,
     };
 
     for (;;) {
-        // Fast loop: input and output far from their ends, lengths of at most
-        // 258. Each pass starts with at least 56 buffered bits and the entry
-        // of the next code looked up, so that the lookup's latency overlaps
-        // the previous copy.
-        std::uint8_t* const outBegin = output.begin();
-        std::uint8_t* const outEnd = output.bufferEnd();
-        const auto farFromEnds = [&] {
-            return bits.bytesLeft() >= kFastInputMargin &&
-                   static_cast<std::size_t>(outEnd - out) >= kFastOutputMargin;
-        };
-        if (!deflate64Lengths && farFromEnds()) {
-            bits.refillFast();
-            std::uint32_t entry = lookupLiteralLength(literalLengths, bits.bits());
-            do {
-                if (entry & Table::kLiteral) {
-                    // Three literals of at most 15 bits fit in 56 bits.
-                    bits.consume(Table::codeLength(entry));
-                    *out++ = static_cast<std::uint8_t>(Table::value(entry));
-                    entry = lookupLiteralLength(literalLengths, bits.bits());
-                    if (entry & Table::kLiteral) {
-                        bits.consume(Table::codeLength(entry));
-                        *out++ = static_cast<std::uint8_t>(Table::value(entry));
-                        entry = lookupLiteralLength(literalLengths, bits.bits());
-                        if (entry & Table::kLiteral) {
-                            bits.consume(Table::codeLength(entry));
-                            *out++ = static_cast<std::uint8_t>(Table::value(entry));
-                            bits.refillFast();
-                            entry = lookupLiteralLength(literalLengths, bits.bits());
-                            continue;
-                        }
-                    }
-                    bits.refillFast();
-                }
-                if (entry & Table::kExceptional) {
-                    if (entry & Table::kEndOfBlock) {
-                        bits.consume(Table::codeLength(entry));
-                        return finish(BlockEnd::EndOfBlock);
-                    }
-                    return finish(BlockEnd::BadData);
-                }
-                // A length and a distance with their extra bits take at most
-                // 15 + 5 + 15 + 14 = 49 bits.
-                const std::uint32_t length = extraValue(bits, entry);
-                consumeWithExtra(bits, entry);
-                // A missing distance code reads as distance 0, which the
-                // one range check below refuses along with distances
-                // reaching before the output.
-                const std::uint32_t distanceEntry = lookupDistance(distances, bits.bits());
-                const std::uint32_t distance = extraValue(bits, distanceEntry);
-                consumeWithExtra(bits, distanceEntry);
-                bits.refillFast();
-                entry = lookupLiteralLength(literalLengths, bits.bits());
-                if (std::size_t{distance} - 1 >= static_cast<std::size_t>(out - outBegin)) {
-                    if (length == 0 && !(distanceEntry & Table::kNoCode))
-                        continue;
-                    return finish(BlockEnd::BadData);
-                }
-                copyMatchFast(out, distance, length);
-                out += length;
-            } while (farFromEnds());
+        if (!deflate64Lengths) {
+            const FastEnd end =
+                decodeFast(bits, out, output.begin(), output.bufferEnd(), literalLengths, distances);
+            if (end == FastEnd::EndOfBlock)
+                return finish(BlockEnd::EndOfBlock);
+            if (end == FastEnd::BadData)
+                return finish(BlockEnd::BadData);
         }
 
         // Checked step: one symbol, every bit and byte accounted for.

@@ -43,7 +43,7 @@ bool InflateOutput::put(std::uint8_t byte)
     return true;
 }
 
-std::vector<std::uint8_t> InflateOutput::release()
+ByteBuffer InflateOutput::release()
 {
     bytes_.resize(written_);
     return std::move(bytes_);

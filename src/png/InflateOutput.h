@@ -2,13 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "ByteBuffer.h"
 
 namespace quil {
 
 // The output of one inflate call: a buffer that never holds more than
 // `limit` bytes. It starts at the size the input can plausibly fill and grows
-// only for the rare streams that expand further.
+// only for the rare streams that expand further; its bytes are not zeroed,
+// since only the written ones are ever read.
 class InflateOutput {
 public:
     InflateOutput(std::size_t limit, std::size_t inputSize);
@@ -32,11 +34,11 @@ public:
     bool put(std::uint8_t byte);
 
     // The bytes written so far, cut to their count.
-    std::vector<std::uint8_t> release();
+    ByteBuffer release();
 
 private:
     std::size_t limit_;
-    std::vector<std::uint8_t> bytes_;
+    ByteBuffer bytes_;
     std::size_t written_ = 0;
 };
 

@@ -87,17 +87,21 @@ std::int32_t LoadPNG::OpenPNGfromRes(const ResourceTable& resources, const std::
 std::int32_t LoadPNG::OpenPNGfromMemory(std::span<const std::uint8_t> bytes) {
     hasBkgdChunk_ = false;
     haveTransparence_ = false;
-    idatData_.clear();
+    idatChunks_.clear();
 
     if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) {
         errorNumber_ = PngBadSignature;
         return 0;
     }
-    if (!ReadChunks(bytes)) return 0;
-    if (idatData_.empty())
+    if (!ReadChunks(bytes)) {
+        idatChunks_.clear();
+        return 0;
+    }
+    if (IdatSize() == 0)
         errorNumber_ = PngNoImageData;
     else
         DecodeImage();
+    idatChunks_.clear();
     return 0;
 }
 
@@ -124,7 +128,7 @@ void LoadPNG::HandleChunk(std::uint32_t type, std::span<const std::uint8_t> data
     switch (type) {
     case kIHDR: ReadHeader(data); break;
     case kPLTE: palette_.assign(data.begin(), data.end()); break;
-    case kIDAT: idatData_.insert(idatData_.end(), data.begin(), data.end()); break;
+    case kIDAT: idatChunks_.push_back(data); break;
     case kbKGD:
         bkgdData_.assign(data.begin(), data.end());
         bkgdColor_ = BackgroundColorFromChunk(bkgdData_, header_.colorType, header_.bitDepth, palette_, bkgdColor_);
@@ -190,17 +194,18 @@ void LoadPNG::DecodeImage() {
         return;
     }
     const std::int64_t needed = FilteredDataSize(header_);
-    const auto compressedLength = static_cast<std::int64_t>(idatData_.size()) - 2;
+    const auto compressedLength = static_cast<std::int64_t>(IdatSize()) - 2;
     if (!CanInflateTo(compressedLength, needed) || needed > std::numeric_limits<std::int32_t>::max() - 128) {
         errorNumber_ = PngUndecodable;
         return;
     }
 
     // The 2-byte zlib header is skipped unchecked; the Adler-32 trailer is never read.
-    std::vector<std::uint8_t> work(idatData_.begin() + std::min<std::ptrdiff_t>(2, std::ssize(idatData_)),
-                                   idatData_.end());
-    std::vector<std::uint8_t>().swap(idatData_);
-    inflater_.Inflate(work, static_cast<std::int32_t>(needed), false);
+    std::vector<std::uint8_t> joined;
+    const std::span<const std::uint8_t> stream = JoinedIdat(joined);
+    ByteBuffer work;
+    inflater_.Inflate(stream.subspan(std::min<std::size_t>(2, stream.size())), static_cast<std::int32_t>(needed),
+                      work, false);
     // Compressed bytes left behind by a broken code are no pixels, however many.
     if (inflater_.keptCompressedInput() || static_cast<std::int64_t>(work.size()) < needed) {
         errorNumber_ = PngUndecodable;
@@ -213,7 +218,21 @@ void LoadPNG::DecodeImage() {
     }
 }
 
-void LoadPNG::ConvertAndDraw(const ReconstructedRows& rows, const ConversionRule& rule) {
+std::size_t LoadPNG::IdatSize() const {
+    std::size_t total = 0;
+    for (const std::span<const std::uint8_t> chunk : idatChunks_) total += chunk.size();
+    return total;
+}
+
+// One IDAT chunk is read where it lies; several are joined once.
+std::span<const std::uint8_t> LoadPNG::JoinedIdat(std::vector<std::uint8_t>& joined) const {
+    if (idatChunks_.size() == 1) return idatChunks_.front();
+    joined.reserve(IdatSize());
+    for (const std::span<const std::uint8_t> chunk : idatChunks_) joined.insert(joined.end(), chunk.begin(), chunk.end());
+    return joined;
+}
+
+void LoadPNG::ConvertAndDraw(ReconstructedRows&& rows, const ConversionRule& rule) {
     if (indexSink_ != nullptr && header_.colorType == PngPalette)
         indexSink_->TakeIndices(header_.width, header_.height, UnpackPaletteIndices(rows, header_), palette_);
     const std::int32_t colorType = header_.colorType;
@@ -229,8 +248,8 @@ void LoadPNG::ConvertAndDraw(const ReconstructedRows& rows, const ConversionRule
         return;
     }
 
-    BitmapRows bitmap = ConvertRows(rows, header_, rule);
     if (keyed && (colorType == PngGrey || colorType == PngPalette)) {
+        const BitmapRows bitmap = ConvertRows(rows, header_, rule);
         const bool grey = colorType == PngGrey;
         const std::vector<std::uint8_t> palette = grey ? CBitmap::MakeGreyRamp(header_.bitDepth, false) : palette_;
         const std::vector<std::uint8_t> alpha = grey ? GreyKeyAlphaTable(header_.bitDepth, trnsData_) : trnsData_;
@@ -242,20 +261,14 @@ void LoadPNG::ConvertAndDraw(const ReconstructedRows& rows, const ConversionRule
         return;
     }
     if (setAlpha_ && haveAlpha_) {
-        DrawComposed(std::move(bitmap.bytes));
+        DrawComposed(std::move(ConvertRows(rows, header_, rule).bytes));
         return;
     }
 
     LoadColorTable(rule, header_, palette_);
-    switch (rule.bitmapBits) {
-    case 1: CBitmap::MakeBitmap1(std::move(bitmap.bytes), header_.width, header_.height, true, colorsUsed_); break;
-    case 4: CBitmap::MakeBitmap4(std::move(bitmap.bytes), header_.width, header_.height, true, colorsUsed_); break;
-    case 8: CBitmap::MakeBitmap8(std::move(bitmap.bytes), header_.width, header_.height, true, colorsUsed_); break;
-    default:
-        CBitmap::MakeBitmapRGB(std::move(bitmap.bytes), header_.width, header_.height, !rule.bottomUp,
-                               rule.bitmapBits);
-        break;
-    }
+    const bool indexed = rule.bitmapBits <= 8;
+    CBitmap::MakeBitmapFromRows(std::move(rows), header_.width, rule.bitmapBits, indexed || !rule.bottomUp,
+                                indexed ? colorsUsed_ : 0, rule.draw);
     CBitmap::DrawBitmap(header_.width, header_.height, picBox_, drawX_, drawY_, setToBG_);
 }
 

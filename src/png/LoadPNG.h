@@ -62,7 +62,9 @@ private:
     void ReadHeader(std::span<const std::uint8_t> data);
     void ReadCompressedText(std::span<const std::uint8_t> data);
     void DecodeImage();
-    void ConvertAndDraw(const ReconstructedRows& rows, const ConversionRule& rule);
+    std::size_t IdatSize() const;
+    std::span<const std::uint8_t> JoinedIdat(std::vector<std::uint8_t>& joined) const;
+    void ConvertAndDraw(ReconstructedRows&& rows, const ConversionRule& rule);
     void DrawComposed(std::vector<std::uint8_t>&& bgraBottomUp);
 
     Inflater inflater_;
@@ -88,7 +90,8 @@ private:
     std::int32_t drawY_ = 0;
     std::int32_t colorsUsed_ = 0;
 
-    std::vector<std::uint8_t> idatData_;
+    // The image data chunks, pointing into the bytes being loaded.
+    std::vector<std::span<const std::uint8_t>> idatChunks_;
     std::vector<std::uint8_t> palette_;
     std::vector<std::uint8_t> trnsData_;
     std::vector<std::uint8_t> bkgdData_;

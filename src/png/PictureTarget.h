@@ -25,6 +25,9 @@ public:
 
     virtual std::uint32_t* scanLine(int y) = 0;
     virtual const std::uint32_t* scanLine(int y) const = 0;
+    // Row y for a caller that writes every pixel of it before reading any,
+    // so that its present pixels need not be kept.
+    virtual std::uint32_t* rowToOverwrite(int y) { return scanLine(y); }
 };
 
 }  // namespace quil

@@ -73,6 +73,48 @@ void Rgba16ToBgra(const std::uint8_t* source, std::uint8_t* target, std::size_t 
     }
 }
 
+// Screen pixels straight from reconstructed rows: the same pixels the
+// bitmap each rule builds would show.
+constexpr std::uint32_t Opaque(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+    return 0xff000000u | (red << 16) | (green << 8) | blue;
+}
+
+// Indices of `bits` bits, leftmost pixel in the high bits: the pixels up to
+// a byte boundary, whole bytes, then the rest.
+template <unsigned bits>
+void DrawPacked(const std::uint8_t* row, std::size_t from, std::size_t to, const std::uint32_t* colours,
+                std::uint32_t* out) {
+    constexpr unsigned perByte = 8 / bits;
+    constexpr unsigned mask = (1u << bits) - 1;
+    const auto one = [&](std::size_t x) {
+        return colours[(row[x / perByte] >> (8 - bits * (x % perByte + 1))) & mask];
+    };
+    std::size_t x = from;
+    for (; x < to && x % perByte != 0; ++x) *out++ = one(x);
+    for (; to - x >= perByte; x += perByte, out += perByte) {
+        const unsigned byte = row[x / perByte];
+        for (unsigned k = 0; k < perByte; ++k) out[k] = colours[(byte >> (8 - bits * (k + 1))) & mask];
+    }
+    for (; x < to; ++x) *out++ = one(x);
+}
+
+void DrawIndex8(const std::uint8_t* row, std::size_t from, std::size_t to, const std::uint32_t* colours,
+                std::uint32_t* out) {
+    for (std::size_t x = from; x < to; ++x) *out++ = colours[row[x]];
+}
+
+void DrawIndexHigh16(const std::uint8_t* row, std::size_t from, std::size_t to, const std::uint32_t* colours,
+                     std::uint32_t* out) {
+    for (std::size_t x = from; x < to; ++x) *out++ = colours[row[2 * x]];
+}
+
+// Samples `size` bytes apart in pixels of `pixel` bytes; grey repeats one.
+template <std::size_t pixel, std::size_t size, bool grey>
+void DrawDirect(const std::uint8_t* row, std::size_t from, std::size_t to, const std::uint32_t*, std::uint32_t* out) {
+    for (const std::uint8_t* p = row + pixel * from; p < row + pixel * to; p += pixel)
+        *out++ = grey ? Opaque(p[0], p[0], p[0]) : Opaque(p[0], p[size], p[2 * size]);
+}
+
 constexpr std::uint32_t Depth(int d) {
     return 1u << d;
 }
@@ -84,25 +126,25 @@ using enum RowLayout;
 // 8-bit paths; non-interlaced 2-bit rows are widened because bitmaps have no
 // 2-bit format.
 constexpr ConversionRule kConversionRules[] = {
-    {PngGrey, Depth(1), Plain, AlignRow, 1, BlackWhite, 0, false, false},
-    {PngGrey, Depth(4), Plain, AlignRow, 4, GreyRamp, 0, false, false},
-    {PngGrey, Depth(8), Any, AlignRow, 8, GreyRamp, 0, false, false},
-    {PngGrey, Depth(1) | Depth(4), Adam7, AlignRow, 8, GreyRamp, 0, true, false},
-    {PngGrey, Depth(2), Plain, Expand2BitRow, 8, GreyRamp, 0, false, false},
-    {PngGrey, Depth(2), Adam7, AlignRow, 8, GreyRamp, 0, false, false},
-    {PngGrey, Depth(16), Any, Reduce16To8, 8, GreyRamp, 8, false, false},
-    {PngRgb, Depth(8), Any, RgbToBgr, 24, None, 0, false, false},
-    {PngRgb, Depth(16), Any, Rgb16ToBgr, 24, None, 0, false, false},
-    {PngPalette, Depth(1), Plain, AlignRow, 1, MonoFromPalette, 0, false, false},
-    {PngPalette, Depth(4), Plain, AlignRow, 4, Palette16, 0, false, false},
-    {PngPalette, Depth(8), Any, AlignRow, 8, Palette256, 0, false, false},
-    {PngPalette, Depth(1) | Depth(4), Adam7, AlignRow, 8, Palette256, 0, false, false},
-    {PngPalette, Depth(2), Plain, Expand2BitRow, 8, Palette256, 0, false, false},
-    {PngPalette, Depth(2), Adam7, AlignRow, 8, Palette256, 0, false, false},
-    {PngGreyAlpha, Depth(8), Any, GreyAlphaToBgra, 32, None, 0, false, true},
-    {PngGreyAlpha, Depth(16), Any, GreyAlpha16ToBgra, 32, None, 0, false, true},
-    {PngRgba, Depth(8), Any, RgbaToBgra, 32, None, 0, false, true},
-    {PngRgba, Depth(16), Any, Rgba16ToBgra, 32, None, 0, false, true},
+    {PngGrey, Depth(1), Plain, AlignRow, DrawPacked<1>, 1, BlackWhite, 0, false, false},
+    {PngGrey, Depth(4), Plain, AlignRow, DrawPacked<4>, 4, GreyRamp, 0, false, false},
+    {PngGrey, Depth(8), Any, AlignRow, DrawIndex8, 8, GreyRamp, 0, false, false},
+    {PngGrey, Depth(1) | Depth(4), Adam7, AlignRow, DrawIndex8, 8, GreyRamp, 0, true, false},
+    {PngGrey, Depth(2), Plain, Expand2BitRow, DrawPacked<2>, 8, GreyRamp, 0, false, false},
+    {PngGrey, Depth(2), Adam7, AlignRow, DrawIndex8, 8, GreyRamp, 0, false, false},
+    {PngGrey, Depth(16), Any, Reduce16To8, DrawIndexHigh16, 8, GreyRamp, 8, false, false},
+    {PngRgb, Depth(8), Any, RgbToBgr, DrawDirect<3, 1, false>, 24, None, 0, false, false},
+    {PngRgb, Depth(16), Any, Rgb16ToBgr, DrawDirect<6, 2, false>, 24, None, 0, false, false},
+    {PngPalette, Depth(1), Plain, AlignRow, DrawPacked<1>, 1, MonoFromPalette, 0, false, false},
+    {PngPalette, Depth(4), Plain, AlignRow, DrawPacked<4>, 4, Palette16, 0, false, false},
+    {PngPalette, Depth(8), Any, AlignRow, DrawIndex8, 8, Palette256, 0, false, false},
+    {PngPalette, Depth(1) | Depth(4), Adam7, AlignRow, DrawIndex8, 8, Palette256, 0, false, false},
+    {PngPalette, Depth(2), Plain, Expand2BitRow, DrawPacked<2>, 8, Palette256, 0, false, false},
+    {PngPalette, Depth(2), Adam7, AlignRow, DrawIndex8, 8, Palette256, 0, false, false},
+    {PngGreyAlpha, Depth(8), Any, GreyAlphaToBgra, DrawDirect<2, 1, true>, 32, None, 0, false, true},
+    {PngGreyAlpha, Depth(16), Any, GreyAlpha16ToBgra, DrawDirect<4, 2, true>, 32, None, 0, false, true},
+    {PngRgba, Depth(8), Any, RgbaToBgra, DrawDirect<4, 1, false>, 32, None, 0, false, true},
+    {PngRgba, Depth(16), Any, Rgba16ToBgra, DrawDirect<8, 2, false>, 32, None, 0, false, true},
 };
 
 bool LayoutMatches(RowLayout layout, std::int32_t interlace) {

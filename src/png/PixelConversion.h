@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "png/CBitmap.h"
 #include "png/PngHeader.h"
 #include "png/ReconstructedRows.h"
 
@@ -19,12 +20,14 @@ enum class ColorTableSource { None, BlackWhite, MonoFromPalette, Palette16, Pale
 enum class RowLayout { Any, Plain, Adam7 };
 
 // One row of the conversion table: how the rows of one colour type and bit
-// depth become a bitmap, and which colour table it shows.
+// depth become a bitmap, and which colour table it shows. `draw` gives the
+// screen pixels of that bitmap straight from the reconstructed rows.
 struct ConversionRule {
     std::int32_t colorType;
     std::uint32_t depthMask;  // bit d set for bit depth d
     RowLayout layout;
     RowConverter convert;
+    CBitmap::ScreenRowConverter draw;
     std::int32_t bitmapBits;
     ColorTableSource table;
     std::int32_t rampDepth;  // grey ramp depth; 0 for the file's bit depth

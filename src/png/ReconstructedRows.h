@@ -2,14 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "png/ByteBuffer.h"
 
 namespace quil {
 
 // Plain pixel rows after filtering and interlacing were undone. Rows may sit
 // inside a larger buffer (non-interlaced rows stay behind their filter byte).
 struct ReconstructedRows {
-    std::vector<std::uint8_t> bytes;
+    ByteBuffer bytes;
     std::size_t first = 0;   // offset of the top row
     std::size_t stride = 0;  // distance from one row to the next
     std::size_t length = 0;  // bytes of one row

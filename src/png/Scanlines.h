@@ -18,12 +18,13 @@ void UnfilterRow(std::uint8_t* row, std::uint8_t filterType, const std::uint8_t*
 
 // Reconstructs a non-interlaced image in place. `data` must hold at least
 // FilteredDataSize(header) bytes; rows keep their place behind their filter byte.
-ReconstructedRows Unfilter(std::vector<std::uint8_t>&& data, const PngHeader& header);
+ReconstructedRows Unfilter(ByteBuffer&& data, const PngHeader& header);
 
 // Reconstructs an Adam7 image into full rows of Width x b bytes, b = 1 below
 // 8 bits per pixel (one value per byte), else whole bytes per pixel. `data`
 // must hold at least FilteredDataSize(header) bytes; it is unfiltered in place.
-ReconstructedRows Deinterlace(std::vector<std::uint8_t>& data, const PngHeader& header);
+// The passes together cover every pixel, so the rows need no clearing.
+ReconstructedRows Deinterlace(ByteBuffer& data, const PngHeader& header);
 
 // Writes the `pixelCount` pixels of one reconstructed pass row (already one
 // value per byte when bytesPerPixel is 1 and the depth is below 8) into row

@@ -17,42 +17,70 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 namespace quil {
 
 namespace {
 
-// How a flipped cell is copied: the destination origin is moved to the far
-// edge of the cell and the extent made negative along every mirrored axis,
-// so each copy covers exactly the cell's own 8 x 8 pixels.
-struct FlipCopy {
-    std::string_view flipBits;
-    int originDx;
-    int originDy;
-    int extentX;
-    int extentY;
+// The two surfaces of a redraw, taken once for all its cells.
+struct CellSurfaces {
+    PixelRows map;
+    ConstPixelRows tileSet;
 };
 
-constexpr std::array<FlipCopy, 3> kFlipCopies{{
-    {"01", kCellPixels - 1, 0, -kCellPixels, kCellPixels},
-    {"10", 0, kCellPixels - 1, kCellPixels, -kCellPixels},
-    {"11", kCellPixels - 1, kCellPixels - 1, -kCellPixels, -kCellPixels},
-}};
-
-void CopyTileIntoCell(QImage& map, int cellX, int cellY, const QImage& tileSet, TileBlock block,
-                      std::string_view flipBits)
+CellSurfaces SurfacesOf(frmMain& form)
 {
-    const auto copy = std::find_if(kFlipCopies.begin(), kFlipCopies.end(),
-                                   [&](const FlipCopy& c) { return c.flipBits == flipBits; });
-    if (copy == kFlipCopies.end()) {
-        BlockCopy(map, cellX, cellY, kCellPixels, kCellPixels, tileSet, block.x, block.y);
-        return;
-    }
-    StretchCopy(map, cellX + copy->originDx, cellY + copy->originDy, copy->extentX, copy->extentY,
-                tileSet, block.x, block.y, kCellPixels, kCellPixels);
+    return {WritableRows(form.picTileMap->image()), ReadableRows(form.picTileSet->image())};
 }
+
+void CopyTileIntoCell(const CellSurfaces& surfaces, int cellX, int cellY, TileBlock block, bool horizontalFlip,
+                      bool verticalFlip)
+{
+    CellCopy(surfaces.map, cellX, cellY, surfaces.tileSet, block.x, block.y, horizontalFlip, verticalFlip);
+}
+
+// The brush controls end up showing the last entry drawn, just as if every
+// entry had been shown in turn, but are set only once: the palette list
+// changes, and its handlers run, only if some entry's palette differed from
+// the one it showed.
+class BrushFollower {
+public:
+    explicit BrushFollower(frmMain& form) : form_(form), palette_(form.cmbPal->currentIndex()) {}
+
+    void follow(int palette, bool horizontalFlip, bool verticalFlip)
+    {
+        if (palette != palette_) {
+            palette_ = palette;
+            paletteChanged_ = true;
+        }
+        horizontalFlip_ = horizontalFlip;
+        verticalFlip_ = verticalFlip;
+        followed_ = true;
+    }
+
+    // Brings the controls to the entry followed last.
+    void show()
+    {
+        if (!followed_)
+            return;
+        if (paletteChanged_) {
+            if (form_.cmbPal->currentIndex() != palette_)
+                form_.cmbPal->setCurrentIndex(palette_);
+            else
+                emit form_.cmbPal->currentIndexChanged(palette_);
+            paletteChanged_ = false;
+        }
+        form_.State.BrushFlipBits = QString::fromStdString(FlipBits(horizontalFlip_, verticalFlip_));
+    }
+
+private:
+    frmMain& form_;
+    int palette_;
+    bool paletteChanged_ = false;
+    bool horizontalFlip_ = false;
+    bool verticalFlip_ = false;
+    bool followed_ = false;
+};
 
 int AskReplaceMissingTiles(frmMain& form)
 {
@@ -74,35 +102,37 @@ bool DrawFourBppEntries(frmMain& form)
     const int tileCount = TileCount(form);
     const std::size_t entryCount = bytes.size() / 2;
     bool replacing = false;
+    BrushFollower brush(form);
+    CellSurfaces surfaces = SurfacesOf(form);
 
     for (std::size_t k = 0; k < entryCount; ++k) {
-        const SplitEntry entry = Split4BppEntry(bytes[2 * k], bytes[2 * k + 1]);
-        form.cmbPal->setCurrentIndex(entry.palette);
-        state.BrushFlipBits = QString::fromStdString(entry.flipBits);
-        int tile = entry.tile;
-        if (tile >= tileCount) {
+        EntryFields entry = Fields4BppEntry(bytes[2 * k], bytes[2 * k + 1]);
+        brush.follow(entry.palette, entry.horizontalFlip, entry.verticalFlip);
+        if (entry.tile >= tileCount) {
             if (!replacing) {
+                // The question shows over the brush of the entry it is about.
+                brush.show();
                 state.LastAnswer = AskReplaceMissingTiles(form);
                 if (state.LastAnswer == AnswerNo) {
                     std::fill(bytes.begin(), bytes.end(), std::uint8_t{0});
                     DrawTileMap(form, true);
                     return false;
                 }
+                surfaces = SurfacesOf(form);
             }
             bytes[2 * k] = 0;
             bytes[2 * k + 1] = 0;
-            form.cmbPal->setCurrentIndex(0);
-            state.BrushFlipBits = QStringLiteral("00");
+            entry = Fields4BppEntry(0, 0);
+            brush.follow(entry.palette, entry.horizontalFlip, entry.verticalFlip);
             replacing = true;
-            tile = 0;
         }
         const int column = static_cast<int>(k % width);
         const int row = static_cast<int>(k / width);
         if (row < height)
-            CopyTileIntoCell(form.picTileMap->image(), column * kCellPixels, row * kCellPixels,
-                             form.picTileSet->image(), TileBlockOf(form, tile),
-                             state.BrushFlipBits.toStdString());
+            CopyTileIntoCell(surfaces, column * kCellPixels, row * kCellPixels, TileBlockOf(form, entry.tile),
+                             entry.horizontalFlip, entry.verticalFlip);
     }
+    brush.show();
     return true;
 }
 
@@ -116,14 +146,14 @@ void DrawEightBppEntries(frmMain& form)
     const std::size_t drawn = std::min(cellCount, bytes.size());
     const int tileCount = TileCount(form);
     QImage& map = form.picTileMap->image();
-    const QImage& tileSet = form.picTileSet->image();
+    const CellSurfaces surfaces = SurfacesOf(form);
 
     for (std::size_t k = 0; k < drawn; ++k) {
         const int x = static_cast<int>(k % width) * kCellPixels;
         const int y = static_cast<int>(k / width) * kCellPixels;
         const int tile = bytes[k];
         if (tile < tileCount) {
-            CopyTileIntoCell(map, x, y, tileSet, TileBlockOf(form, tile), "00");
+            CopyTileIntoCell(surfaces, x, y, TileBlockOf(form, tile), false, false);
         } else {
             QPainter(&map).fillRect(x, y, kCellPixels, kCellPixels, form.picTileSet->backgroundColor());
         }

@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "palette/MapColouring.h"
 #include "platform/PictureArea.h"
+#include "platform/RasterOps.h"
 #include "tilemap/MapGeometry.h"
 #include "tileset/PaletteColours.h"
 
@@ -21,7 +22,7 @@ void DrawMapInPaletteColours(frmMain& form)
 {
     const MapShape shape = ShapeOf(form);
     const std::vector<std::uint8_t> paletteSlots = MapPaletteSlots(form.Palette->tileSet(), form.State.TileMapBytes, shape);
-    PixelRows map = PixelRowsOf(form.picTileMap->image());
+    PixelRows map = WritableRows(form.picTileMap->image());
     map.width = shape.widthCells * kCellPixels;
     map.height = shape.heightCells * kCellPixels;
     ColourSlots(paletteSlots, form.Palette->palette(), map);
@@ -31,10 +32,8 @@ void DrawMapInPaletteColours(frmMain& form)
 void DrawMapInTileSetColours(frmMain& form)
 {
     const QImage& tileSet = form.Palette->ownPicture();
-    const ConstPixelRows source{reinterpret_cast<const std::uint32_t*>(tileSet.constBits()), tileSet.width(),
-                                tileSet.height(), tileSet.bytesPerLine() / 4};
-    quil::DrawMapInTileSetColours(source, form.State.TileMapBytes, ShapeOf(form),
-                                  form.picTileSet->backgroundColor().rgb(), PixelRowsOf(form.picTileMap->image()));
+    quil::DrawMapInTileSetColours(ReadableRows(tileSet), form.State.TileMapBytes, ShapeOf(form),
+                                  form.picTileSet->backgroundColor().rgb(), WritableRows(form.picTileMap->image()));
     form.picTileMap->refresh();
 }
 

@@ -40,11 +40,11 @@ bool ConfirmClear(frmMain& form, const QString& question)
 
 void PaintTileZeroEverywhere(frmMain& form)
 {
-    QImage& map = form.picTileMap->image();
-    const QImage& tileSet = form.picTileSet->image();
-    for (int x = 0; x < map.width(); x += TileSize) {
-        for (int y = 0; y < map.height(); y += TileSize) {
-            BlockCopy(map, x, y, TileSize, TileSize, tileSet, 0, 0);
+    const PixelRows map = WritableRows(form.picTileMap->image());
+    const ConstPixelRows tileSet = ReadableRows(form.picTileSet->image());
+    for (int y = 0; y < map.height; y += TileSize) {
+        for (int x = 0; x < map.width; x += TileSize) {
+            CellCopy(map, x, y, tileSet, 0, 0, false, false);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "tileset/PaletteColours.h"
 
 #include "palette/MapColouring.h"
+#include "platform/RasterOps.h"
 
 namespace quil {
 
@@ -56,7 +57,7 @@ const QImage& PaletteColours::bankPicture(int bank, bool fourBpp)
     QImage& picture = bankPictures_[static_cast<std::size_t>(fourBpp ? bank : 0)];
     if (picture.isNull()) {
         picture = QImage(tileSet_->width, tileSet_->height, QImage::Format_RGB32);
-        ColourTileSet(*tileSet_, bank, fourBpp, palette(), PixelRowsOf(picture));
+        ColourTileSet(*tileSet_, bank, fourBpp, palette(), WritableRows(picture));
     }
     return picture;
 }

@@ -11,12 +11,6 @@
 
 namespace quil {
 
-// The rows of a Format_RGB32 picture, for the Qt-free colouring.
-inline PixelRows PixelRowsOf(QImage& image)
-{
-    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(), image.bytesPerLine() / 4};
-}
-
 // What the palette colours view draws from: the colour indices of an indexed
 // tile set with its own colour table, the picture as loaded, and a palette
 // loaded from a file, which replaces the tile set's own table. The tile set

@@ -90,6 +90,10 @@ TEST(Split4BppEntry, EveryEntryMatchesItsBitLayout)
         const SplitEntry split = Split4BppEntry(low, high);
         ASSERT_EQ(split.tile, value & 0x3FF);
         ASSERT_EQ(split.palette, value >> 12);
+        const EntryFields fields = Fields4BppEntry(low, high);
+        ASSERT_EQ(fields.tile, split.tile) << value;
+        ASSERT_EQ(fields.palette, split.palette) << value;
+        ASSERT_EQ(FlipBits(fields.horizontalFlip, fields.verticalFlip), split.flipBits) << value;
         const BuiltEntry built =
             Build4BppEntry(PaletteBits(split.palette), split.flipBits,
                            TileBitsFromLabel(TileNumberLabel(split.tile)));

@@ -109,5 +109,46 @@ TEST(RasterOpsTest, MirroredBlockLandsOnTheColumnsItCovers)
     EXPECT_EQ(destination.pixel(16, 3), numberedImage(24, 8, 6).pixel(16, 3));
 }
 
+// The cell copy against the general mirrored copy, for every flip and every
+// cell position from wholly outside to wholly inside each edge of both
+// surfaces (a 20 x 14 destination, a 13 x 11 source).
+TEST(CellCopyTest, GivesTheMirroredStretchCopysPixelsAtEveryEdge)
+{
+    const QImage source = numberedImage(13, 11, 7);
+    const QImage background = numberedImage(20, 14, 8);
+    for (const bool mirrorX : {false, true}) {
+        for (const bool mirrorY : {false, true}) {
+            for (int d = -9; d <= 21; ++d) {
+                for (int s = -9; s <= 14; ++s) {
+                    // Columns and rows move together so that each edge meets each other edge.
+                    const int dx = d;
+                    const int dy = d - 3;
+                    const int sx = s;
+                    const int sy = s - 2;
+                    QImage expected = background;
+                    StretchCopy(expected, mirrorX ? dx + 7 : dx, mirrorY ? dy + 7 : dy, mirrorX ? -8 : 8,
+                                mirrorY ? -8 : 8, source, sx, sy, 8, 8);
+                    QImage destination = background;
+                    CellCopy(WritableRows(destination), dx, dy, ReadableRows(source), sx, sy, mirrorX, mirrorY);
+                    ASSERT_EQ(destination, expected)
+                        << "mirror " << mirrorX << mirrorY << " at " << dx << ',' << dy << " from " << sx << ',' << sy;
+                }
+            }
+        }
+    }
+}
+
+TEST(CellCopyTest, ImagesWithoutThirtyTwoBitPixelsAreLeftAlone)
+{
+    QImage indexed(16, 16, QImage::Format_Indexed8);
+    indexed.fill(3);
+    const QImage before = indexed;
+    QImage destination = numberedImage(16, 16, 9);
+    CellCopy(WritableRows(destination), 0, 0, ReadableRows(indexed), 0, 0, false, false);
+    EXPECT_EQ(destination, numberedImage(16, 16, 9));
+    CellCopy(WritableRows(indexed), 0, 0, ReadableRows(numberedImage(16, 16, 9)), 0, 0, true, true);
+    EXPECT_EQ(indexed, before);
+}
+
 }  // namespace
 }  // namespace quil

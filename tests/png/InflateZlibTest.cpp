@@ -220,5 +220,67 @@ TEST(InflateAgainstZlib, TruncatedStreamsFailWithPrefixOfOutput)
     }
 }
 
+// Streams whose output ends at every size from 0 to 700 bytes, so that the
+// fast loop's output margin (a few hundred bytes) and its input margin
+// (16 bytes) are met just inside and just outside, stored blocks end exactly
+// at the output's limit, and both calls agree.
+TEST(InflateAgainstZlib, EveryEndAroundTheFastLoopsMargins)
+{
+    Inflater inflater;
+    for (std::size_t size = 0; size <= 700; ++size) {
+        const Bytes originals[] = {textLike(size, 3), randomBytes(size, 4), imageLike(size, 5), zeros(size, 6)};
+        for (const Bytes& original : originals) {
+            for (int level : {0, 1, 9}) {
+                SCOPED_TRACE("size " + std::to_string(size) + ", level " + std::to_string(level));
+                const Bytes compressed = zlibDeflate(original, level, Z_DEFAULT_STRATEGY);
+                ByteBuffer decoded;
+                ASSERT_EQ(inflater.Inflate(compressed, expectedSize(original), decoded), InflateOK);
+                ASSERT_TRUE(std::equal(decoded.bytes().begin(), decoded.bytes().end(), original.begin(),
+                                       original.end()));
+                // A limit of exactly the output's size, then one byte less.
+                Bytes data = compressed;
+                ASSERT_EQ(inflater.Inflate(data, expectedSize(original) - 100), InflateOK);
+                ASSERT_EQ(data, original);
+                if (size == 0)
+                    continue;
+                data = compressed;
+                const std::int32_t result = inflater.Inflate(data, expectedSize(original) - 101);
+                ASSERT_EQ(data, Bytes(original.begin(), original.begin() + static_cast<std::ptrdiff_t>(data.size())));
+                ASSERT_LT(data.size(), original.size());
+                // A stored block that no longer fits is refused; a compressed one is cut.
+                // Outputs this small are one block, whose type is in bits 1-2.
+                const bool stored = ((compressed[0] >> 1) & 3) == 0;
+                ASSERT_EQ(result, stored ? InflateFailed : InflateOK);
+            }
+        }
+    }
+}
+
+// Every match distance from 1 to 40 with matches of every length up to the
+// longest: a few random bytes repeated, at every offset into the output.
+TEST(InflateAgainstZlib, EveryShortDistanceAndLength)
+{
+    Inflater inflater;
+    std::mt19937 random(8);
+    for (std::size_t distance = 1; distance <= 40; ++distance) {
+        for (std::size_t lead = 0; lead < 20; lead += 7) {
+            Bytes original = randomBytes(lead + distance, static_cast<unsigned>(distance * 31 + lead));
+            // Runs of every length from 3 to 300, each broken by a random byte.
+            for (std::size_t run = 3; run <= 300; run += 1 + run / 16) {
+                for (std::size_t i = 0; i < run; ++i)
+                    original.push_back(original[original.size() - distance]);
+                original.push_back(static_cast<std::uint8_t>(random()));
+            }
+            for (int level : {1, 9}) {
+                SCOPED_TRACE("distance " + std::to_string(distance) + ", lead " + std::to_string(lead) +
+                             ", level " + std::to_string(level));
+                Bytes data = zlibDeflate(original, level, Z_DEFAULT_STRATEGY);
+                ASSERT_EQ(inflater.Inflate(data, expectedSize(original)), InflateOK);
+                ASSERT_EQ(data, original);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quil

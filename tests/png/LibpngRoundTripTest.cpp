@@ -63,5 +63,55 @@ TEST(LibpngRoundTrip, EveryFormatAndSizeDrawsWhatLibpngDecodes) {
             }
 }
 
+// Every width from 1 to 17 pixels, so that the last byte of a 1-, 2- or
+// 4-bit row holds every possible number of pixels, and heights that give
+// every Adam7 pass each shape it can take in the first two blocks.
+TEST(LibpngRoundTrip, EveryPartialLastByteAndEveryAdam7PassShape) {
+    std::mt19937 random(99);
+    for (const Format format : kFormats)
+        for (std::uint32_t width = 1; width <= 17; ++width)
+            for (const std::uint32_t height : {1u, 2u, 3u, 5u, 8u, 9u, 12u})
+                for (int interlace : {0, 1}) {
+                    SCOPED_TRACE(::testing::Message() << "type " << format.colorType << " depth " << format.depth
+                                                      << " " << width << "x" << height << " interlace " << interlace);
+                    const Bytes png = WriteWithLibpng(RandomImage(random, format, width, height, interlace));
+                    const Reference reference = DecodeOpaqueWithLibpng(png);
+                    ASSERT_TRUE(reference.ok);
+                    TileSetLoad load(static_cast<int>(width), static_cast<int>(height));
+                    load.Open(png);
+                    ASSERT_EQ(load.loader.ErrorNumber(), PngNoError);
+                    ExpectOpaquePixels(load.picture, reference);
+                }
+}
+
+// Drawn with its top-left corner off the picture and wider than it, so
+// that every row is cut at both ends at a pixel inside a packed byte.
+TEST(LibpngRoundTrip, ClippedRowsStartAndEndInsideAByte) {
+    std::mt19937 random(5);
+    constexpr std::uint32_t kWidth = 29, kHeight = 6;
+    constexpr int kPictureWidth = 17, kPictureHeight = 4;
+    for (const Format format : kFormats)
+        for (const int x : {-1, -3, -5, -7})
+            for (int interlace : {0, 1}) {
+                SCOPED_TRACE(::testing::Message() << "type " << format.colorType << " depth " << format.depth
+                                                  << " at " << x << " interlace " << interlace);
+                const Bytes png = WriteWithLibpng(RandomImage(random, format, kWidth, kHeight, interlace));
+                const Reference reference = DecodeOpaqueWithLibpng(png);
+                ASSERT_TRUE(reference.ok);
+                MemoryPicture picture(kPictureWidth, kPictureHeight);
+                LoadPNG loader;
+                loader.PicBox(&picture);
+                loader.SetToBkgrnd(true, x, -1);
+                loader.OpenPNGfromMemory(png);
+                ASSERT_EQ(loader.ErrorNumber(), PngNoError);
+                for (int py = 0; py < kPictureHeight; ++py)
+                    for (int px = 0; px < kPictureWidth; ++px) {
+                        const auto from = static_cast<std::size_t>(py + 1) * kWidth + static_cast<std::size_t>(px - x);
+                        ASSERT_EQ(picture.pixel(px, py), reference.pixels[from] | 0xff000000u)
+                            << "pixel " << px << "," << py;
+                    }
+            }
+}
+
 }  // namespace
 }  // namespace quil::pngtest

@@ -78,6 +78,41 @@ TEST_F(MapTest, DrawingLeavesTheLastEntrysPaletteAndFlipsInTheBrush)
     EXPECT_EQ(form->State.BrushFlipBits, QStringLiteral("01"));
 }
 
+// The palette list's handler runs after a redraw exactly when some entry's
+// palette differed from the one the list showed, even if the last entry's
+// palette is that one again. The list shows palette 5 before the redraw; the
+// first entry has palette `first`, the others palette `rest`.
+struct BrushRunCase {
+    const char* name;
+    int first;
+    int rest;
+    QString paletteBits;
+};
+
+class BrushAfterDrawingTest : public MapTest, public ::testing::WithParamInterface<BrushRunCase> {};
+
+TEST_P(BrushAfterDrawingTest, PaletteHandlerRunsOnlyWhenAnEntryChangedThePalette)
+{
+    const BrushRunCase& c = GetParam();
+    form->cmbPal->setCurrentIndex(5);
+    form->State.BrushPaletteBits = QStringLiteral("marker");
+    std::vector<std::uint8_t> bytes = EntryBytes(7, c.first, false, true);
+    for (int k = 1; k < 600; ++k) {
+        const std::vector<std::uint8_t> entry = EntryBytes(k, c.rest, true, false);
+        bytes.insert(bytes.end(), entry.begin(), entry.end());
+    }
+    SetMap(30, 20, bytes);
+    EXPECT_EQ(form->cmbPal->currentIndex(), c.rest);
+    EXPECT_EQ(form->State.BrushPaletteBits, c.paletteBits);
+    EXPECT_EQ(form->State.BrushFlipBits, QStringLiteral("01"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, BrushAfterDrawingTest,
+                         ::testing::Values(BrushRunCase{"EveryEntryOnTheShownPalette", 5, 5, QStringLiteral("marker")},
+                                           BrushRunCase{"AwayAndBack", 3, 5, QStringLiteral("0101")},
+                                           BrushRunCase{"ToAnother", 2, 9, QStringLiteral("1001")}),
+                         [](const ::testing::TestParamInfo<BrushRunCase>& info) { return std::string(info.param.name); });
+
 // A 16 x 16 tile set has 4 tiles; tile 3 comes from (8, 8).
 class MissingTileTest : public MapTest {
 protected:
