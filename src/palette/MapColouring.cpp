@@ -30,20 +30,52 @@ CellLook EntryLook(std::span<const std::uint8_t> mapBytes, const MapShape& shape
     return CellLook{mapBytes[k], 0, false, false};
 }
 
+void FillCell(const PixelRows& map, int x, int y, std::uint32_t colour)
+{
+    for (int row = 0; row < kTilePixels; ++row) {
+        std::uint32_t* pixels = map.pixels + (y + row) * map.stride + x;
+        std::fill(pixels, pixels + kTilePixels, colour);
+    }
+}
+
 void CopyTilePixels(ConstPixelRows tileSet, const CellLook& look, std::uint32_t missing, const PixelRows& map, int x,
                     int y)
 {
     const int tilesPerRow = tileSet.width / kTilePixels;
     const bool hasTile = tilesPerRow > 0 && look.tile / tilesPerRow < tileSet.height / kTilePixels;
     if (!hasTile) {
-        for (int row = 0; row < kTilePixels; ++row) {
-            std::uint32_t* pixels = map.pixels + (y + row) * map.stride + x;
-            std::fill(pixels, pixels + kTilePixels, missing);
-        }
+        FillCell(map, x, y, missing);
         return;
     }
     CellCopy(map, x, y, tileSet, (look.tile % tilesPerRow) * kTilePixels, (look.tile / tilesPerRow) * kTilePixels,
              look.flipHorizontal, look.flipVertical);
+}
+
+// Every cell the map picture holds, copied from pictures[bank of its entry]
+// when there is a picture per bank, else from pictures[0]. A cell without an
+// entry shows `missing` or tile 0, as entrylessIsMissing says.
+void DrawCells(std::span<const ConstPixelRows> pictures, std::span<const std::uint8_t> mapBytes,
+               const MapShape& shape, std::uint32_t missing, bool entrylessIsMissing, const PixelRows& map)
+{
+    const int columns = std::min(shape.widthCells, map.width / kTilePixels);
+    const int rows = std::min(shape.heightCells, map.height / kTilePixels);
+    if (columns <= 0 || rows <= 0 || pictures.empty()) return;
+    const bool perBank = shape.fourBpp && pictures.size() >= kBankColours;
+    const std::size_t entries = DrawnEntryCount(mapBytes, shape);
+    const auto cells = static_cast<std::size_t>(shape.widthCells) * static_cast<std::size_t>(rows);
+    for (std::size_t k = 0; k < cells; ++k) {
+        const int column = static_cast<int>(k % static_cast<std::size_t>(shape.widthCells));
+        if (column >= columns) continue;
+        const int x = column * kTilePixels;
+        const int y = static_cast<int>(k / static_cast<std::size_t>(shape.widthCells)) * kTilePixels;
+        if (k >= entries && entrylessIsMissing) {
+            FillCell(map, x, y, missing);
+            continue;
+        }
+        const CellLook look = k < entries ? EntryLook(mapBytes, shape, k) : CellLook{};
+        const ConstPixelRows& picture = pictures[perBank ? static_cast<std::size_t>(look.bank) : 0];
+        CopyTilePixels(picture, look, missing, map, x, y);
+    }
 }
 
 }  // namespace
@@ -51,18 +83,22 @@ void CopyTilePixels(ConstPixelRows tileSet, const CellLook& look, std::uint32_t 
 void DrawMapInTileSetColours(ConstPixelRows tileSet, std::span<const std::uint8_t> mapBytes,
                              const MapShape& shape, std::uint32_t missing, PixelRows map)
 {
-    const int columns = std::min(shape.widthCells, map.width / kTilePixels);
-    const int rows = std::min(shape.heightCells, map.height / kTilePixels);
-    if (columns <= 0 || rows <= 0) return;
+    DrawCells({&tileSet, 1}, mapBytes, shape, missing, false, map);
+}
+
+std::uint16_t UsedBanks(std::span<const std::uint8_t> mapBytes, const MapShape& shape)
+{
+    if (!shape.fourBpp) return 1;
+    std::uint16_t used = 0;
     const std::size_t entries = DrawnEntryCount(mapBytes, shape);
-    const auto cells = static_cast<std::size_t>(shape.widthCells) * static_cast<std::size_t>(rows);
-    for (std::size_t k = 0; k < cells; ++k) {
-        const int column = static_cast<int>(k % static_cast<std::size_t>(shape.widthCells));
-        if (column >= columns) continue;
-        const int row = static_cast<int>(k / static_cast<std::size_t>(shape.widthCells));
-        const CellLook look = k < entries ? EntryLook(mapBytes, shape, k) : CellLook{};
-        CopyTilePixels(tileSet, look, missing, map, column * kTilePixels, row * kTilePixels);
-    }
+    for (std::size_t k = 0; k < entries; ++k) used = static_cast<std::uint16_t>(used | 1u << (mapBytes[2 * k + 1] >> 4));
+    return used;
+}
+
+void DrawMapInBankColours(std::span<const ConstPixelRows> banks, std::span<const std::uint8_t> mapBytes,
+                          const MapShape& shape, std::uint32_t backdrop, PixelRows map)
+{
+    DrawCells(banks, mapBytes, shape, backdrop, true, map);
 }
 
 std::vector<std::uint8_t> MapPaletteSlots(const IndexedImage& tiles, std::span<const std::uint8_t> mapBytes,
@@ -80,16 +116,6 @@ std::vector<std::uint8_t> MapPaletteSlots(const IndexedImage& tiles, std::span<c
         CellSlots(tiles, look, shape.fourBpp, slots.data() + y * width + x, static_cast<std::ptrdiff_t>(width));
     }
     return slots;
-}
-
-void ColourSlots(std::span<const std::uint8_t> slots, const ConsolePalette& palette, PixelRows out)
-{
-    const auto width = static_cast<std::size_t>(out.width);
-    for (int y = 0; y < out.height; ++y) {
-        const std::uint8_t* source = slots.data() + static_cast<std::size_t>(y) * width;
-        std::uint32_t* row = out.pixels + y * out.stride;
-        for (std::size_t x = 0; x < width; ++x) row[x] = palette.colours[source[x]];
-    }
 }
 
 void ColourTileSet(const IndexedImage& tiles, int bank, bool fourBpp, const ConsolePalette& palette,

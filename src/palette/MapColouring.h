@@ -32,8 +32,17 @@ std::vector<std::uint8_t> MapPaletteSlots(const IndexedImage& tiles, std::span<c
 void DrawMapInTileSetColours(ConstPixelRows tileSet, std::span<const std::uint8_t> mapBytes,
                              const MapShape& shape, std::uint32_t missing, PixelRows map);
 
-// Paints slots (width x height, row by row) in the palette's colours.
-void ColourSlots(std::span<const std::uint8_t> slots, const ConsolePalette& palette, PixelRows out);
+// The palette banks the map's entries use: bit b for bank b (bank 0 alone
+// in 8BPP mode).
+std::uint16_t UsedBanks(std::span<const std::uint8_t> mapBytes, const MapShape& shape);
+
+// The map in palette colours, copied cell by cell from the tile set as each
+// bank shows it (see ColourTileSet): from banks[palette of the entry] in
+// 4BPP mode, from banks[0] in 8BPP mode. Only the banks the entries use need
+// pixels. A cell without an entry, or whose tile the set lacks, shows
+// `backdrop`. The same pixels as MapPaletteSlots coloured by the palette.
+void DrawMapInBankColours(std::span<const ConstPixelRows> banks, std::span<const std::uint8_t> mapBytes,
+                          const MapShape& shape, std::uint32_t backdrop, PixelRows map);
 
 // The tile set as a cell of palette `bank` shows its tiles (every index
 // as it is in 8BPP mode), unflipped, into a picture of the tile set's size.

@@ -22,20 +22,28 @@ namespace quil {
 
 namespace {
 
-// The two surfaces of a redraw, taken once for all its cells.
+// The two surfaces of a redraw, taken once for all its cells. With palette
+// colours shown, the palette pass draws every cell afterwards: this pass
+// then only reads the entries, and has no map to draw into.
 struct CellSurfaces {
     PixelRows map;
     ConstPixelRows tileSet;
+
+    bool drawsCells() const { return map.pixels != nullptr; }
 };
 
 CellSurfaces SurfacesOf(frmMain& form)
 {
+    if (ShowsPaletteColours(form))
+        return {};
     return {WritableRows(form.picTileMap->image()), ReadableRows(form.picTileSet->image())};
 }
 
 void CopyTileIntoCell(const CellSurfaces& surfaces, int cellX, int cellY, TileBlock block, bool horizontalFlip,
                       bool verticalFlip)
 {
+    if (!surfaces.drawsCells())
+        return;
     CellCopy(surfaces.map, cellX, cellY, surfaces.tileSet, block.x, block.y, horizontalFlip, verticalFlip);
 }
 
@@ -154,7 +162,7 @@ void DrawEightBppEntries(frmMain& form)
         const int tile = bytes[k];
         if (tile < tileCount) {
             CopyTileIntoCell(surfaces, x, y, TileBlockOf(form, tile), false, false);
-        } else {
+        } else if (surfaces.drawsCells()) {
             QPainter(&map).fillRect(x, y, kCellPixels, kCellPixels, form.picTileSet->backgroundColor());
         }
     }

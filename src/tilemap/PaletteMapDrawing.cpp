@@ -7,6 +7,8 @@
 #include "tilemap/MapGeometry.h"
 #include "tileset/PaletteColours.h"
 
+#include <array>
+
 namespace quil {
 
 namespace {
@@ -21,11 +23,14 @@ MapShape ShapeOf(const frmMain& form)
 void DrawMapInPaletteColours(frmMain& form)
 {
     const MapShape shape = ShapeOf(form);
-    const std::vector<std::uint8_t> paletteSlots = MapPaletteSlots(form.Palette->tileSet(), form.State.TileMapBytes, shape);
-    PixelRows map = WritableRows(form.picTileMap->image());
-    map.width = shape.widthCells * kCellPixels;
-    map.height = shape.heightCells * kCellPixels;
-    ColourSlots(paletteSlots, form.Palette->palette(), map);
+    const std::vector<std::uint8_t>& bytes = form.State.TileMapBytes;
+    const std::uint16_t used = UsedBanks(bytes, shape);
+    std::array<ConstPixelRows, kBankColours> banks{};
+    for (int bank = 0; bank < kBankColours; ++bank) {
+        if (used & (1u << bank))
+            banks[static_cast<std::size_t>(bank)] = ReadableRows(form.Palette->bankPicture(bank, shape.fourBpp));
+    }
+    DrawMapInBankColours(banks, bytes, shape, form.Palette->palette()[0], WritableRows(form.picTileMap->image()));
     form.picTileMap->refresh();
 }
 

@@ -56,7 +56,15 @@ std::vector<std::uint32_t> Coloured(const IndexedImage& tiles, const ConsolePale
     const int width = shape.widthCells * 8;
     const int height = shape.heightCells * 8;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0);
-    ColourSlots(MapPaletteSlots(tiles, bytes, shape), palette, {pixels.data(), width, height, width});
+    std::vector<std::vector<std::uint32_t>> bankPixels(kBankColours);
+    std::vector<ConstPixelRows> banks;
+    for (int bank = 0; bank < kBankColours; ++bank) {
+        std::vector<std::uint32_t>& picture = bankPixels[static_cast<std::size_t>(bank)];
+        picture.resize(static_cast<std::size_t>(tiles.width) * tiles.height);
+        ColourTileSet(tiles, bank, shape.fourBpp, palette, {picture.data(), tiles.width, tiles.height, tiles.width});
+        banks.push_back({picture.data(), tiles.width, tiles.height, tiles.width});
+    }
+    DrawMapInBankColours(banks, bytes, shape, palette[0], {pixels.data(), width, height, width});
     return pixels;
 }
 
@@ -64,11 +72,15 @@ void ExpectMapMatches(const IndexedImage& tiles, const ConsolePalette& palette, 
                       const MapShape& shape)
 {
     const std::vector<std::uint32_t> pixels = Coloured(tiles, palette, bytes, shape);
+    const std::vector<std::uint8_t> slots = MapPaletteSlots(tiles, bytes, shape);
     const int width = shape.widthCells * 8;
     for (int y = 0; y < shape.heightCells * 8; ++y)
-        for (int x = 0; x < width; ++x)
-            ASSERT_EQ(pixels[static_cast<std::size_t>(y) * width + x], ExpectedColour(tiles, palette, bytes, shape, x, y))
-                << "pixel " << x << "," << y;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t expected = ExpectedColour(tiles, palette, bytes, shape, x, y);
+            const std::size_t at = static_cast<std::size_t>(y) * width + x;
+            ASSERT_EQ(pixels[at], expected) << "pixel " << x << "," << y;
+            ASSERT_EQ(palette[slots[at]], expected) << "slot of pixel " << x << "," << y;
+        }
 }
 
 TEST(MapColouringTest, FourBppCellsUseTheirBankFlipsAndTheBackdrop)
@@ -113,6 +125,16 @@ TEST(MapColouringTest, CellsWithoutAnEntryShowTheBackdropAndExtraEntriesAreIgnor
             ExpectMapMatches(tiles, palette, bytes, shape);
         }
     }
+}
+
+TEST(MapColouringTest, UsedBanksAreThoseOfTheDrawnEntries)
+{
+    const MapShape shape{2, 2, true};
+    // Entries of banks 3, 0 and 15; a fifth entry and an odd byte lie past the map.
+    const std::vector<std::uint8_t> bytes{0x01, 0x30, 0x02, 0x00, 0x03, 0xf4, 0x00, 0x30, 0x00, 0x70, 0x00};
+    EXPECT_EQ(UsedBanks(bytes, shape), (1u << 3) | (1u << 0) | (1u << 15));
+    EXPECT_EQ(UsedBanks({}, shape), 0u);
+    EXPECT_EQ(UsedBanks(bytes, MapShape{2, 2, false}), 1u);
 }
 
 TEST(MapColouringTest, TheTileSetViewShowsEveryTileInOneBank)
