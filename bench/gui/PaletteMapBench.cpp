@@ -1,6 +1,7 @@
 // Full redraw of the largest map with the palette colours view on, beside
 // the same redraw with the view off, on a 1024-tile indexed tile set.
 
+#include "BenchMaps.h"
 #include "app/SetEditorEnabled.h"
 #include "app/frmMain.h"
 #include "palette/IndexedImage.h"
@@ -50,14 +51,7 @@ std::unique_ptr<quil::frmMain> MakeWindow(bool paletteColours)
     quil::SetEditorEnabled(*form, true);
     form->mnuPaletteColours->setChecked(paletteColours);
     quil::ShowPaletteView(*form);
-    form->picTileMap->setPictureSize(kMapCells * quil::kCellPixels, kMapCells * quil::kCellPixels);
-    auto& bytes = form->State.TileMapBytes;
-    bytes.resize(kMapCells * kMapCells * 2);
-    for (std::size_t k = 0; k < bytes.size() / 2; ++k) {
-        const unsigned entry = (k % 1024) | ((k % 4) << 10) | ((k % 16) << 12);
-        bytes[2 * k] = entry & 0xff;
-        bytes[2 * k + 1] = entry >> 8;
-    }
+    quil::bench::SetEveryLookMap(*form, kMapCells);
     return form;
 }
 

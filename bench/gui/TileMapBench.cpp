@@ -3,6 +3,7 @@
 // scale; the redraw and the clear also report their time in such memcpys,
 // measured in the same run.
 
+#include "BenchMaps.h"
 #include "app/EditorState.h"
 #include "app/SetEditorEnabled.h"
 #include "app/frmMain.h"
@@ -34,20 +35,9 @@ constexpr std::size_t kPixelBytes = 4;
 std::unique_ptr<quil::frmMain> MakeLargeMapWindow()
 {
     auto form = std::make_unique<quil::frmMain>();
-    QImage tileSet(kTileSetPixels, kTileSetPixels, QImage::Format_RGB32);
-    for (int y = 0; y < tileSet.height(); ++y)
-        for (int x = 0; x < tileSet.width(); ++x)
-            tileSet.setPixel(x, y, qRgb(x, y, (x * y) & 0xff));
-    form->picTileSet->setPicture(tileSet);
+    form->picTileSet->setPicture(quil::bench::PatternedTileSet(kTileSetPixels));
     quil::SetEditorEnabled(*form, true);
-    form->picTileMap->setPictureSize(kMapCells * quil::kCellPixels, kMapCells * quil::kCellPixels);
-    auto& bytes = form->State.TileMapBytes;
-    bytes.resize(kMapCells * kMapCells * 2);
-    for (std::size_t k = 0; k < bytes.size() / 2; ++k) {
-        const unsigned entry = (k % 1024) | ((k % 4) << 10) | ((k % 16) << 12);
-        bytes[2 * k] = entry & 0xff;
-        bytes[2 * k + 1] = entry >> 8;
-    }
+    quil::bench::SetEveryLookMap(*form, kMapCells);
     return form;
 }
 
@@ -152,14 +142,3 @@ BENCHMARK(BM_MemcpyPixelBytes)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

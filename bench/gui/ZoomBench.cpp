@@ -3,6 +3,7 @@
 // scroll step and a zoom step, on a shown 64 x 64 map (4096 x 4096 pixels
 // on screen at zoom 8). Each event is followed by the repaint it causes.
 
+#include "BenchMaps.h"
 #include "app/SetEditorEnabled.h"
 #include "app/ViewZoom.h"
 #include "app/frmMain.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
-#include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
@@ -24,22 +24,12 @@
 
 namespace {
 
-// The windows read remembered settings: never the user's own.
-const bool kTestSettings = [] {
-    QStandardPaths::setTestModeEnabled(true);
-    return true;
-}();
-
 constexpr int kMapCells = 64;
 
 std::unique_ptr<quil::frmMain> MakeShownMapWindow(int zoom)
 {
     auto form = std::make_unique<quil::frmMain>();
-    QImage tileSet(256, 256, QImage::Format_RGB32);
-    for (int y = 0; y < tileSet.height(); ++y)
-        for (int x = 0; x < tileSet.width(); ++x)
-            tileSet.setPixel(x, y, qRgb(x, y, (x * y) & 0xff));
-    form->picTileSet->setPicture(tileSet);
+    form->picTileSet->setPicture(quil::bench::PatternedTileSet(256));
     quil::SetEditorEnabled(*form, true);
     form->picTileMap->setPictureSize(kMapCells * quil::kCellPixels, kMapCells * quil::kCellPixels);
     auto& bytes = form->State.TileMapBytes;
