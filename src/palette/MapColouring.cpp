@@ -51,11 +51,13 @@ void CopyTilePixels(ConstPixelRows tileSet, const CellLook& look, std::uint32_t 
              look.flipHorizontal, look.flipVertical);
 }
 
-// Every cell the map picture holds, copied from pictures[bank of its entry]
-// when there is a picture per bank, else from pictures[0]. A cell without an
-// entry shows `missing` or tile 0, as entrylessIsMissing says.
+// Every cell the map picture holds: copied by `copy` from pictures[bank of
+// its entry] when there is a picture per bank, else from pictures[0]. A
+// cell without an entry shows `missing` or tile 0, as entrylessIsMissing says.
+template <typename CopyCell>
 void DrawCells(std::span<const ConstPixelRows> pictures, std::span<const std::uint8_t> mapBytes,
-               const MapShape& shape, std::uint32_t missing, bool entrylessIsMissing, const PixelRows& map)
+               const MapShape& shape, std::uint32_t missing, bool entrylessIsMissing, const PixelRows& map,
+               CopyCell copy)
 {
     const int columns = std::min(shape.widthCells, map.width / kTilePixels);
     const int rows = std::min(shape.heightCells, map.height / kTilePixels);
@@ -73,8 +75,7 @@ void DrawCells(std::span<const ConstPixelRows> pictures, std::span<const std::ui
             continue;
         }
         const CellLook look = k < entries ? EntryLook(mapBytes, shape, k) : CellLook{};
-        const ConstPixelRows& picture = pictures[perBank ? static_cast<std::size_t>(look.bank) : 0];
-        CopyTilePixels(picture, look, missing, map, x, y);
+        copy(pictures[perBank ? static_cast<std::size_t>(look.bank) : 0], look, x, y);
     }
 }
 
@@ -83,7 +84,10 @@ void DrawCells(std::span<const ConstPixelRows> pictures, std::span<const std::ui
 void DrawMapInTileSetColours(ConstPixelRows tileSet, std::span<const std::uint8_t> mapBytes,
                              const MapShape& shape, std::uint32_t missing, PixelRows map)
 {
-    DrawCells({&tileSet, 1}, mapBytes, shape, missing, false, map);
+    DrawCells({&tileSet, 1}, mapBytes, shape, missing, false, map,
+              [&](const ConstPixelRows& picture, const CellLook& look, int x, int y) {
+                  CopyTilePixels(picture, look, missing, map, x, y);
+              });
 }
 
 std::uint16_t UsedBanks(std::span<const std::uint8_t> mapBytes, const MapShape& shape)
@@ -98,7 +102,13 @@ std::uint16_t UsedBanks(std::span<const std::uint8_t> mapBytes, const MapShape& 
 void DrawMapInBankColours(std::span<const ConstPixelRows> banks, std::span<const std::uint8_t> mapBytes,
                           const MapShape& shape, std::uint32_t backdrop, PixelRows map)
 {
-    DrawCells(banks, mapBytes, shape, backdrop, true, map);
+    DrawCells(banks, mapBytes, shape, backdrop, true, map,
+              [&](const ConstPixelRows& strip, const CellLook& look, int x, int y) {
+                  if (look.tile < strip.height / kTilePixels)
+                      CellCopy(map, x, y, strip, 0, look.tile * kTilePixels, look.flipHorizontal, look.flipVertical);
+                  else
+                      FillCell(map, x, y, backdrop);
+              });
 }
 
 std::vector<std::uint8_t> MapPaletteSlots(const IndexedImage& tiles, std::span<const std::uint8_t> mapBytes,
@@ -126,6 +136,28 @@ void ColourTileSet(const IndexedImage& tiles, int bank, bool fourBpp, const Cons
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = out.pixels + y * out.stride;
         for (int x = 0; x < width; ++x) row[x] = palette[PaletteSlot(tiles.at(x, y), bank, fourBpp)];
+    }
+}
+
+int TileCountOf(const IndexedImage& tiles)
+{
+    return (tiles.width / kTilePixels) * (tiles.height / kTilePixels);
+}
+
+void ColourTileStrip(const IndexedImage& tiles, int bank, bool fourBpp, const ConsolePalette& palette,
+                     PixelRows out)
+{
+    const int tilesPerRow = tiles.width / kTilePixels;
+    const int count = std::min(TileCountOf(tiles), out.height / kTilePixels);
+    if (out.width < kTilePixels) return;
+    for (int tile = 0; tile < count; ++tile) {
+        const int tileX = (tile % tilesPerRow) * kTilePixels;
+        const int tileY = (tile / tilesPerRow) * kTilePixels;
+        for (int y = 0; y < kTilePixels; ++y) {
+            std::uint32_t* row = out.pixels + (tile * kTilePixels + y) * out.stride;
+            for (int x = 0; x < kTilePixels; ++x)
+                row[x] = palette[PaletteSlot(tiles.at(tileX + x, tileY + y), bank, fourBpp)];
+        }
     }
 }
 

@@ -36,13 +36,22 @@ void DrawMapInTileSetColours(ConstPixelRows tileSet, std::span<const std::uint8_
 // in 8BPP mode).
 std::uint16_t UsedBanks(std::span<const std::uint8_t> mapBytes, const MapShape& shape);
 
-// The map in palette colours, copied cell by cell from the tile set as each
-// bank shows it (see ColourTileSet): from banks[palette of the entry] in
+// The map in palette colours, copied cell by cell from the tiles as each
+// bank shows them (see ColourTileStrip): from banks[palette of the entry] in
 // 4BPP mode, from banks[0] in 8BPP mode. Only the banks the entries use need
 // pixels. A cell without an entry, or whose tile the set lacks, shows
 // `backdrop`. The same pixels as MapPaletteSlots coloured by the palette.
 void DrawMapInBankColours(std::span<const ConstPixelRows> banks, std::span<const std::uint8_t> mapBytes,
                           const MapShape& shape, std::uint32_t backdrop, PixelRows map);
+
+// The tiles as a cell of palette `bank` shows them, one above the other in
+// tile number order: a picture 8 pixels wide and 8 per tile high. Each
+// cell's pixels lie together, so a map redraw reads few cache lines.
+void ColourTileStrip(const IndexedImage& tiles, int bank, bool fourBpp, const ConsolePalette& palette,
+                     PixelRows out);
+
+// How many whole tiles the image holds.
+int TileCountOf(const IndexedImage& tiles);
 
 // The tile set as a cell of palette `bank` shows its tiles (every index
 // as it is in 8BPP mode), unflipped, into a picture of the tile set's size.

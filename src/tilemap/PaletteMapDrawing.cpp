@@ -28,7 +28,7 @@ void DrawMapInPaletteColours(frmMain& form)
     std::array<ConstPixelRows, kBankColours> banks{};
     for (int bank = 0; bank < kBankColours; ++bank) {
         if (used & (1u << bank))
-            banks[static_cast<std::size_t>(bank)] = ReadableRows(form.Palette->bankPicture(bank, shape.fourBpp));
+            banks[static_cast<std::size_t>(bank)] = ReadableRows(form.Palette->bankStrip(bank, shape.fourBpp));
     }
     DrawMapInBankColours(banks, bytes, shape, form.Palette->palette()[0], WritableRows(form.picTileMap->image()));
     form.picTileMap->refresh();

@@ -1,6 +1,7 @@
 #include "tileset/PaletteColours.h"
 
 #include "palette/MapColouring.h"
+#include "palette/PaletteSlots.h"
 #include "platform/RasterOps.h"
 
 namespace quil {
@@ -20,7 +21,7 @@ void PaletteColours::setTileSet(std::optional<IndexedImage> indices, const QImag
 {
     tileSet_ = std::move(indices);
     ownPicture_ = ownPicture;
-    Forget(bankPictures_);
+    forgetColouredPictures();
 }
 
 void PaletteColours::forgetTileSet()
@@ -31,7 +32,7 @@ void PaletteColours::forgetTileSet()
 void PaletteColours::setLoadedPalette(const ConsolePalette& palette)
 {
     loaded_ = palette;
-    Forget(bankPictures_);
+    forgetColouredPictures();
 }
 
 const ConsolePalette& PaletteColours::palette() const
@@ -48,18 +49,40 @@ bool PaletteColours::releaseBrush()
     return true;
 }
 
-const QImage& PaletteColours::bankPicture(int bank, bool fourBpp)
+void PaletteColours::forgetColouredPictures()
+{
+    Forget(bankPictures_);
+    Forget(bankStrips_);
+}
+
+void PaletteColours::colourFor(bool fourBpp)
 {
     if (picturesFourBpp_ != fourBpp) {
-        Forget(bankPictures_);
+        forgetColouredPictures();
         picturesFourBpp_ = fourBpp;
     }
+}
+
+const QImage& PaletteColours::bankPicture(int bank, bool fourBpp)
+{
+    colourFor(fourBpp);
     QImage& picture = bankPictures_[static_cast<std::size_t>(fourBpp ? bank : 0)];
     if (picture.isNull()) {
         picture = QImage(tileSet_->width, tileSet_->height, QImage::Format_RGB32);
         ColourTileSet(*tileSet_, bank, fourBpp, palette(), WritableRows(picture));
     }
     return picture;
+}
+
+const QImage& PaletteColours::bankStrip(int bank, bool fourBpp)
+{
+    colourFor(fourBpp);
+    QImage& strip = bankStrips_[static_cast<std::size_t>(fourBpp ? bank : 0)];
+    if (strip.isNull()) {
+        strip = QImage(kTilePixels, kTilePixels * TileCountOf(*tileSet_), QImage::Format_RGB32);
+        ColourTileStrip(*tileSet_, bank, fourBpp, palette(), WritableRows(strip));
+    }
+    return strip;
 }
 
 }  // namespace quil

@@ -34,6 +34,8 @@ public:
     // The tile set as a cell of palette `bank` shows it (one picture for
     // every bank in 8BPP mode). Only while isIndexed().
     const QImage& bankPicture(int bank, bool fourBpp);
+    // The same tiles one above the other, for drawing the map.
+    const QImage& bankStrip(int bank, bool fourBpp);
 
     // While held (see BrushPaletteHold), a change of the brush's palette is
     // only noted; releasing the last hold tells whether one was noted.
@@ -50,10 +52,15 @@ public:
     void markShown(bool shown) { shown_ = shown; }
 
 private:
+    void forgetColouredPictures();
+    // Keeps the coloured pictures only while they are of this colour mode.
+    void colourFor(bool fourBpp);
+
     std::optional<IndexedImage> tileSet_;
     std::optional<ConsolePalette> loaded_;
     QImage ownPicture_;
     std::array<QImage, kBankColours> bankPictures_;
+    std::array<QImage, kBankColours> bankStrips_;
     bool picturesFourBpp_ = true;
     bool shown_ = false;
     int brushHolds_ = 0;

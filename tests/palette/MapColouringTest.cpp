@@ -60,9 +60,10 @@ std::vector<std::uint32_t> Coloured(const IndexedImage& tiles, const ConsolePale
     std::vector<ConstPixelRows> banks;
     for (int bank = 0; bank < kBankColours; ++bank) {
         std::vector<std::uint32_t>& picture = bankPixels[static_cast<std::size_t>(bank)];
-        picture.resize(static_cast<std::size_t>(tiles.width) * tiles.height);
-        ColourTileSet(tiles, bank, shape.fourBpp, palette, {picture.data(), tiles.width, tiles.height, tiles.width});
-        banks.push_back({picture.data(), tiles.width, tiles.height, tiles.width});
+        const int stripHeight = 8 * TileCountOf(tiles);
+        picture.resize(static_cast<std::size_t>(8) * stripHeight);
+        ColourTileStrip(tiles, bank, shape.fourBpp, palette, {picture.data(), 8, stripHeight, 8});
+        banks.push_back({picture.data(), 8, stripHeight, 8});
     }
     DrawMapInBankColours(banks, bytes, shape, palette[0], {pixels.data(), width, height, width});
     return pixels;
