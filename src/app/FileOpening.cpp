@@ -45,10 +45,13 @@ QString NotFoundLine(const QString& path)
     return QStringLiteral("The file \"%1\" can't be found.").arg(QDir::toNativeSeparators(path));
 }
 
-// A path given without a dialog may name nothing, or a folder.
+// A path given without a dialog may name nothing, or a folder. Anything
+// else goes on to the command's own reader, which refuses what it cannot
+// read (a pipe, a device) with the message the menu command gives.
 bool IsThere(frmMain& form, const QString& path)
 {
-    if (QFileInfo(path).isFile()) {
+    const QFileInfo file(path);
+    if (file.exists() && !file.isDir()) {
         return true;
     }
     MsgBox(&form, NotFoundLine(path), MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));

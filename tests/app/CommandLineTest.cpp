@@ -1,4 +1,5 @@
 #include "support/FormTest.h"
+#include "support/HostileFiles.h"
 #include "support/TileSetFixtures.h"
 
 #include "app/CommandLine.h"
@@ -6,6 +7,7 @@
 #include "platform/PictureArea.h"
 #include "tilemap/MapHistory.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -150,6 +152,17 @@ TEST_F(CommandLineFilesTest, ABadMapShowsTheMenuMessage)
     ExpectOneMessage(QStringLiteral("I'm confused...\nThis file is to small or to big to be a TileMap!"),
                      MsgIcon::Question, form->State.BaseCaption);
     EXPECT_EQ(form->picTileMap->size(), QSize(240, 160));
+}
+
+TEST_F(CommandLineFilesTest, APipeGetsTheReadersOwnMessageAtOnce)
+{
+    HostileFiles hostile;
+    const std::string fifo = hostile.Make(HostileKind::Fifo, "tiles.png");
+    ASSERT_FALSE(fifo.empty());
+    const auto took = TimeFreeingFifo(fifo, [&] { Open({QFile::decodeName(fifo.c_str())}); });
+    EXPECT_LT(took.count(), 1000);
+    ExpectOneMessage(QStringLiteral("Invalid picture!"), MsgIcon::Stop, QStringLiteral("QUIL"));
+    EXPECT_TRUE(form->State.TileSetPath.isEmpty());
 }
 
 TEST_F(CommandLineFilesTest, AMissingFileIsNamed)
