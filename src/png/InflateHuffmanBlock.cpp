@@ -99,11 +99,13 @@ std::uint32_t lookupDistance(const std::uint32_t* entries, std::uint64_t bits)
 }
 
 // The base value of a length or distance entry plus its extra bits, read
-// from the buffer as it stood before the entry's bits were dropped.
+// from the buffer as it stood before the entry's bits were dropped. Such an
+// entry has no kind flags, so its code length shifts without a mask beyond
+// the one every shift by a register makes.
 std::uint32_t valueWithExtra(std::uint32_t entry, std::uint64_t before)
 {
     const std::uint64_t taken = before & ((std::uint64_t{1} << (entry & 63)) - 1);
-    return Table::value(entry) + static_cast<std::uint32_t>(taken >> Table::codeLength(entry));
+    return Table::value(entry) + static_cast<std::uint32_t>(taken >> ((entry >> 8) & 63));
 }
 
 enum class FastEnd { NearAnEnd, EndOfBlock, BadData };
@@ -164,8 +166,8 @@ FastEnd decodeFast(InflateBitReader& reader, std::uint8_t*& outCursor, std::uint
         std::uint64_t before = buffer;
         drop(entry);
         if (entry & Table::kLiteral) {
-            // Three literals of at most 11 bits and the next lookup, or two
-            // and a length with its extra bits, fit in the 56 bits.
+            // Three literals of at most 11 bits and the next lookup fit in
+            // the 56 bits, as do two, a length and a distance lookup.
             *out++ = static_cast<std::uint8_t>(Table::value(entry));
             entry = literalLengths[buffer & kMainMask];
             before = buffer;
@@ -182,8 +184,6 @@ FastEnd decodeFast(InflateBitReader& reader, std::uint8_t*& outCursor, std::uint
                     continue;
                 }
             }
-            // Refilling keeps the bits below the count, so `before` stays right.
-            refill();
         }
         if (entry & Table::kExceptional) {
             if (!(entry & Table::kSubTable))
@@ -200,13 +200,16 @@ FastEnd decodeFast(InflateBitReader& reader, std::uint8_t*& outCursor, std::uint
             if (entry & Table::kExceptional)
                 return finish(entry & Table::kEndOfBlock ? FastEnd::EndOfBlock : FastEnd::BadData);
         }
-        // A length and a distance with their extra bits take at most
-        // 15 + 5 + 15 + 14 = 49 of the 56 bits, and the next lookup reads
-        // 11 of the 64 that the last refill loaded, before refilling again.
+        // Two literals and a length with its extra bits take at most
+        // 11 + 11 + 15 + 5 = 42 of the 56 bits and leave the distance lookup's
+        // 8 (a distance sub-table's 15 are read after the refill). After it a
+        // distance takes at most 15 + 14 = 29 bits, and the next lookup reads
+        // 11 of the 64 that the refill loaded.
         const std::uint32_t length = valueWithExtra(entry, before);
         // A missing distance code reads as distance 0, which the one range
         // check below refuses along with distances reaching before the output.
         std::uint32_t distanceEntry = distances[buffer & ((1u << kDistanceRootBits) - 1)];
+        refill();
         if (distanceEntry & Table::kSubTable)
             distanceEntry = subEntry(distances, kDistanceRootBits, distanceEntry);
         before = buffer;
