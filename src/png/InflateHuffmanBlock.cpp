@@ -10,10 +10,16 @@ namespace {
 
 using Table = HuffmanDecodeTable;
 
-// The fast loop runs while two word refills, and three literals or the
-// longest match with its overshoot, fit without any further check.
-constexpr std::size_t kFastInputMargin = 16;
-constexpr std::size_t kFastOutputMargin = 3 + 258 + 16;
+// A fast match copy writes at least 24 bytes (32 for distance 1), and at
+// most 15 past a longer match's end.
+constexpr std::size_t kMatchOvershoot = 32 - 3;
+
+// The fast loop runs while the word refills of a pass, and three literals or
+// the longest match with its overshoot, fit without any further check. Each
+// refill loads 8 bytes and moves the cursor at most 7; the first pass makes
+// three refills, the others two.
+constexpr std::size_t kFastInputMargin = 3 * 7 + 8;
+constexpr std::size_t kFastOutputMargin = 3 + 258 + kMatchOvershoot;
 
 std::uint32_t extraValue(const InflateBitReader& reader, std::uint32_t entry)
 {
@@ -36,8 +42,9 @@ std::uint64_t load64(const std::uint8_t* from)
     return word;
 }
 
-// Copies a match of `length` bytes from `distance` back; may write up to 15
-// bytes past its end.
+// Copies a match of `length` bytes from `distance` back; may write up to
+// kMatchOvershoot bytes past its end. Most matches are short, so the first
+// words are written unconditionally and the loop's exit seldom mispredicts.
 void copyMatchFast(std::uint8_t* to, std::uint32_t distance, std::uint32_t length)
 {
     std::uint8_t* const stop = to + length;
@@ -45,22 +52,35 @@ void copyMatchFast(std::uint8_t* to, std::uint32_t distance, std::uint32_t lengt
         // Word by word: each word read lies wholly before the word being
         // written, and a word just written by byte stores is read whole.
         const std::uint8_t* from = to - distance;
-        do {
+        store64(to, load64(from));
+        store64(to + 8, load64(from + 8));
+        store64(to + 16, load64(from + 16));
+        to += 24;
+        from += 24;
+        while (to < stop) {
             store64(to, load64(from));
             store64(to + 8, load64(from + 8));
             to += 16;
             from += 16;
-        } while (to < stop);
+        }
     } else if (distance == 1) {
         const std::uint64_t run = to[-1] * std::uint64_t{0x0101010101010101};
-        do {
+        store64(to, run);
+        store64(to + 8, run);
+        store64(to + 16, run);
+        store64(to + 24, run);
+        to += 32;
+        while (to < stop) {
             store64(to, run);
-            store64(to + 8, run);
-            to += 16;
-        } while (to < stop);
+            to += 8;
+        }
     } else {
         // The first `distance` bytes of each word are final; the rest are
         // rewritten by the next word.
+        store64(to, load64(to - distance));
+        to += distance;
+        store64(to, load64(to - distance));
+        to += distance;
         do {
             store64(to, load64(to - distance));
             to += distance;
@@ -79,20 +99,23 @@ std::uint32_t lookupDistance(const std::uint32_t* entries, std::uint64_t bits)
 }
 
 // The base value of a length or distance entry plus its extra bits, read
-// from the buffer as it stood before the entry's bits were dropped.
+// from the buffer as it stood before the entry's bits were dropped. Such an
+// entry has no kind flags, so its code length shifts without a mask beyond
+// the one every shift by a register makes.
 std::uint32_t valueWithExtra(std::uint32_t entry, std::uint64_t before)
 {
     const std::uint64_t taken = before & ((std::uint64_t{1} << (entry & 63)) - 1);
-    return Table::value(entry) + static_cast<std::uint32_t>(taken >> Table::codeLength(entry));
+    return Table::value(entry) + static_cast<std::uint32_t>(taken >> ((entry >> 8) & 63));
 }
 
 enum class FastEnd { NearAnEnd, EndOfBlock, BadData };
 
 // Decodes while input and output are far from their ends, with no check
-// but the distance's. Each pass starts with at least 56 buffered bits and
-// the main-table entry of the next code looked up, so that the lookup's
-// latency overlaps the previous copy; a pass refills at most twice and
-// writes at most two literals and a match with its overshoot.
+// but the distance's. Each pass starts just after a refill, with at least 56
+// buffered bits and the main-table entry of the next code looked up, so that
+// the lookup's latency overlaps the previous copy; a pass refills at most
+// twice and writes at most three literals, or two and a match with its
+// overshoot.
 //
 // Only the low byte of bitCount counts: each entry's low byte is the number
 // of bits it takes, so the whole entry is subtracted (a borrow never leaves
@@ -143,8 +166,8 @@ FastEnd decodeFast(InflateBitReader& reader, std::uint8_t*& outCursor, std::uint
         std::uint64_t before = buffer;
         drop(entry);
         if (entry & Table::kLiteral) {
-            // Three literals of at most 15 bits, or two and a length with
-            // its extra bits, fit in 56 bits.
+            // Three literals of at most 11 bits and the next lookup fit in
+            // the 56 bits, as do two, a length and a distance lookup.
             *out++ = static_cast<std::uint8_t>(Table::value(entry));
             entry = literalLengths[buffer & kMainMask];
             before = buffer;
@@ -156,43 +179,44 @@ FastEnd decodeFast(InflateBitReader& reader, std::uint8_t*& outCursor, std::uint
                 drop(entry);
                 if (entry & Table::kLiteral) {
                     *out++ = static_cast<std::uint8_t>(Table::value(entry));
-                    refill();
                     entry = literalLengths[buffer & kMainMask];
+                    refill();
                     continue;
                 }
             }
-            // Refilling keeps the bits below the count, so `before` stays right.
-            refill();
         }
-        if (entry & Table::kSubTable) {
+        if (entry & Table::kExceptional) {
+            if (!(entry & Table::kSubTable))
+                return finish(entry & Table::kEndOfBlock ? FastEnd::EndOfBlock : FastEnd::BadData);
             entry = subEntry(literalLengths, kLiteralLengthRootBits, entry);
             before = buffer;
             drop(entry);
             if (entry & Table::kLiteral) {
                 *out++ = static_cast<std::uint8_t>(Table::value(entry));
-                refill();
                 entry = literalLengths[buffer & kMainMask];
+                refill();
                 continue;
             }
+            if (entry & Table::kExceptional)
+                return finish(entry & Table::kEndOfBlock ? FastEnd::EndOfBlock : FastEnd::BadData);
         }
-        if (entry & Table::kExceptional) {
-            if (entry & Table::kEndOfBlock)
-                return finish(FastEnd::EndOfBlock);
-            return finish(FastEnd::BadData);
-        }
-        // A length and a distance with their extra bits take at most
-        // 15 + 5 + 15 + 14 = 49 bits.
+        // Two literals and a length with its extra bits take at most
+        // 11 + 11 + 15 + 5 = 42 of the 56 bits and leave the distance lookup's
+        // 8 (a distance sub-table's 15 are read after the refill). After it a
+        // distance takes at most 15 + 14 = 29 bits, and the next lookup reads
+        // 11 of the 64 that the refill loaded.
         const std::uint32_t length = valueWithExtra(entry, before);
         // A missing distance code reads as distance 0, which the one range
         // check below refuses along with distances reaching before the output.
         std::uint32_t distanceEntry = distances[buffer & ((1u << kDistanceRootBits) - 1)];
+        refill();
         if (distanceEntry & Table::kSubTable)
             distanceEntry = subEntry(distances, kDistanceRootBits, distanceEntry);
         before = buffer;
         drop(distanceEntry);
         const std::uint32_t distance = valueWithExtra(distanceEntry, before);
-        refill();
         entry = literalLengths[buffer & kMainMask];
+        refill();
         if (std::size_t{distance} - 1 >= static_cast<std::size_t>(out - outBegin)) {
             if (length == 0 && !(distanceEntry & Table::kNoCode))
                 continue;
