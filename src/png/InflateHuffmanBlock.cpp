@@ -10,8 +10,8 @@ namespace {
 
 using Table = HuffmanDecodeTable;
 
-// A fast match copy writes at least 24 bytes (32 for distance 1), and at
-// most 15 past a longer match's end.
+// A fast match copy writes up to 32 bytes for the shortest match, and at
+// most 15 past the end of a longer one.
 constexpr std::size_t kMatchOvershoot = 32 - 3;
 
 // The fast loop runs while the word refills of a pass, and three literals or
@@ -55,8 +55,9 @@ void copyMatchFast(std::uint8_t* to, std::uint32_t distance, std::uint32_t lengt
         store64(to, load64(from));
         store64(to + 8, load64(from + 8));
         store64(to + 16, load64(from + 16));
-        to += 24;
-        from += 24;
+        store64(to + 24, load64(from + 24));
+        to += 32;
+        from += 32;
         while (to < stop) {
             store64(to, load64(from));
             store64(to + 8, load64(from + 8));
