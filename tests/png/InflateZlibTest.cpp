@@ -222,7 +222,7 @@ TEST(InflateAgainstZlib, TruncatedStreamsFailWithPrefixOfOutput)
 
 // Streams whose output ends at every size from 0 to 700 bytes, so that the
 // fast loop's output margin (a few hundred bytes) and its input margin
-// (16 bytes) are met just inside and just outside, stored blocks end exactly
+// (29 bytes) are met just inside and just outside, stored blocks end exactly
 // at the output's limit, and both calls agree.
 TEST(InflateAgainstZlib, EveryEndAroundTheFastLoopsMargins)
 {
