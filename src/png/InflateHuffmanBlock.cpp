@@ -42,6 +42,39 @@ std::uint64_t load64(const std::uint8_t* from)
     return word;
 }
 
+// From this distance on, a long match's source is read 16 bytes at a time.
+constexpr std::uint32_t kFarDistance = 512;
+
+void copy16(std::uint8_t* to, const std::uint8_t* from)
+{
+    std::uint8_t chunk[16];
+    std::memcpy(chunk, from, sizeof chunk);
+    std::memcpy(to, chunk, sizeof chunk);
+}
+
+// The rest of a match longer than its first words, 16 bytes at a time. A far
+// source was written long enough ago that one wide load of it does not wait
+// for the stores that wrote it; a near one is read a word at a time. Only
+// long matches ask how far, so that the question costs short ones nothing.
+void copyMatchTail(std::uint8_t* to, const std::uint8_t* from, const std::uint8_t* stop,
+                   std::uint32_t distance)
+{
+    if (distance >= kFarDistance) {
+        do {
+            copy16(to, from);
+            to += 16;
+            from += 16;
+        } while (to < stop);
+        return;
+    }
+    do {
+        store64(to, load64(from));
+        store64(to + 8, load64(from + 8));
+        to += 16;
+        from += 16;
+    } while (to < stop);
+}
+
 // Copies a match of `length` bytes from `distance` back; may write up to
 // kMatchOvershoot bytes past its end. Most matches are short, so the first
 // words are written unconditionally and the loop's exit seldom mispredicts.
@@ -58,12 +91,8 @@ void copyMatchFast(std::uint8_t* to, std::uint32_t distance, std::uint32_t lengt
         store64(to + 24, load64(from + 24));
         to += 32;
         from += 32;
-        while (to < stop) {
-            store64(to, load64(from));
-            store64(to + 8, load64(from + 8));
-            to += 16;
-            from += 16;
-        }
+        if (to < stop)
+            copyMatchTail(to, from, stop, distance);
     } else if (distance == 1) {
         const std::uint64_t run = to[-1] * std::uint64_t{0x0101010101010101};
         store64(to, run);
