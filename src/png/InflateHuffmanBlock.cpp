@@ -232,7 +232,7 @@ FastEnd decodeFast(InflateBitReader& reader, std::uint8_t*& outCursor, std::uint
         }
         // Two literals and a length with its extra bits take at most
         // 11 + 11 + 15 + 5 = 42 of the 56 bits and leave the distance lookup's
-        // 8 (a distance sub-table's 15 are read after the refill). After it a
+        // 10 (a distance sub-table's 15 are read after the refill). After it a
         // distance takes at most 15 + 14 = 29 bits, and the next lookup reads
         // 11 of the 64 that the refill loaded.
         const std::uint32_t length = valueWithExtra(entry, before);
