@@ -10,8 +10,8 @@ namespace {
 
 using Table = HuffmanDecodeTable;
 
-// A fast match copy writes at least 24 bytes (32 for distance 1), and at
-// most 15 past a longer match's end.
+// A fast match copy writes up to 32 bytes for the shortest match, and at
+// most 15 past the end of a longer one.
 constexpr std::size_t kMatchOvershoot = 32 - 3;
 
 // The fast loop runs while the word refills of a pass, and three literals or
@@ -42,6 +42,39 @@ std::uint64_t load64(const std::uint8_t* from)
     return word;
 }
 
+// From this distance on, a long match's source is read 16 bytes at a time.
+constexpr std::uint32_t kFarDistance = 512;
+
+void copy16(std::uint8_t* to, const std::uint8_t* from)
+{
+    std::uint8_t chunk[16];
+    std::memcpy(chunk, from, sizeof chunk);
+    std::memcpy(to, chunk, sizeof chunk);
+}
+
+// The rest of a match longer than its first words, 16 bytes at a time. A far
+// source was written long enough ago that one wide load of it does not wait
+// for the stores that wrote it; a near one is read a word at a time. Only
+// long matches ask how far, so that the question costs short ones nothing.
+void copyMatchTail(std::uint8_t* to, const std::uint8_t* from, const std::uint8_t* stop,
+                   std::uint32_t distance)
+{
+    if (distance >= kFarDistance) {
+        do {
+            copy16(to, from);
+            to += 16;
+            from += 16;
+        } while (to < stop);
+        return;
+    }
+    do {
+        store64(to, load64(from));
+        store64(to + 8, load64(from + 8));
+        to += 16;
+        from += 16;
+    } while (to < stop);
+}
+
 // Copies a match of `length` bytes from `distance` back; may write up to
 // kMatchOvershoot bytes past its end. Most matches are short, so the first
 // words are written unconditionally and the loop's exit seldom mispredicts.
@@ -55,14 +88,11 @@ void copyMatchFast(std::uint8_t* to, std::uint32_t distance, std::uint32_t lengt
         store64(to, load64(from));
         store64(to + 8, load64(from + 8));
         store64(to + 16, load64(from + 16));
-        to += 24;
-        from += 24;
-        while (to < stop) {
-            store64(to, load64(from));
-            store64(to + 8, load64(from + 8));
-            to += 16;
-            from += 16;
-        }
+        store64(to + 24, load64(from + 24));
+        to += 32;
+        from += 32;
+        if (to < stop)
+            copyMatchTail(to, from, stop, distance);
     } else if (distance == 1) {
         const std::uint64_t run = to[-1] * std::uint64_t{0x0101010101010101};
         store64(to, run);
@@ -202,7 +232,7 @@ FastEnd decodeFast(InflateBitReader& reader, std::uint8_t*& outCursor, std::uint
         }
         // Two literals and a length with its extra bits take at most
         // 11 + 11 + 15 + 5 = 42 of the 56 bits and leave the distance lookup's
-        // 8 (a distance sub-table's 15 are read after the refill). After it a
+        // 10 (a distance sub-table's 15 are read after the refill). After it a
         // distance takes at most 15 + 14 = 29 bits, and the next lookup reads
         // 11 of the 64 that the refill loaded.
         const std::uint32_t length = valueWithExtra(entry, before);

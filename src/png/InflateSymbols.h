@@ -43,7 +43,7 @@ inline constexpr unsigned kMaxDeflateExpansion = 1032;
 // Main table sizes: most codes resolve in one lookup, and the tables stay
 // small enough to build for every block.
 inline constexpr unsigned kLiteralLengthRootBits = 11;
-inline constexpr unsigned kDistanceRootBits = 8;
+inline constexpr unsigned kDistanceRootBits = 10;
 inline constexpr unsigned kCodeLengthRootBits = 7;
 
 // The order in which a dynamic block sends the code-length code lengths.

@@ -222,7 +222,7 @@ TEST(InflateAgainstZlib, TruncatedStreamsFailWithPrefixOfOutput)
 
 // Streams whose output ends at every size from 0 to 700 bytes, so that the
 // fast loop's output margin (a few hundred bytes) and its input margin
-// (16 bytes) are met just inside and just outside, stored blocks end exactly
+// (29 bytes) are met just inside and just outside, stored blocks end exactly
 // at the output's limit, and both calls agree.
 TEST(InflateAgainstZlib, EveryEndAroundTheFastLoopsMargins)
 {
@@ -256,13 +256,18 @@ TEST(InflateAgainstZlib, EveryEndAroundTheFastLoopsMargins)
     }
 }
 
-// Every match distance from 1 to 40 with matches of every length up to the
-// longest: a few random bytes repeated, at every offset into the output.
+// Every match distance from 1 to 40, and those around where far matches are
+// copied in wider chunks, with matches of every length up to the longest: a
+// few random bytes repeated, at every offset into the output.
 TEST(InflateAgainstZlib, EveryShortDistanceAndLength)
 {
     Inflater inflater;
     std::mt19937 random(8);
-    for (std::size_t distance = 1; distance <= 40; ++distance) {
+    std::vector<std::size_t> distances;
+    for (std::size_t distance = 1; distance <= 40; ++distance)
+        distances.push_back(distance);
+    distances.insert(distances.end(), {511, 512, 513, 1000});
+    for (std::size_t distance : distances) {
         for (std::size_t lead = 0; lead < 20; lead += 7) {
             Bytes original = randomBytes(lead + distance, static_cast<unsigned>(distance * 31 + lead));
             // Runs of every length from 3 to 300, each broken by a random byte.
