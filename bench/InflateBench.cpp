@@ -7,7 +7,6 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -16,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "BestTime.h"
 #include "png/Inflate.h"
 
 namespace {
@@ -238,22 +238,15 @@ void BM_Libdeflate(benchmark::State& state)
 // are quil's time over each peer's, the best of each kept.
 void BM_QuilVsPeers(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     const Stream& s = streamOf(state);
     quil::Inflater inflater;
     Bytes output(s.original.size());
     libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
     double quilBest = 1e9, zlibBest = 1e9, libdeflateBest = 1e9;
-    const auto timed = [](double& best, auto&& decode) {
-        const auto start = Clock::now();
-        const bool ok = decode();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-        return ok;
-    };
     for (auto _ : state) {
-        const bool ok = timed(quilBest, [&] { return quilInflate(inflater, s); }) &&
-                        timed(zlibBest, [&] { return zlibInflate(s, output); }) &&
-                        timed(libdeflateBest, [&] { return libdeflateInflate(decompressor, s, output); });
+        const bool ok = quil::bench::TimedBest(quilBest, [&] { return quilInflate(inflater, s); }) &&
+                        quil::bench::TimedBest(zlibBest, [&] { return zlibInflate(s, output); }) &&
+                        quil::bench::TimedBest(libdeflateBest, [&] { return libdeflateInflate(decompressor, s, output); });
         if (!ok)
             state.SkipWithError("a decoder failed");
     }

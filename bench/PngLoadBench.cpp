@@ -9,7 +9,6 @@
 #include <spng.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -18,6 +17,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
+#include "BestTime.h"
 #include "png/LoadPNG.h"
 #include "png/MemoryPicture.h"
 
@@ -235,23 +235,16 @@ void BM_Stb(benchmark::State& state, std::size_t index) {
 // One iteration decodes the file with each decoder in turn, the best time
 // of each kept.
 void BM_Side(benchmark::State& state, std::size_t index) {
-    using Clock = std::chrono::steady_clock;
     const Bytes& file = File(index);
     const auto side = static_cast<int>(SideOf(index));
     quil::MemoryPicture picture(side, side);
     LibpngDecoder libpng(SideOf(index));
     SpngDecoder spng(SideOf(index));
     double quilBest = 1e9, libpngBest = 1e9, spngBest = 1e9, stbBest = 1e9;
-    const auto timed = [](double& best, auto&& decode) {
-        const auto start = Clock::now();
-        const bool ok = decode();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-        return ok;
-    };
     for (auto _ : state) {
-        const bool ok = timed(quilBest, [&] { return LoadWithQuil(file, picture); }) &&
-                        timed(libpngBest, [&] { return libpng(file); }) &&
-                        timed(spngBest, [&] { return spng(file); }) && timed(stbBest, [&] { return StbDecode(file); });
+        const bool ok = quil::bench::TimedBest(quilBest, [&] { return LoadWithQuil(file, picture); }) &&
+                        quil::bench::TimedBest(libpngBest, [&] { return libpng(file); }) &&
+                        quil::bench::TimedBest(spngBest, [&] { return spng(file); }) && quil::bench::TimedBest(stbBest, [&] { return StbDecode(file); });
         if (!ok) state.SkipWithError("a decoder failed");
     }
     state.counters["vs_libpng"] = quilBest / libpngBest;
