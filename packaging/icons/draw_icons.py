@@ -4,7 +4,7 @@
 The 32-pixel design of src/app/resources is enlarged pixel for pixel, as
 tiles are, and halved by averaging for 16 pixels.
 """
-import importlib.util
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).parent
@@ -12,11 +12,10 @@ SIZES = (16, 32, 64, 128, 256)
 
 
 def load_drawing():
-    source = HERE.parent.parent / "src" / "app" / "resources" / "draw_images.py"
-    spec = importlib.util.spec_from_file_location("draw_images", source)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    """The window icon's own drawing script, imported from its folder."""
+    sys.path.insert(0, str(HERE.parent.parent / "src" / "app" / "resources"))
+    import draw_images
+    return draw_images
 
 
 def enlarged(pixels, factor):
