@@ -20,9 +20,7 @@ bool MayEndProgram(frmMain& form)
         return true;
     if (state.LastAnswer != AnswerYes)
         return false;
-    state.TileMapSaved = false;
-    mnuSaveTileMap_Click(form);
-    return state.TileMapSaved;
+    return SaveMapNow(form);
 }
 
 }  // namespace quil

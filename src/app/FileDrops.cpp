@@ -93,7 +93,8 @@ protected:
 private:
     static bool offer(QDragMoveEvent* event)
     {
-        if (LocalFiles(*event->mimeData()).empty()) {
+        const QList<QUrl> urls = event->mimeData()->urls();
+        if (std::none_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); })) {
             return false;
         }
         event->acceptProposedAction();

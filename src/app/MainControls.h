@@ -19,8 +19,9 @@ std::vector<QWidget*> AllControls(const frmMain& form);
 std::vector<QAction*> AllMenuItems(const frmMain& form);
 
 // The menu items added beyond the window's original menus (the View menu,
-// undo, palettes, recent files): each feature keeps them usable as it needs,
-// and SetEditorEnabled leaves them alone.
+// undo, palettes, recent files), so that every item is in one list or the
+// other: each feature keeps these usable as it needs, and SetEditorEnabled
+// leaves them alone.
 std::vector<QAction*> AddedMenuItems(const frmMain& form);
 
 // The controls and items that SetEditorEnabled switches: all but the

@@ -82,6 +82,20 @@ void buildFileMenu(frmMain& form, QMenuBar* bar)
 
 // The undo stack's own items: their captions name the step, and each is
 // disabled while there is nothing to undo or redo.
+// The named keys first (the first one is shown in the menu), then the
+// platform's own keys for the same command.
+QList<QKeySequence> keysWithStandard(std::initializer_list<QKeySequence> named,
+                                     QKeySequence::StandardKey standard)
+{
+    QList<QKeySequence> keys(named);
+    for (const QKeySequence& key : QKeySequence::keyBindings(standard)) {
+        if (!keys.contains(key)) {
+            keys << key;
+        }
+    }
+    return keys;
+}
+
 void buildUndoItems(frmMain& form)
 {
     QUndoStack& stack = form.History->Stack();
@@ -90,12 +104,8 @@ void buildUndoItems(frmMain& form)
     form.mnuUndo->setShortcuts(QKeySequence::Undo);
     form.mnuRedo = stack.createRedoAction(form.mnuEdit, QStringLiteral("&Redo"));
     form.mnuRedo->setObjectName(QStringLiteral("mnuRedo"));
-    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
-    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
-        if (!redoKeys.contains(key))
-            redoKeys << key;
-    }
-    form.mnuRedo->setShortcuts(redoKeys);
+    form.mnuRedo->setShortcuts(keysWithStandard(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, QKeySequence::Redo));
     form.mnuEdit->addAction(form.mnuUndo);
     form.mnuEdit->addAction(form.mnuRedo);
     form.mnuSepUndo = addSeparator(form.mnuEdit, "mnuSepUndo");
@@ -172,20 +182,6 @@ void buildExtraMenu(frmMain& form)
                               QStringLiteral("Repointer..."));
     form.mnuRepoint->setVisible(false);
     form.mnuExtraTools->menuAction()->setEnabled(false);
-}
-
-// The named keys first (the first one is shown in the menu), then the
-// platform's own keys for the same command.
-QList<QKeySequence> keysWithStandard(std::initializer_list<QKeySequence> named,
-                                     QKeySequence::StandardKey standard)
-{
-    QList<QKeySequence> keys(named);
-    for (const QKeySequence& key : QKeySequence::keyBindings(standard)) {
-        if (!keys.contains(key)) {
-            keys << key;
-        }
-    }
-    return keys;
 }
 
 void buildViewMenu(frmMain& form, QMenuBar* bar)

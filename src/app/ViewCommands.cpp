@@ -68,7 +68,6 @@ void WireViewHandlers(frmMain& form)
                      [&form] { rememberCheck(settings::ShowGrid, form.mnuShowGrid); });
     QObject::connect(form.mnuShowScreen, &QAction::triggered, &form,
                      [&form] { rememberCheck(settings::ShowScreen, form.mnuShowScreen); });
-    showZoomLimits(form);
 }
 
 void LoadViewSettings(frmMain& form)

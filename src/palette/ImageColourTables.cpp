@@ -1,24 +1,13 @@
-#include "palette/ConsoleColour.h"
 #include "palette/PaletteReaders.h"
 
-#include <array>
+#include "palette/ByteFields.h"
+#include "palette/ConsolePalette.h"
+
 #include <vector>
 
 namespace quil {
 
 namespace {
-
-std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at)
-{
-    return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
-           (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
-}
-
-std::uint32_t LittleEndian32(std::span<const std::uint8_t> bytes, std::size_t at)
-{
-    return (std::uint32_t{bytes[at + 3]} << 24) | (std::uint32_t{bytes[at + 2]} << 16) |
-           (std::uint32_t{bytes[at + 1]} << 8) | bytes[at];
-}
 
 PaletteRead TooMany(std::uint64_t count)
 {

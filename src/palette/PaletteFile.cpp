@@ -1,5 +1,6 @@
 #include "palette/PaletteFile.h"
 
+#include "palette/ByteFields.h"
 #include "palette/PaletteReaders.h"
 #include "palette/PaletteText.h"
 
@@ -13,12 +14,6 @@ namespace quil {
 namespace {
 
 using Reader = PaletteRead (*)(std::span<const std::uint8_t>);
-
-std::uint32_t LittleEndian32(std::span<const std::uint8_t> bytes, std::size_t at)
-{
-    return (std::uint32_t{bytes[at + 3]} << 24) | (std::uint32_t{bytes[at + 2]} << 16) |
-           (std::uint32_t{bytes[at + 1]} << 8) | bytes[at];
-}
 
 // "BM" alone could be the first colour of a raw palette: a bitmap also has
 // zero reserved bytes and a known header size.

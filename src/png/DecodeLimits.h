@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "png/InflateSymbols.h"
@@ -12,6 +13,10 @@ namespace quil {
 // pixels. Decoding data of the largest allowed image needs about 1 GiB.
 inline constexpr std::int64_t kMaxImageSide = 32767;
 inline constexpr std::int64_t kMaxImagePixelBytes = std::int64_t{256} << 20;
+
+// The largest decodable image needs about 520 MiB of image data, so a longer
+// file is refused instead of being read into memory whole.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
 
 constexpr bool IsWithinDecodeLimits(std::int64_t width, std::int64_t height) {
     return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&

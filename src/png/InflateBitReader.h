@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace quil {
 
@@ -17,19 +16,8 @@ class InflateBitReader {
 public:
     InflateBitReader(const std::uint8_t* begin, const std::uint8_t* end) : next_(begin), end_(end) {}
 
-    // Room for refillFast(): a whole word can be loaded at the cursor.
+    // Bytes of input not yet taken into the buffer.
     std::size_t bytesLeft() const { return static_cast<std::size_t>(end_ - next_); }
-
-    // Tops the buffer up to 56-63 bits with one unaligned load.
-    // Needs bytesLeft() >= 8 and fewer than 64 buffered bits.
-    void refillFast()
-    {
-        std::uint64_t word;
-        std::memcpy(&word, next_, sizeof word);
-        buffer_ |= word << bitCount_;
-        next_ += (63 - bitCount_) >> 3;
-        bitCount_ |= 56;
-    }
 
     // Tops the buffer up to 56-63 bits, byte by byte, with zero bytes past
     // the end of the input.

@@ -45,10 +45,6 @@ constexpr std::uint32_t ktRNS = ChunkType("tRNS");
 constexpr std::int64_t kTextExpansion = 12;
 constexpr std::int64_t kMaxTextBytes = std::int64_t{16} << 20;
 
-// The largest decodable image needs about 520 MiB of image data, so a longer
-// file is refused instead of being read into memory whole.
-constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
-
 // The whole file; no bytes (so ErrorNumber 1) when it is no regular file, is
 // too long, or a read fails.
 std::vector<std::uint8_t> ReadFileBytes(const std::string& filename) {

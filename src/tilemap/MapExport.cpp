@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapGeometry.h"
+#include "tilemap/PaletteMapDrawing.h"
 #include "tileset/PaletteColours.h"
 #include "tileset/PaletteView.h"
 
@@ -27,7 +28,7 @@ constexpr std::int32_t ExportFlags = 0x2 | 0x800 | 0x4;
 
 QImage IndexedMapImage(frmMain& form)
 {
-    const MapShape shape{MapWidthCells(form), MapHeightCells(form), form.Is4BPP()};
+    const MapShape shape = MapShapeOf(form);
     const std::vector<std::uint8_t> paletteSlots = MapPaletteSlots(form.Palette->tileSet(), form.State.TileMapBytes, shape);
     QImage image(shape.widthCells * kCellPixels, shape.heightCells * kCellPixels, QImage::Format_Indexed8);
     const auto width = static_cast<std::size_t>(image.width());

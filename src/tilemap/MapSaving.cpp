@@ -86,10 +86,10 @@ std::size_t ExtraByteCount(const frmMain& form)
 // device, which the replacement would swap for a regular file.
 bool WriteMapFile(const QString& path, const std::vector<std::uint8_t>& map, const std::vector<std::uint8_t>& pad)
 {
-    if (ExaminePath(QFile::encodeName(path).toStdString()) == PathKind::Other)
+    const PathKind target = ExaminePath(QFile::encodeName(path).toStdString());
+    if (target == PathKind::Other)
         return false;
-    const QFileInfo target(path);
-    if (target.exists() && !target.isWritable())
+    if (target == PathKind::Regular && !QFileInfo(path).isWritable())
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -146,6 +146,13 @@ void txtExtraBytes_LostFocus(frmMain& form)
 {
     if (form.txtExtraBytes->text().isEmpty())
         form.txtExtraBytes->setText(QStringLiteral("0"));
+}
+
+bool SaveMapNow(frmMain& form)
+{
+    form.State.TileMapSaved = false;
+    mnuSaveTileMap_Click(form);
+    return form.State.TileMapSaved;
 }
 
 }  // namespace quil

@@ -8,6 +8,10 @@ class frmMain;
 // bytes when chkExtraBytes is ticked) and sets TileMapSaved on success.
 void mnuSaveTileMap_Click(frmMain& form);
 
+// Runs the save command for a question that offered it; whether the map
+// was saved (the user may cancel the dialog, or the write may fail).
+bool SaveMapNow(frmMain& form);
+
 // txtExtraBytes: only digits and backspace may be typed; a pasted text keeps
 // only its digits; an empty box becomes "0" when the focus leaves it.
 int txtExtraBytes_KeyPress(int keyAscii);

@@ -11,18 +11,14 @@
 
 namespace quil {
 
-namespace {
-
-MapShape ShapeOf(const frmMain& form)
+MapShape MapShapeOf(const frmMain& form)
 {
     return {MapWidthCells(form), MapHeightCells(form), form.Is4BPP()};
 }
 
-}  // namespace
-
 void DrawMapInPaletteColours(frmMain& form)
 {
-    const MapShape shape = ShapeOf(form);
+    const MapShape shape = MapShapeOf(form);
     const std::vector<std::uint8_t>& bytes = form.State.TileMapBytes;
     const std::uint16_t used = UsedBanks(bytes, shape);
     std::array<ConstPixelRows, kBankColours> banks{};
@@ -37,7 +33,7 @@ void DrawMapInPaletteColours(frmMain& form)
 void DrawMapInTileSetColours(frmMain& form)
 {
     const QImage& tileSet = form.Palette->ownPicture();
-    quil::DrawMapInTileSetColours(ReadableRows(tileSet), form.State.TileMapBytes, ShapeOf(form),
+    quil::DrawMapInTileSetColours(ReadableRows(tileSet), form.State.TileMapBytes, MapShapeOf(form),
                                   form.picTileSet->backgroundColor().rgb(), WritableRows(form.picTileMap->image()));
     form.picTileMap->refresh();
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "palette/MapColouring.h"
+
 namespace quil {
 
 class frmMain;
+
+// The map's size in cells and the colour mode, as the colouring takes them.
+MapShape MapShapeOf(const frmMain& form);
 
 // The map drawn from TileMapBytes in the palette colours of each cell, as
 // the console shows it. Only while the palette colours view is on.

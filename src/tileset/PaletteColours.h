@@ -2,7 +2,6 @@
 
 #include "palette/ConsolePalette.h"
 #include "palette/IndexedImage.h"
-#include "palette/MapColouring.h"
 
 #include <QImage>
 

@@ -58,11 +58,8 @@ void RedrawPreview(frmMain& form, const QImage& tileSet)
     const int tile = LabelTile(form);
     if (tile >= TileCount(form)) return;
     const TileBlock block = TileBlockOf(form, tile);
-    const bool horizontal = form.chkFlipH->isChecked();
-    const bool vertical = form.chkFlipV->isChecked();
-    StretchCopy(form.picSelected->image(), horizontal ? kCellPixels - 1 : 0, vertical ? kCellPixels - 1 : 0,
-                horizontal ? -kCellPixels : kCellPixels, vertical ? -kCellPixels : kCellPixels, tileSet, block.x,
-                block.y, kCellPixels, kCellPixels);
+    CellCopy(WritableRows(form.picSelected->image()), 0, 0, ReadableRows(tileSet), block.x, block.y,
+             form.chkFlipH->isChecked(), form.chkFlipV->isChecked());
     form.picSelected->refresh();
     picSelected_Click(form);
 }

@@ -2,21 +2,15 @@
 
 #include "palette/GifColours.h"
 
-#include <QFile>
-
 #include <cstring>
 
 namespace quil {
 
 namespace {
 
-std::optional<IndexedImage> IndicesOfGif(const QImage& image, const QString& path)
+std::optional<IndexedImage> IndicesOfGif(const QImage& image, std::span<const std::uint8_t> gifFile)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    const std::optional<GifColourTable> table = GifFirstImageColourTable(
-        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+    const std::optional<GifColourTable> table = GifFirstImageColourTable(gifFile);
     if (!table) return std::nullopt;
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     std::optional<std::vector<std::uint8_t>> indices =
@@ -28,11 +22,12 @@ std::optional<IndexedImage> IndicesOfGif(const QImage& image, const QString& pat
 
 }  // namespace
 
-std::optional<IndexedImage> IndicesOfQtImage(const QImage& image, const QString& path)
+std::optional<IndexedImage> IndicesOfQtImage(const QImage& image, std::span<const std::uint8_t> gifFile)
 {
     const QImage::Format format = image.format();
     if (format != QImage::Format_Indexed8 && format != QImage::Format_Mono && format != QImage::Format_MonoLSB) {
-        return IndicesOfGif(image, path);
+        if (gifFile.empty()) return std::nullopt;
+        return IndicesOfGif(image, gifFile);
     }
     const QImage indexed = image.convertToFormat(QImage::Format_Indexed8);
     IndexedImage result;

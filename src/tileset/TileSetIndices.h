@@ -6,14 +6,15 @@
 #include <QImage>
 
 #include <optional>
+#include <span>
 
 namespace quil {
 
-// The colour indices of an image Qt read from the file at `path`, with its
-// colour table: as Qt gives them for a 1- or 8-bit indexed picture, or, for
-// a GIF (which Qt gives in 32-bit colour), found by each pixel's colour in
-// the file's table. Nothing for any other kind of image.
-std::optional<IndexedImage> IndicesOfQtImage(const QImage& image, const QString& path);
+// The colour indices of an image Qt read, with its colour table: as Qt gives
+// them for a 1- or 8-bit indexed picture, or, for a GIF (which Qt gives in
+// 32-bit colour), found by each pixel's colour in the table of the GIF
+// file's bytes. Nothing for any other kind of image, or without those bytes.
+std::optional<IndexedImage> IndicesOfQtImage(const QImage& image, std::span<const std::uint8_t> gifFile);
 
 // Keeps what the PNG loader hands out for a palette image.
 class PngIndexCapture : public PaletteIndexSink {

@@ -49,9 +49,7 @@ bool OfferToSaveMap(frmMain& form)
     if (state.LastAnswer != AnswerYes) {
         return true;
     }
-    state.TileMapSaved = false;
-    mnuSaveTileMap_Click(form);
-    if (state.TileMapSaved) {
+    if (SaveMapNow(form)) {
         return true;
     }
     state.LastAnswer = MsgBox(&form,

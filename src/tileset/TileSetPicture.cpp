@@ -14,10 +14,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quil {
 
 namespace {
+
+// A GIF's first image, with the colour table it uses, lies near the start
+// of the file; no more than this is read to find it.
+constexpr std::size_t kMaxGifTableReach = std::size_t{64} << 20;
 
 bool LoadPng(frmMain& form, const QString& path, TileSetSize probed)
 {
@@ -69,7 +74,12 @@ bool LoadWithQt(frmMain& form, const QString& path, TileSetKind kind, TileSetSiz
         return false;
     }
     form.picTileSet->setPicture(image);
-    form.Palette->setTileSet(IndicesOfQtImage(image, path), form.picTileSet->image());
+    // A GIF's colour indices come from its file's colour table, read through
+    // the same opened file.
+    const std::vector<std::uint8_t> gifFile =
+        kind == TileSetKind::Gif ? opened->ReadUpTo(kMaxGifTableReach).value_or(std::vector<std::uint8_t>{})
+                                 : std::vector<std::uint8_t>{};
+    form.Palette->setTileSet(IndicesOfQtImage(image, gifFile), form.picTileSet->image());
     return true;
 }
 

@@ -16,9 +16,6 @@ namespace quil {
 
 namespace {
 
-// More than the loader would read of a file.
-constexpr std::size_t kMaxInputBytes = std::size_t{1} << 30;
-
 const char* ErrorMeaning(std::int32_t error) {
     switch (error) {
     case PngBadSignature: return "not a PNG signature";
@@ -85,7 +82,7 @@ std::optional<PngDecodeOptions> ParsePngDecodeArguments(const std::vector<std::s
 
 int RunPngDecode(const PngDecodeOptions& options, std::ostream& messages) {
     const std::optional<RegularFile> file = RegularFile::Open(options.input);
-    const std::optional<std::vector<std::uint8_t>> read = file ? file->ReadUpTo(kMaxInputBytes) : std::nullopt;
+    const std::optional<std::vector<std::uint8_t>> read = file ? file->ReadUpTo(kMaxFileBytes) : std::nullopt;
     if (!read) {
         messages << "png-decode: cannot read " << options.input << " as a regular file\n";
         return 1;
