@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -234,23 +235,38 @@ void BM_Libdeflate(benchmark::State& state)
     describe(state, s);
 }
 
-// One iteration decodes the stream with each decoder in turn; the counters
-// are quil's time over each peer's, the best of each kept.
+// One iteration decodes the stream with each decoder, each into its own
+// output, in an order that rotates from one iteration to the next, so that no
+// decoder always finds the caches as the same other one left them. The
+// counters are quil's time over each peer's, the best of each kept.
 void BM_QuilVsPeers(benchmark::State& state)
 {
     const Stream& s = streamOf(state);
     quil::Inflater inflater;
-    Bytes output(s.original.size());
+    Bytes zlibOutput(s.original.size());
+    Bytes libdeflateOutput(s.original.size());
     libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
     double quilBest = 1e9, zlibBest = 1e9, libdeflateBest = 1e9;
+    const std::function<bool()> decoders[] = {
+        [&] { return quil::bench::TimedBest(quilBest, [&] { return quilInflate(inflater, s); }); },
+        [&] { return quil::bench::TimedBest(zlibBest, [&] { return zlibInflate(s, zlibOutput); }); },
+        [&] {
+            return quil::bench::TimedBest(libdeflateBest,
+                                          [&] { return libdeflateInflate(decompressor, s, libdeflateOutput); });
+        },
+    };
+    std::size_t first = 0;
     for (auto _ : state) {
-        const bool ok = quil::bench::TimedBest(quilBest, [&] { return quilInflate(inflater, s); }) &&
-                        quil::bench::TimedBest(zlibBest, [&] { return zlibInflate(s, output); }) &&
-                        quil::bench::TimedBest(libdeflateBest, [&] { return libdeflateInflate(decompressor, s, output); });
+        bool ok = true;
+        for (std::size_t i = 0; i < std::size(decoders); ++i)
+            ok = decoders[(first + i) % std::size(decoders)]() && ok;
+        first = (first + 1) % std::size(decoders);
         if (!ok)
             state.SkipWithError("a decoder failed");
     }
     libdeflate_free_decompressor(decompressor);
+    state.counters["quil_us"] = quilBest * 1e6;
+    state.counters["libdeflate_us"] = libdeflateBest * 1e6;
     state.counters["vs_zlib"] = quilBest / zlibBest;
     state.counters["vs_libdeflate"] = quilBest / libdeflateBest;
     state.counters["ratio"] = static_cast<double>(s.original.size()) / s.compressed.size();
