@@ -1,5 +1,6 @@
 #include "InflateHuffmanBlock.h"
 
+#include <array>
 #include <cstring>
 
 #include "InflateSymbols.h"
@@ -12,7 +13,7 @@ using Table = HuffmanDecodeTable;
 
 // A fast match copy writes up to 32 bytes for the shortest match, and at
 // most 15 past the end of a longer one.
-constexpr std::size_t kMatchOvershoot = 32 - 3;
+constexpr std::size_t kMatchOvershoot = 32 - 1;
 
 // The fast loop runs while the word refills of a pass, and three literals or
 // the longest match with its overshoot, fit without any further check. Each
@@ -52,6 +53,44 @@ void copy16(std::uint8_t* to, const std::uint8_t* from)
     std::memcpy(to, chunk, sizeof chunk);
 }
 
+void store16(std::uint8_t* to, const std::uint8_t (&chunk)[16]) { std::memcpy(to, chunk, sizeof chunk); }
+
+// Distances below this repeat a pattern short enough for two chunks to hold.
+constexpr std::uint32_t kShortPeriod = 32;
+
+struct PeriodSteps {
+    std::uint8_t back;    // the first multiple of the distance of at least 32
+    std::uint8_t stride;  // the last multiple of the distance of at most 32
+};
+
+constexpr std::array<PeriodSteps, kShortPeriod> makePeriodSteps()
+{
+    std::array<PeriodSteps, kShortPeriod> steps{};
+    for (std::uint32_t d = 1; d < kShortPeriod; ++d)
+        steps[d] = {static_cast<std::uint8_t>((kShortPeriod + d - 1) / d * d),
+                    static_cast<std::uint8_t>(kShortPeriod / d * d)};
+    return steps;
+}
+
+constexpr auto kPeriodSteps = makePeriodSteps();
+
+// The rest of a match longer than its first 32 bytes, whose distance is
+// short: the output repeats with that period, so the same 32 bytes of it
+// are stored again at every multiple of it up to 32, with no load of a byte
+// just stored.
+void repeatShortPeriod(std::uint8_t* to, const std::uint8_t* stop, std::uint32_t distance)
+{
+    const PeriodSteps steps = kPeriodSteps[distance];
+    std::uint8_t low[16], high[16];
+    std::memcpy(low, to - steps.back, sizeof low);
+    std::memcpy(high, to - steps.back + 16, sizeof high);
+    do {
+        store16(to, low);
+        store16(to + 16, high);
+        to += steps.stride;
+    } while (to < stop);
+}
+
 // The rest of a match longer than its first words, 16 bytes at a time. A far
 // source was written long enough ago that one wide load of it does not wait
 // for the stores that wrote it; a near one is read a word at a time. Only
@@ -65,6 +104,10 @@ void copyMatchTail(std::uint8_t* to, const std::uint8_t* from, const std::uint8_
             to += 16;
             from += 16;
         } while (to < stop);
+        return;
+    }
+    if (distance < kShortPeriod) {
+        repeatShortPeriod(to, stop, distance);
         return;
     }
     do {
