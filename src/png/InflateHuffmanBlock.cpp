@@ -1,11 +1,15 @@
 #include "InflateHuffmanBlock.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "InflateSymbols.h"
 
 namespace quil {
+
+// Words are read and written as little-endian numbers.
+static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
@@ -118,6 +122,29 @@ void copyMatchTail(std::uint8_t* to, const std::uint8_t* from, const std::uint8_
     } while (to < stop);
 }
 
+// A period under 8 bytes fits a word: its bytes, read as the low bytes of a
+// word, are spread over the whole word by one multiplication, and the word is
+// stored again at every multiple of the period up to 8.
+struct NearPeriod {
+    std::uint64_t mask;
+    std::uint64_t spread;
+    std::uint32_t step;
+};
+
+constexpr std::array<NearPeriod, 8> makeNearPeriods()
+{
+    std::array<NearPeriod, 8> periods{};
+    for (std::uint32_t d = 1; d < 8; ++d) {
+        std::uint64_t spread = 0;
+        for (std::uint32_t shift = 0; shift < 64; shift += 8 * d)
+            spread |= std::uint64_t{1} << shift;
+        periods[d] = {(std::uint64_t{1} << (8 * d)) - 1, spread, 8 / d * d};
+    }
+    return periods;
+}
+
+constexpr auto kNearPeriods = makeNearPeriods();
+
 // Copies a match of `length` bytes from `distance` back; may write up to
 // kMatchOvershoot bytes past its end. Most matches are short, so the first
 // words are written unconditionally and the loop's exit seldom mispredicts.
@@ -136,28 +163,17 @@ void copyMatchFast(std::uint8_t* to, std::uint32_t distance, std::uint32_t lengt
         from += 32;
         if (to < stop)
             copyMatchTail(to, from, stop, distance);
-    } else if (distance == 1) {
-        const std::uint64_t run = to[-1] * std::uint64_t{0x0101010101010101};
-        store64(to, run);
-        store64(to + 8, run);
-        store64(to + 16, run);
-        store64(to + 24, run);
-        to += 32;
-        while (to < stop) {
-            store64(to, run);
-            to += 8;
-        }
     } else {
-        // The first `distance` bytes of each word are final; the rest are
-        // rewritten by the next word.
-        store64(to, load64(to - distance));
-        to += distance;
-        store64(to, load64(to - distance));
-        to += distance;
-        do {
-            store64(to, load64(to - distance));
-            to += distance;
-        } while (to < stop);
+        const NearPeriod& period = kNearPeriods[distance];
+        const std::uint64_t word = (load64(to - distance) & period.mask) * period.spread;
+        store64(to, word);
+        to += period.step;
+        store64(to, word);
+        to += period.step;
+        while (to < stop) {
+            store64(to, word);
+            to += period.step;
+        }
     }
 }
 
