@@ -1,6 +1,7 @@
 #include "HuffmanDecodeTable.h"
 
 #include <array>
+#include <cstring>
 
 namespace quil {
 
@@ -25,6 +26,14 @@ void replicate(std::uint32_t* slots, unsigned span, unsigned start, unsigned len
 {
     for (unsigned i = start; i < span; i += 1u << length)
         slots[i] = entry;
+}
+
+// A symbol's entry for a code of the given length: the symbol's value and
+// flags, its code length and the bits it takes with its extra bits.
+std::uint32_t entryFor(std::uint32_t symbolEntry, unsigned length)
+{
+    const std::uint32_t extra = (symbolEntry >> 8) & 0xF;
+    return (symbolEntry & ~0xF00u) | (length << 8) | (length + extra);
 }
 
 }  // namespace
@@ -65,7 +74,6 @@ bool HuffmanDecodeTable::build(const std::uint8_t* lengths, unsigned symbolCount
                               (incomplete == Incomplete::SingleCodeOrEmpty && codes == 0);
         if (!accepted)
             return false;
-        replicate(entries_.data(), rootSpan, 0, 0, kNoCode);
     }
 
     // Symbols in canonical order: by code length, then by symbol.
@@ -77,42 +85,50 @@ bool HuffmanDecodeTable::build(const std::uint8_t* lengths, unsigned symbolCount
         if (lengths[s] != 0)
             sorted[offset[lengths[s]]++] = static_cast<std::uint16_t>(s);
 
-    std::array<unsigned, kMaxCodeLength + 1> remaining = count;
+    // Codes of each length up to rootBits are set in a table of as many
+    // bits, which is then doubled by a copy for the next length; so every
+    // code fills the slots of the longer bit patterns that start with it.
+    std::uint32_t* const slots = entries_.data();
+    slots[0] = kNoCode;
+    unsigned filled = 1;
     unsigned code = 0;
+    unsigned index = 0;
+    unsigned length = 1;
+    for (; length <= rootBits_; ++length) {
+        std::memcpy(slots + filled, slots, filled * sizeof *slots);
+        filled *= 2;
+        for (unsigned n = 0; n < count[length]; ++n, ++code)
+            slots[reverseBits(code, length)] = entryFor(symbolEntries[sorted[index++]], length);
+        code <<= 1;
+    }
+
+    std::array<unsigned, kMaxCodeLength + 1> remaining = count;
     unsigned nextSubTable = rootSpan;
     unsigned subPrefix = rootSpan;  // no sub-table open yet
     unsigned subStart = 0;
     unsigned subBits = 0;
-    unsigned index = 0;
-    for (unsigned length = 1; length <= maxLength; ++length) {
+    for (; length <= maxLength; ++length) {
         for (unsigned n = 0; n < count[length]; ++n, ++code) {
-            const std::uint32_t symbolEntry = symbolEntries[sorted[index++]];
-            const std::uint32_t extra = (symbolEntry >> 8) & 0xF;
-            const std::uint32_t entry = (symbolEntry & ~0xF00u) | (length << 8) | (length + extra);
+            const std::uint32_t entry = entryFor(symbolEntries[sorted[index++]], length);
             const unsigned reversed = reverseBits(code, length);
-            if (length <= rootBits_) {
-                replicate(entries_.data(), rootSpan, reversed, length, entry);
-            } else {
-                const unsigned prefix = reversed & (rootSpan - 1);
-                if (prefix != subPrefix) {
-                    // Widen the sub-table until the codes sharing this prefix fill it.
-                    subBits = length - rootBits_;
-                    int room = 1 << subBits;
-                    while (subBits + rootBits_ < maxLength) {
-                        room -= static_cast<int>(remaining[subBits + rootBits_]);
-                        if (room <= 0)
-                            break;
-                        ++subBits;
-                        room <<= 1;
-                    }
-                    subPrefix = prefix;
-                    subStart = nextSubTable;
-                    nextSubTable += 1u << subBits;
-                    entries_[prefix] = (subStart << 16) | (subBits << 8) | kSubTable;
+            const unsigned prefix = reversed & (rootSpan - 1);
+            if (prefix != subPrefix) {
+                // Widen the sub-table until the codes sharing this prefix fill it.
+                subBits = length - rootBits_;
+                int room = 1 << subBits;
+                while (subBits + rootBits_ < maxLength) {
+                    room -= static_cast<int>(remaining[subBits + rootBits_]);
+                    if (room <= 0)
+                        break;
+                    ++subBits;
+                    room <<= 1;
                 }
-                replicate(entries_.data() + subStart, 1u << subBits, reversed >> rootBits_,
-                          length - rootBits_, entry);
+                subPrefix = prefix;
+                subStart = nextSubTable;
+                nextSubTable += 1u << subBits;
+                slots[prefix] = (subStart << 16) | (subBits << 8) | kSubTable;
             }
+            replicate(slots + subStart, 1u << subBits, reversed >> rootBits_, length - rootBits_, entry);
             --remaining[length];
         }
         code <<= 1;
