@@ -200,11 +200,12 @@ std::uint32_t valueWithExtra(std::uint32_t entry, std::uint64_t before)
 enum class FastEnd { NearAnEnd, EndOfBlock, BadData };
 
 // Decodes while input and output are far from their ends, with no check
-// but the distance's. Each pass starts just after a refill, with at least 56
-// buffered bits and the main-table entry of the next code looked up, so that
-// the lookup's latency overlaps the previous copy; a pass refills at most
-// twice and writes at most three literals, or two and a match with its
-// overshoot.
+// but the distance's. Each pass starts just after a refill, with the
+// main-table entry of the next code looked up, so that the lookup's latency
+// overlaps the previous copy. A refill loads a whole word: the buffer then
+// holds 64 bits of input, of which 56 or more are counted, and the bits above
+// the count are the input's next ones. A pass refills at most twice and
+// writes at most three literals, or two and a match with its overshoot.
 //
 // Only the low byte of bitCount counts: each entry's low byte is the number
 // of bits it takes, so the whole entry is subtracted (a borrow never leaves
@@ -222,6 +223,7 @@ FastEnd decodeFast(InflateBitReader& reader, std::uint8_t*& outCursor, std::uint
     std::uint64_t buffer = start.buffer;
     unsigned bitCount = start.bitCount;
     constexpr std::uint64_t kMainMask = (1u << kLiteralLengthRootBits) - 1;
+    constexpr std::uint64_t kDistanceMask = (1u << kDistanceRootBits) - 1;
 
     const auto refill = [&] {
         std::uint64_t word;
@@ -254,9 +256,10 @@ FastEnd decodeFast(InflateBitReader& reader, std::uint8_t*& outCursor, std::uint
         // are read from.
         std::uint64_t before = buffer;
         drop(entry);
+        std::uint32_t distanceEntry;
         if (entry & Table::kLiteral) {
             // Three literals of at most 11 bits and the next lookup fit in
-            // the 56 bits, as do two, a length and a distance lookup.
+            // the 56 counted bits.
             *out++ = static_cast<std::uint8_t>(Table::value(entry));
             entry = literalLengths[buffer & kMainMask];
             before = buffer;
@@ -273,6 +276,13 @@ FastEnd decodeFast(InflateBitReader& reader, std::uint8_t*& outCursor, std::uint
                     continue;
                 }
             }
+            // One or two literals and a length of the main table take at
+            // most 11 + 11 + 16 of the 64 bits, which leaves the distance
+            // lookup its 10 before the refill that the match needs.
+            distanceEntry = distances[buffer & kDistanceMask];
+            refill();
+        } else {
+            distanceEntry = distances[buffer & kDistanceMask];
         }
         if (entry & Table::kExceptional) {
             if (!(entry & Table::kSubTable))
@@ -288,17 +298,15 @@ FastEnd decodeFast(InflateBitReader& reader, std::uint8_t*& outCursor, std::uint
             }
             if (entry & Table::kExceptional)
                 return finish(entry & Table::kEndOfBlock ? FastEnd::EndOfBlock : FastEnd::BadData);
+            distanceEntry = distances[buffer & kDistanceMask];
         }
-        // Two literals and a length with its extra bits take at most
-        // 11 + 11 + 15 + 5 = 42 of the 56 bits and leave the distance lookup's
-        // 10 (a distance sub-table's 15 are read after the refill). After it a
-        // distance takes at most 15 + 14 = 29 bits, and the next lookup reads
-        // 11 of the 64 that the refill loaded.
+        // Since the last refill, a length with its extra bits has taken at
+        // most 15 + 5 = 20 of the 64 bits; a distance takes at most
+        // 15 + 14 = 29 more, and the next lookup reads 11: 60 in all, with at
+        // least 56 - 49 counted.
         const std::uint32_t length = valueWithExtra(entry, before);
         // A missing distance code reads as distance 0, which the one range
         // check below refuses along with distances reaching before the output.
-        std::uint32_t distanceEntry = distances[buffer & ((1u << kDistanceRootBits) - 1)];
-        refill();
         if (distanceEntry & Table::kSubTable)
             distanceEntry = subEntry(distances, kDistanceRootBits, distanceEntry);
         before = buffer;
