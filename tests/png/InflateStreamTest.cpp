@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -189,6 +190,63 @@ TEST(InflateMatches, DistanceCodes30And31ReachBeyond32K)
         EXPECT_EQ(outcome.result, InflateOK);
         EXPECT_EQ(outcome.data, expected);
     }
+}
+
+// Code lengths 1, 2, ..., 14, 15, 15: a complete code with two of the
+// longest codes, given to the symbols listed in that order.
+std::vector<std::uint8_t> chainOfLengths(const std::vector<unsigned>& symbols, std::size_t symbolCount)
+{
+    std::vector<std::uint8_t> lengths(symbolCount, 0);
+    for (std::size_t i = 0; i < symbols.size(); ++i)
+        lengths[symbols[i]] = static_cast<std::uint8_t>(std::min<std::size_t>(i + 1, 15));
+    return lengths;
+}
+
+// The most bits a match can take between refills: a 15-bit length code with
+// 5 extra bits and a 15-bit distance code with 14, after none, one or two
+// literals of the longest code the main table holds, repeated far from
+// the ends of input and output.
+TEST(InflateMatches, LongestCodesWithTheMostExtraBits)
+{
+    // Literal 'a' has the 1-bit code, 'e' the 5-bit and 'x' the 11-bit one; length symbol
+    // 284 and the end of the block have the 15-bit codes.
+    std::vector<unsigned> literalOrder{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'x',
+                                       'k', 'l', 'm', 284, 256};
+    // Distance code 30 has one of the 15-bit codes.
+    std::vector<unsigned> distanceOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30, 29};
+    const auto literalLengths = chainOfLengths(literalOrder, 286);
+    const auto distanceLengths = chainOfLengths(distanceOrder, 31);
+    const test::DeflateCode literals(literalLengths);
+    const test::DeflateCode distances(distanceLengths);
+
+    DeflateWriter writer;
+    writer.blockHeader(true, 2);
+    writer.dynamicHeader(literalLengths, distanceLengths);
+    Bytes expected;
+    for (int i = 0; i < 40000; ++i) {
+        const unsigned literal = "aabacabadabacabe"[i % 16];
+        writer.symbol(literals, literal);
+        expected.push_back(static_cast<std::uint8_t>(literal));
+    }
+    for (int round = 0; round < 300; ++round) {
+        for (int n = 0; n < round % 3; ++n) {
+            writer.symbol(literals, 'x');
+            expected.push_back('x');
+        }
+        const unsigned lengthExtra = round % 32;   // lengths 227-258
+        const unsigned distanceExtra = 7000 + round;  // distances from 32769 + 7000
+        writer.symbol(literals, 284);
+        writer.bits(lengthExtra, 5);
+        writer.symbol(distances, 30);
+        writer.bits(distanceExtra, 14);
+        const std::size_t from = expected.size() - (32769 + distanceExtra);
+        for (unsigned k = 0; k < 227 + lengthExtra; ++k)
+            expected.push_back(expected[from + k]);
+    }
+    writer.symbol(literals, 256);
+    const Outcome outcome = inflate(writer.finish(), static_cast<std::int32_t>(expected.size()));
+    EXPECT_EQ(outcome.result, InflateOK);
+    EXPECT_EQ(outcome.data, expected);
 }
 
 TEST(InflateMatches, Deflate64LengthsSwitchChangesSymbol285)
