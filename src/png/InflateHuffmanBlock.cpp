@@ -6,6 +6,15 @@
 
 #include "InflateSymbols.h"
 
+// x86-64 processors with BMI2 get a build of the fast loop of their own, chosen
+// when the first block is decoded; a build for the tests of the portable loop
+// leaves it out.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(QUIL_INFLATE_PORTABLE_ONLY)
+#define QUIL_INFLATE_BMI2 1
+#else
+#define QUIL_INFLATE_BMI2 0
+#endif
+
 namespace quil {
 
 // Words are read and written as little-endian numbers.
@@ -148,7 +157,7 @@ constexpr auto kNearPeriods = makeNearPeriods();
 // Copies a match of `length` bytes from `distance` back; may write up to
 // kMatchOvershoot bytes past its end. Most matches are short, so the first
 // words are written unconditionally and the loop's exit seldom mispredicts.
-void copyMatchFast(std::uint8_t* to, std::uint32_t distance, std::uint32_t length)
+[[gnu::always_inline]] inline void copyMatchFast(std::uint8_t* to, std::uint32_t distance, std::uint32_t length)
 {
     std::uint8_t* const stop = to + length;
     if (distance >= 8) {
@@ -210,8 +219,10 @@ enum class FastEnd { NearAnEnd, EndOfBlock, BadData };
 // Only the low byte of bitCount counts: each entry's low byte is the number
 // of bits it takes, so the whole entry is subtracted (a borrow never leaves
 // the low byte while the buffer holds those bits).
-FastEnd decodeFast(InflateBitReader& reader, std::uint8_t*& outCursor, std::uint8_t* outBegin,
-                   std::uint8_t* outEnd, const std::uint32_t* literalLengths, const std::uint32_t* distances)
+[[gnu::always_inline]] inline FastEnd decodeFastLoop(InflateBitReader& reader, std::uint8_t*& outCursor,
+                                                     std::uint8_t* outBegin, std::uint8_t* outEnd,
+                                                     const std::uint32_t* literalLengths,
+                                                     const std::uint32_t* distances)
 {
     std::uint8_t* out = outCursor;
     if (reader.bytesLeft() < kFastInputMargin || static_cast<std::size_t>(outEnd - out) < kFastOutputMargin)
@@ -325,6 +336,39 @@ FastEnd decodeFast(InflateBitReader& reader, std::uint8_t*& outCursor, std::uint
     return finish(FastEnd::NearAnEnd);
 }
 
+using FastDecoder = FastEnd (*)(InflateBitReader&, std::uint8_t*&, std::uint8_t*, std::uint8_t*,
+                                const std::uint32_t*, const std::uint32_t*);
+
+FastEnd decodeFastPortable(InflateBitReader& reader, std::uint8_t*& out, std::uint8_t* outBegin,
+                           std::uint8_t* outEnd, const std::uint32_t* literalLengths,
+                           const std::uint32_t* distances)
+{
+    return decodeFastLoop(reader, out, outBegin, outEnd, literalLengths, distances);
+}
+
+#if QUIL_INFLATE_BMI2
+// The same loop built for processors with BMI2, whose shifts by a register
+// and bit-field extracts take one instruction each; the code is the same
+// C++, only the compiler's choice of instructions differs.
+[[gnu::target("bmi2")]] FastEnd decodeFastBmi2(InflateBitReader& reader, std::uint8_t*& out,
+                                               std::uint8_t* outBegin, std::uint8_t* outEnd,
+                                               const std::uint32_t* literalLengths,
+                                               const std::uint32_t* distances)
+{
+    return decodeFastLoop(reader, out, outBegin, outEnd, literalLengths, distances);
+}
+#endif
+
+FastDecoder fastestDecoderHere()
+{
+#if QUIL_INFLATE_BMI2
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("bmi2"))
+        return decodeFastBmi2;
+#endif
+    return decodeFastPortable;
+}
+
 }  // namespace
 
 BlockEnd decodeHuffmanBlock(InflateBitReader& reader, InflateOutput& output,
@@ -342,6 +386,7 @@ BlockEnd decodeHuffmanBlock(InflateBitReader& reader, InflateOutput& output,
         return end;
     };
 
+    static const FastDecoder decodeFast = fastestDecoderHere();
     for (;;) {
         if (!deflate64Lengths) {
             const FastEnd end =
