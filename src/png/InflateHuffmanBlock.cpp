@@ -202,7 +202,7 @@ std::uint32_t lookupDistance(const std::uint32_t* entries, std::uint64_t bits)
 // the one every shift by a register makes.
 std::uint32_t valueWithExtra(std::uint32_t entry, std::uint64_t before)
 {
-    const std::uint64_t taken = before & ((std::uint64_t{1} << (entry & 63)) - 1);
+    const std::uint64_t taken = before & ~(~std::uint64_t{0} << (entry & 63));
     return Table::value(entry) + static_cast<std::uint32_t>(taken >> ((entry >> 8) & 63));
 }
 
@@ -350,7 +350,7 @@ FastEnd decodeFastPortable(InflateBitReader& reader, std::uint8_t*& out, std::ui
 // The same loop built for processors with BMI2, whose shifts by a register
 // and bit-field extracts take one instruction each; the code is the same
 // C++, only the compiler's choice of instructions differs.
-[[gnu::target("bmi2")]] FastEnd decodeFastBmi2(InflateBitReader& reader, std::uint8_t*& out,
+[[gnu::target("bmi,bmi2")]] FastEnd decodeFastBmi2(InflateBitReader& reader, std::uint8_t*& out,
                                                std::uint8_t* outBegin, std::uint8_t* outEnd,
                                                const std::uint32_t* literalLengths,
                                                const std::uint32_t* distances)
@@ -363,7 +363,7 @@ FastDecoder fastestDecoderHere()
 {
 #if QUIL_INFLATE_BMI2
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("bmi2"))
+    if (__builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2"))
         return decodeFastBmi2;
 #endif
     return decodeFastPortable;
