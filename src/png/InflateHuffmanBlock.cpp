@@ -6,9 +6,9 @@
 
 #include "InflateSymbols.h"
 
-// x86-64 processors with BMI2 get a build of the fast loop of their own, chosen
-// when the first block is decoded; a build for the tests of the portable loop
-// leaves it out.
+// x86-64 processors with BMI1 and BMI2 get a build of the fast loop of their
+// own, chosen when the first block is decoded; a build for the tests of the
+// portable loop leaves it out.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(QUIL_INFLATE_PORTABLE_ONLY)
 #define QUIL_INFLATE_BMI2 1
 #else
@@ -24,8 +24,9 @@ namespace {
 
 using Table = HuffmanDecodeTable;
 
-// A fast match copy writes up to 32 bytes for the shortest match, and at
-// most 15 past the end of a longer one.
+// A fast match copy writes its first 32 bytes whole, and a short period's
+// two chunks reach 32 bytes past a point before the match's end: at most 31
+// bytes past it in all.
 constexpr std::size_t kMatchOvershoot = 32 - 1;
 
 // The fast loop runs while the word refills of a pass, and three literals or
@@ -199,7 +200,9 @@ std::uint32_t lookupDistance(const std::uint32_t* entries, std::uint64_t bits)
 // The base value of a length or distance entry plus its extra bits, read
 // from the buffer as it stood before the entry's bits were dropped. Such an
 // entry has no kind flags, so its code length shifts without a mask beyond
-// the one every shift by a register makes.
+// the one every shift by a register makes. The mask is written as the
+// and-not of a shifted all-ones word, a form the BMI build computes in one
+// instruction.
 std::uint32_t valueWithExtra(std::uint32_t entry, std::uint64_t before)
 {
     const std::uint64_t taken = before & ~(~std::uint64_t{0} << (entry & 63));
@@ -347,9 +350,9 @@ FastEnd decodeFastPortable(InflateBitReader& reader, std::uint8_t*& out, std::ui
 }
 
 #if QUIL_INFLATE_BMI2
-// The same loop built for processors with BMI2, whose shifts by a register
-// and bit-field extracts take one instruction each; the code is the same
-// C++, only the compiler's choice of instructions differs.
+// The same loop built for processors with BMI1 and BMI2, whose shifts by a
+// register, low-bit extracts and and-nots take one instruction each; the
+// code is the same C++, only the compiler's choice of instructions differs.
 [[gnu::target("bmi,bmi2")]] FastEnd decodeFastBmi2(InflateBitReader& reader, std::uint8_t*& out,
                                                std::uint8_t* outBegin, std::uint8_t* outEnd,
                                                const std::uint32_t* literalLengths,
