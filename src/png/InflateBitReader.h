@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace quil {
 
@@ -20,19 +19,10 @@ public:
     // Bytes of input not yet taken into the buffer.
     std::size_t bytesLeft() const { return static_cast<std::size_t>(end_ - next_); }
 
-    // Tops the buffer up to 56-63 bits: by one word while a whole word of
-    // input is left, else byte by byte, with zero bytes past the end of the
-    // input.
+    // Tops the buffer up to 56-63 bits, byte by byte, with zero bytes past
+    // the end of the input.
     void refill()
     {
-        if (bytesLeft() >= sizeof(std::uint64_t)) {
-            std::uint64_t word;
-            std::memcpy(&word, next_, sizeof word);
-            buffer_ |= word << bitCount_;
-            next_ += (63 - bitCount_) >> 3;
-            bitCount_ |= 56;
-            return;
-        }
         while (bitCount_ < 56) {
             std::uint64_t byte = 0;
             if (next_ != end_)
