@@ -2,7 +2,7 @@
 
 #include "app/frmMain.h"
 #include "platform/PictureArea.h"
-#include "tilemap/MapBytesResizing.h"
+#include "map/MapBytesResizing.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/bytes/MapFileFormat.h"

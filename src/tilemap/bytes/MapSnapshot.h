@@ -13,6 +13,9 @@ struct MapSnapshot {
     std::vector<std::uint8_t> bytes;
     std::int32_t width = 0;   // cells
     std::int32_t height = 0;  // cells
+    // The view's pixels of the rows holding cells without entries, which no
+    // redraw from the bytes can bring back.
+    std::vector<std::uint32_t> pixelsWithoutEntries;
 
     bool operator==(const MapSnapshot&) const = default;
 };

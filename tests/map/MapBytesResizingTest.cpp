@@ -1,4 +1,4 @@
-#include "tilemap/MapBytesResizing.h"
+#include "map/MapBytesResizing.h"
 
 #include <gtest/gtest.h>
 
