@@ -25,7 +25,7 @@ inline QImage PatternedTileSet(int side)
 // 1024-tile set, every palette and every flip, so every copy path is taken.
 inline void SetEveryLookMap(frmMain& form, int cells)
 {
-    form.picTileMap->setPictureSize(cells * kCellPixels, cells * kCellPixels);
+    form.Map.resize(cells, cells);
     auto& bytes = form.State.TileMapBytes;
     bytes.resize(static_cast<std::size_t>(cells) * static_cast<std::size_t>(cells) * 2);
     for (std::size_t k = 0; k < bytes.size() / 2; ++k) {

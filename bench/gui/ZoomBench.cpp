@@ -31,7 +31,7 @@ std::unique_ptr<quil::frmMain> MakeShownMapWindow(int zoom)
     auto form = std::make_unique<quil::frmMain>();
     form->picTileSet->setPicture(quil::bench::PatternedTileSet(256));
     quil::SetEditorEnabled(*form, true);
-    form->picTileMap->setPictureSize(kMapCells * quil::kCellPixels, kMapCells * quil::kCellPixels);
+    form->Map.resize(kMapCells, kMapCells);
     auto& bytes = form->State.TileMapBytes;
     bytes.assign(kMapCells * kMapCells * 2, 0);
     for (std::size_t k = 0; k < bytes.size() / 2; ++k)

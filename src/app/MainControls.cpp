@@ -88,7 +88,12 @@ std::vector<QAction*> AddedMenuItems(const frmMain& form)
                                form.mnuSepPalette, form.mnuPaletteColours,
                                form.mnuScreenblockOrder,
                                form.mnuRecent->menuAction(), form.mnuSepRecent,
-                               form.mnuSepClearRecent, form.mnuClearRecent};
+                               form.mnuSepClearRecent, form.mnuClearRecent,
+                               form.mnuToolPencil, form.mnuToolSelect, form.mnuToolFill, form.mnuSepTools,
+                               form.mnuCut, form.mnuCopy, form.mnuPaste, form.mnuDelete, form.mnuSelectAll,
+                               form.mnuSelectNone, form.mnuFlipBrushH, form.mnuFlipBrushV,
+                               form.mnuPaintWhat->menuAction(), form.mnuPaintAll, form.mnuPaintPalette,
+                               form.mnuPaintFlips, form.mnuSepEditTools, form.mnuShowTileUses};
     list.insert(list.end(), form.mnuRecentFile.begin(), form.mnuRecentFile.end());
     return list;
 }

@@ -1,6 +1,7 @@
 #include "app/SetEditorEnabled.h"
 
 #include "app/MainControls.h"
+#include "app/ToolMenus.h"
 #include "app/frmMain.h"
 
 #include <QAction>
@@ -30,6 +31,7 @@ void SetEditorEnabled(frmMain& form, bool enabled)
         form.mnuSaveTileMap->setVisible(false);
         form.mnuSep1->setVisible(false);
     }
+    UpdateToolCommands(form);
 }
 
 bool IsOwnEnabled(const QWidget& control)

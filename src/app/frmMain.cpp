@@ -6,11 +6,14 @@
 #include "app/ExitQuestion.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
+#include "app/MapStatus.h"
+#include "app/ToolMenus.h"
 #include "app/ShellHandlers.h"
 #include "app/ViewCommands.h"
 #include "app/WindowGeometryMemory.h"
 #include "app/frmAbout.h"
 #include "rompointer/frmRepoint.h"
+#include "tilemap/MapEditor.h"
 #include "tilemap/MapHistory.h"
 #include "tileset/PaletteColours.h"
 #include "tileset/PaletteView.h"
@@ -24,16 +27,22 @@
 namespace quil {
 
 frmMain::frmMain(QWidget* parent)
-    : QMainWindow(parent), History(std::make_unique<MapHistory>(*this)), Palette(std::make_unique<PaletteColours>())
+    : QMainWindow(parent),
+      History(std::make_unique<MapHistory>(*this)),
+      Palette(std::make_unique<PaletteColours>()),
+      Editor(std::make_unique<MapEditor>(*this))
 {
     setObjectName(QStringLiteral("frmMain"));
     BuildMainMenus(*this);
+    BuildToolMenus(*this);
+    Status = std::make_unique<MapStatus>(*this);
     BuildMainLayout(*this);
     WireTileSetHandlers(*this);
     WireTileMapHandlers(*this);
     WireShellHandlers(*this);
     WireDesktopHandlers(*this);
     WireViewHandlers(*this);
+    WireToolMenus(*this);
     load();
 }
 

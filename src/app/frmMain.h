@@ -2,6 +2,7 @@
 
 #include "app/EditorState.h"
 #include "desktop/RecentList.h"
+#include "map/MapDocument.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -16,6 +17,8 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QStatusBar;
+class QToolBar;
 
 namespace quil {
 
@@ -23,7 +26,9 @@ class OutlineShape;
 class PaletteColours;
 class PictureArea;
 class ScrollBar;
+class MapEditor;
 class MapHistory;
+class MapStatus;
 class TextBox;
 class frmAbout;
 class frmRepoint;
@@ -59,11 +64,15 @@ public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
-    EditorState State;
+    // The map being edited; the controls and EditorState show it.
+    MapDocument Map;
+    EditorState State{Map.mutableBytes()};
     // The map's undo history with its QUndoStack; the window is its document.
     std::unique_ptr<MapHistory> History;
     // The colour indices and palettes the palette colours view draws from.
     std::unique_ptr<PaletteColours> Palette;
+    // The map's tools, brush and selection.
+    std::unique_ptr<MapEditor> Editor;
 
     // The colour mode: the check mark of mnu4BPP.
     bool Is4BPP() const;
@@ -87,6 +96,24 @@ public:
     QAction* mnuUndo = nullptr;
     QAction* mnuRedo = nullptr;
     QAction* mnuSepUndo = nullptr;
+    // The tools (one checked at a time, also on tbrTools) and their commands.
+    QAction* mnuToolPencil = nullptr;
+    QAction* mnuToolSelect = nullptr;
+    QAction* mnuToolFill = nullptr;
+    QAction* mnuSepTools = nullptr;
+    QAction* mnuCopy = nullptr;
+    QAction* mnuCut = nullptr;
+    QAction* mnuPaste = nullptr;
+    QAction* mnuDelete = nullptr;
+    QAction* mnuSelectAll = nullptr;
+    QAction* mnuSelectNone = nullptr;
+    QAction* mnuFlipBrushH = nullptr;
+    QAction* mnuFlipBrushV = nullptr;
+    QMenu* mnuPaintWhat = nullptr;
+    QAction* mnuPaintAll = nullptr;
+    QAction* mnuPaintPalette = nullptr;
+    QAction* mnuPaintFlips = nullptr;
+    QAction* mnuSepEditTools = nullptr;
     QMenu* mnuChangeMode = nullptr;
     QAction* mnu4BPP = nullptr;
     QAction* mnu8BPP = nullptr;
@@ -119,8 +146,15 @@ public:
     QAction* mnuShowScreen = nullptr;
     QAction* mnuSepPalette = nullptr;
     QAction* mnuPaletteColours = nullptr;
+    QAction* mnuShowTileUses = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuAbout = nullptr;
+
+    QToolBar* tbrTools = nullptr;
+    // The status bar: the cell under the pointer, its entry, the selection,
+    // the zoom and the tool's hint.
+    QStatusBar* staMain = nullptr;
+    std::unique_ptr<MapStatus> Status;
 
     // Tile set frame.
     QGroupBox* frmTileSet = nullptr;

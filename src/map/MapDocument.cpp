@@ -88,7 +88,7 @@ MapChange MapDocument::replace(std::vector<std::uint8_t> bytes, int width, int h
     bytes_ = std::move(bytes);
     width_ = width;
     height_ = height;
-    pixelsWithoutEntries_.clear();
+    pixelsWithoutEntries_.reset();
     return resized ? MapChange::Size() : MapChange::All();
 }
 
@@ -118,7 +118,7 @@ MapChange MapDocument::resize(int width, int height)
     ResizeMapBytes(bytes_, width_, height_, width, height, entryBytes());
     width_ = width;
     height_ = height;
-    pixelsWithoutEntries_.clear();
+    pixelsWithoutEntries_.reset();
     return MapChange::Size();
 }
 
@@ -248,7 +248,7 @@ MapChange MapDocument::restore(const MapSnapshot& snapshot)
     return resized ? MapChange::Size() : MapChange::All();
 }
 
-void MapDocument::keepPixelsWithoutEntries(std::vector<std::uint32_t> pixels)
+void MapDocument::keepPixelsWithoutEntries(std::shared_ptr<const std::vector<std::uint32_t>> pixels)
 {
     pixelsWithoutEntries_ = std::move(pixels);
 }

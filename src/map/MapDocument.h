@@ -28,6 +28,9 @@ public:
     ColourMode mode() const { return mode_; }
     std::size_t entryBytes() const { return EntryBytesOf(mode_); }
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    // The same bytes for the window's state record, which has always held
+    // them; whoever writes them redraws the whole map.
+    std::vector<std::uint8_t>& mutableBytes() { return bytes_; }
 
     // Wide 4BPP maps lie in their files in the console's screenblock order.
     bool screenblockOrder() const { return screenblockOrder_; }
@@ -73,8 +76,11 @@ public:
     // The view's pixels from the first row holding a cell without an entry
     // down (0xAARRGGBB, the map's width in pixels a row); empty when every
     // cell has its entry.
-    const std::vector<std::uint32_t>& pixelsWithoutEntries() const { return pixelsWithoutEntries_; }
-    void keepPixelsWithoutEntries(std::vector<std::uint32_t> pixels);
+    const std::shared_ptr<const std::vector<std::uint32_t>>& pixelsWithoutEntries() const
+    {
+        return pixelsWithoutEntries_;
+    }
+    void keepPixelsWithoutEntries(std::shared_ptr<const std::vector<std::uint32_t>> pixels);
     int firstRowWithoutEntry() const;
 
 private:
@@ -91,7 +97,7 @@ private:
     int height_ = 20;
     ColourMode mode_ = ColourMode::FourBpp;
     bool screenblockOrder_ = false;
-    std::vector<std::uint32_t> pixelsWithoutEntries_;
+    std::shared_ptr<const std::vector<std::uint32_t>> pixelsWithoutEntries_;
 };
 
 }  // namespace quil

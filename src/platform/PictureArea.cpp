@@ -181,6 +181,11 @@ void PictureArea::setBackgroundColor(const QColor& color) { background_ = color;
 
 void PictureArea::refresh() { update(); }
 
+void PictureArea::refreshArea(const QRect& pixels)
+{
+    update(QRect(pixels.topLeft() * zoom_, pixels.size() * zoom_));
+}
+
 PictureTarget& PictureArea::target() { return *target_; }
 
 void PictureArea::paintEvent(QPaintEvent* event)
@@ -192,6 +197,10 @@ void PictureArea::paintEvent(QPaintEvent* event)
     }
     if (!screenOutline_.isEmpty()) {
         paintScreenOutline(painter);
+    }
+    if (overlay_) {
+        painter.scale(zoom_, zoom_);
+        overlay_(painter);
     }
 }
 
@@ -250,6 +259,24 @@ void PictureArea::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at = picturePosition(event->position());
     emit mouseMove(buttonSum(event->buttons()), shiftBits(event->modifiers()), at.x(), at.y());
+}
+
+void PictureArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF at = picturePosition(event->position());
+    emit mouseUp(buttonBit(event->button()), shiftBits(event->modifiers()), at.x(), at.y());
+}
+
+void PictureArea::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    emit mouseLeft();
+}
+
+void PictureArea::setOverlay(std::function<void(QPainter&)> overlay)
+{
+    overlay_ = std::move(overlay);
+    update();
 }
 
 // Fine-grained wheels report parts of a notch; they add up to whole ones.

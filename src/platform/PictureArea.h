@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace quil {
@@ -49,6 +50,9 @@ public:
     void setGridSpacing(int spacing);
     // A rectangle of picture pixels outlined over the picture; empty: none.
     void setScreenOutline(const QRect& area);
+    // Drawn over the picture, grid and outline at every repaint, with the
+    // painter scaled to picture pixels; never part of the back-buffer.
+    void setOverlay(std::function<void(QPainter&)> overlay);
 
     // Resizes widget and back-buffer (at least 1 x 1); pixels that stay
     // inside are kept, new ones take the background colour.
@@ -68,6 +72,8 @@ public:
 
     // Shows the back-buffer.
     void refresh();
+    // Shows only this rectangle of back-buffer pixels again.
+    void refreshArea(const QRect& pixels);
 
     // The area as a surface for the PNG loader: resize() is setPictureSize(),
     // clear() fills with the background colour (the editor's areas keep no
@@ -79,6 +85,10 @@ signals:
     void mouseDown(int button, int shift, double x, double y);
     // button: the sum of the buttons held.
     void mouseMove(int button, int shift, double x, double y);
+    // button: the button released (1, 2 or 4).
+    void mouseUp(int button, int shift, double x, double y);
+    // The pointer left the area.
+    void mouseLeft();
     // The wheel turned with Ctrl held: whole notches (positive away from
     // the user); at: the pointer in widget pixels, not divided by the zoom.
     void zoomWheel(int notches, QPointF at);
@@ -87,6 +97,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -103,6 +115,7 @@ private:
     int gridSpacing_ = 0;
     QBrush gridTile_;
     QRect screenOutline_;
+    std::function<void(QPainter&)> overlay_;
     int wheelAngle_ = 0;
     std::unique_ptr<PictureAreaTarget> target_;
 };

@@ -9,10 +9,8 @@
 #include "platform/TextBox.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/PaletteMapDrawing.h"
-#include "tileset/BrushPaletteHold.h"
 #include "tileset/PaletteView.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QPainter>
 
@@ -47,48 +45,7 @@ void CopyTileIntoCell(const CellSurfaces& surfaces, int cellX, int cellY, TileBl
     CellCopy(surfaces.map, cellX, cellY, surfaces.tileSet, block.x, block.y, horizontalFlip, verticalFlip);
 }
 
-// The brush controls end up showing the last entry drawn, just as if every
-// entry had been shown in turn, but are set only once: the palette list
-// changes, and its handlers run, only if some entry's palette differed from
-// the one it showed.
-class BrushFollower {
-public:
-    explicit BrushFollower(frmMain& form) : form_(form), palette_(form.cmbPal->currentIndex()) {}
-
-    void follow(int palette, bool horizontalFlip, bool verticalFlip)
-    {
-        if (palette != palette_) {
-            palette_ = palette;
-            paletteChanged_ = true;
-        }
-        horizontalFlip_ = horizontalFlip;
-        verticalFlip_ = verticalFlip;
-        followed_ = true;
-    }
-
-    // Brings the controls to the entry followed last.
-    void show()
-    {
-        if (!followed_)
-            return;
-        if (paletteChanged_) {
-            if (form_.cmbPal->currentIndex() != palette_)
-                form_.cmbPal->setCurrentIndex(palette_);
-            else
-                emit form_.cmbPal->currentIndexChanged(palette_);
-            paletteChanged_ = false;
-        }
-        form_.State.BrushFlipBits = QString::fromStdString(FlipBits(horizontalFlip_, verticalFlip_));
-    }
-
-private:
-    frmMain& form_;
-    int palette_;
-    bool paletteChanged_ = false;
-    bool horizontalFlip_ = false;
-    bool verticalFlip_ = false;
-    bool followed_ = false;
-};
+}  // namespace
 
 int AskReplaceMissingTiles(frmMain& form)
 {
@@ -99,48 +56,54 @@ int AskReplaceMissingTiles(frmMain& form)
                   MsgIcon::Information, MsgButtons::YesNo, QStringLiteral("INFO"));
 }
 
-// Returns false when the pass was abandoned because the user chose to empty
-// the map (which has then been drawn again in full).
+namespace {
+
+bool HasMissingTiles(const std::vector<std::uint8_t>& bytes, int tileCount)
+{
+    for (std::size_t k = 0; k + 1 < bytes.size(); k += 2) {
+        if (Fields4BppEntry(bytes[k], bytes[k + 1]).tile >= tileCount)
+            return true;
+    }
+    return false;
+}
+
+// Asked once per pass, before any cell is drawn. Returns false when the
+// user chose to empty the map (which has then been drawn again in full).
+bool ReplaceMissingTiles(frmMain& form)
+{
+    const int tileCount = TileCount(form);
+    if (!HasMissingTiles(form.Map.bytes(), tileCount))
+        return true;
+    form.State.LastAnswer = AskReplaceMissingTiles(form);
+    if (form.State.LastAnswer == AnswerNo) {
+        form.Map.zeroAll();
+        DrawTileMap(form, true);
+        return false;
+    }
+    form.Map.replaceMissingTiles(tileCount);
+    return true;
+}
+
 bool DrawFourBppEntries(frmMain& form)
 {
-    EditorState& state = form.State;
-    std::vector<std::uint8_t>& bytes = state.TileMapBytes;
-    const int width = MapWidthCells(form);
-    const int height = MapHeightCells(form);
-    const int tileCount = TileCount(form);
+    if (!ReplaceMissingTiles(form))
+        return false;
+    const std::vector<std::uint8_t>& bytes = form.Map.bytes();
+    const int width = form.Map.width();
+    const int height = form.Map.height();
     const std::size_t entryCount = bytes.size() / 2;
-    bool replacing = false;
-    BrushFollower brush(form);
-    CellSurfaces surfaces = SurfacesOf(form);
-
+    const CellSurfaces surfaces = SurfacesOf(form);
+    if (!surfaces.drawsCells())
+        return true;
     for (std::size_t k = 0; k < entryCount; ++k) {
-        EntryFields entry = Fields4BppEntry(bytes[2 * k], bytes[2 * k + 1]);
-        brush.follow(entry.palette, entry.horizontalFlip, entry.verticalFlip);
-        if (entry.tile >= tileCount) {
-            if (!replacing) {
-                // The question shows over the brush of the entry it is about.
-                brush.show();
-                state.LastAnswer = AskReplaceMissingTiles(form);
-                if (state.LastAnswer == AnswerNo) {
-                    std::fill(bytes.begin(), bytes.end(), std::uint8_t{0});
-                    DrawTileMap(form, true);
-                    return false;
-                }
-                surfaces = SurfacesOf(form);
-            }
-            bytes[2 * k] = 0;
-            bytes[2 * k + 1] = 0;
-            entry = Fields4BppEntry(0, 0);
-            brush.follow(entry.palette, entry.horizontalFlip, entry.verticalFlip);
-            replacing = true;
-        }
-        const int column = static_cast<int>(k % width);
         const int row = static_cast<int>(k / width);
-        if (row < height)
-            CopyTileIntoCell(surfaces, column * kCellPixels, row * kCellPixels, TileBlockOf(form, entry.tile),
-                             entry.horizontalFlip, entry.verticalFlip);
+        if (row >= height)
+            break;
+        const EntryFields entry = Fields4BppEntry(bytes[2 * k], bytes[2 * k + 1]);
+        const int column = static_cast<int>(k % width);
+        CopyTileIntoCell(surfaces, column * kCellPixels, row * kCellPixels, TileBlockOf(form, entry.tile),
+                         entry.horizontalFlip, entry.verticalFlip);
     }
-    brush.show();
     return true;
 }
 
@@ -148,7 +111,7 @@ bool DrawFourBppEntries(frmMain& form)
 // keep their pixels, and a tile the set lacks shows as an empty cell.
 void DrawEightBppEntries(frmMain& form)
 {
-    const std::vector<std::uint8_t>& bytes = form.State.TileMapBytes;
+    const std::vector<std::uint8_t>& bytes = form.Map.bytes();
     const int width = MapWidthCells(form);
     const std::size_t cellCount = static_cast<std::size_t>(width) * MapHeightCells(form);
     const std::size_t drawn = std::min(cellCount, bytes.size());
@@ -183,11 +146,19 @@ void FitScrollBar(ScrollBar& bar, int viewport, int picture, int step)
 
 }  // namespace
 
+void FitMapPicture(frmMain& form)
+{
+    const int width = form.Map.width() * kCellPixels;
+    const int height = form.Map.height() * kCellPixels;
+    if (form.picTileMap->pictureWidth() != width || form.picTileMap->pictureHeight() != height)
+        form.picTileMap->setPictureSize(width, height);
+}
+
 void DrawTileMap(frmMain& form, bool fourBpp)
 {
-    if (form.picTileMap->pictureWidth() < kCellPixels)
+    if (form.Map.width() < 1)
         return;
-    const BrushPaletteHold brushPalette(form);
+    FitMapPicture(form);
     if (fourBpp) {
         if (!DrawFourBppEntries(form))
             return;

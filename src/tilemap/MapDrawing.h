@@ -4,10 +4,18 @@ namespace quil {
 
 class frmMain;
 
-// Paints every cell of picTileMap from picTileSet according to TileMapBytes
-// (true: 2-byte entries with flips and the tile range question; false:
-// 1-byte entries), then runs UpdateMapFrame and shows the picture.
+// Sizes picTileMap to the map document, paints every cell from picTileSet
+// according to the document's entries (true: 2-byte entries with flips and
+// the tile range question; false: 1-byte entries), then runs UpdateMapFrame
+// and shows the picture. The brush controls are left as the user set them.
 void DrawTileMap(frmMain& form, bool fourBpp);
+
+// The question when entries name tiles the tile set lacks: AnswerYes
+// replaces them with tile 0.
+int AskReplaceMissingTiles(frmMain& form);
+
+// picTileMap's size to the document's, 8 x 8 pixels a cell.
+void FitMapPicture(frmMain& form);
 
 // Fits the map scroll bars, the size text boxes and the size frame's
 // caption to the size of picTileMap.

@@ -16,7 +16,7 @@ public:
     static constexpr int kNoStroke = 0;
 
     // The edit has already been made; the first redo (the push) does nothing.
-    MapEditCommand(frmMain& form, const QString& step, MapState before, MapState after, int stroke = kNoStroke);
+    MapEditCommand(frmMain& form, const QString& step, MapSnapshot before, MapSnapshot after, int stroke = kNoStroke);
 
     void undo() override;
     void redo() override;
@@ -25,8 +25,8 @@ public:
 
 private:
     frmMain& form_;
-    MapState before_;
-    MapState after_;
+    MapSnapshot before_;
+    MapSnapshot after_;
     int stroke_;
     bool pushed_ = false;
 };

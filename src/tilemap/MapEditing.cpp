@@ -4,9 +4,8 @@
 #include "codec/MapEntry.h"
 #include "platform/OutlineShape.h"
 #include "platform/PictureArea.h"
-#include "platform/RasterOps.h"
+#include "tilemap/MapEditor.h"
 #include "tilemap/MapGeometry.h"
-#include "tilemap/bytes/MapFileFormat.h"
 #include "tileset/TilePicking.h"
 
 #include <QCheckBox>
@@ -20,79 +19,13 @@ namespace quil {
 
 namespace {
 
-struct MapCell {
-    int column;
-    int row;
-    std::size_t index;  // entry number, row by row
-};
-
-bool IsInsideMap(const frmMain& form, int x, int y)
-{
-    return x >= 0 && x <= form.picTileMap->pictureWidth() - 1 && y >= 0 && y <= form.picTileMap->pictureHeight() - 1;
-}
-
-MapCell CellAt(const frmMain& form, int x, int y)
-{
-    const int column = x / kCellPixels;
-    const int row = y / kCellPixels;
-    return {column, row, static_cast<std::size_t>(row) * MapWidthCells(form) + column};
-}
-
-// After an unguessed load TileMapBytes may end before the map's last cell.
-bool HasEntry(const frmMain& form, const MapCell& cell)
-{
-    const std::size_t entryBytes = EntryByteCount(form.Is4BPP());
-    return (cell.index + 1) * entryBytes <= form.State.TileMapBytes.size();
-}
-
-void MarkCell(frmMain& form, const MapCell& cell)
-{
-    form.shpTileMap->place(cell.column * kCellPixels - 1, cell.row * kCellPixels - 1);
-    form.frmTileMap->setTitle(QStringLiteral("TileMap [X = %1 | Y = %2]")
-                                  .arg(cell.column, 2, 10, QLatin1Char('0'))
-                                  .arg(cell.row, 2, 10, QLatin1Char('0')));
-}
-
-void WriteBrushEntry(frmMain& form, const MapCell& cell)
-{
-    EditorState& state = form.State;
-    const std::string label = form.lblTileNr->text().toStdString();
-    if (form.Is4BPP()) {
-        state.BrushPaletteBits = QString::fromStdString(PaletteBits(std::max(0, form.cmbPal->currentIndex())));
-        state.BrushFlipBits = QString::fromStdString(FlipBits(form.chkFlipH->isChecked(), form.chkFlipV->isChecked()));
-        state.BrushTileBits = QString::fromStdString(TileBitsFromLabel(label));
-        const BuiltEntry entry = Build4BppEntry(state.BrushPaletteBits.toStdString(),
-                                                state.BrushFlipBits.toStdString(),
-                                                state.BrushTileBits.toStdString());
-        state.CurrentEntryHex = QString::fromStdString(entry.hex);
-        state.TileMapBytes[2 * cell.index] = entry.low;
-        state.TileMapBytes[2 * cell.index + 1] = entry.high;
-    } else {
-        const Built8BppEntry entry = Build8BppEntry(label);
-        state.CurrentEntryHex = QString::fromStdString(entry.hex);
-        state.TileMapBytes[cell.index] = entry.byte;
-    }
-}
-
-// A cell without an entry is only marked: nothing is drawn or written.
-void PaintCell(frmMain& form, const MapCell& cell)
-{
-    MarkCell(form, cell);
-    if (!HasEntry(form, cell))
-        return;
-    BlockCopy(form.picTileMap->image(), cell.column * kCellPixels, cell.row * kCellPixels, kCellPixels,
-              kCellPixels, form.picSelected->image(), 0, 0);
-    WriteBrushEntry(form, cell);
-}
-
 // Takes palette and flips into the brush; the flip boxes' own handlers
 // mirror the preview as their values change. Returns the tile number.
-int PickFourBppEntry(frmMain& form, const MapCell& cell)
+int PickFourBppEntry(frmMain& form, CellPoint cell)
 {
     EditorState& state = form.State;
-    const std::vector<std::uint8_t>& bytes = state.TileMapBytes;
-    const SplitEntry entry = HasEntry(form, cell) ? Split4BppEntry(bytes[2 * cell.index], bytes[2 * cell.index + 1])
-                                                  : Split4BppEntry(0, 0);
+    const std::uint16_t value = form.Map.entryAt(cell);
+    const SplitEntry entry = Split4BppEntry(static_cast<std::uint8_t>(value & 0xff), static_cast<std::uint8_t>(value >> 8));
     const QString bits = QString::fromStdString(entry.bits);
     form.cmbPal->setCurrentIndex(entry.palette);
     state.BrushTileBits = bits.mid(kPaletteBitCount + kFlipBitCount, kTileBitCount);
@@ -104,39 +37,68 @@ int PickFourBppEntry(frmMain& form, const MapCell& cell)
     return entry.tile;
 }
 
-// A cell without an entry is picked as the zero entry.
-void PickCell(frmMain& form, const MapCell& cell)
+}  // namespace
+
+void MarkMapCell(frmMain& form, CellPoint cell)
 {
-    MarkCell(form, cell);
-    form.State.PickedCellIndex = static_cast<std::int32_t>(cell.index);
-    int tile = 0;
-    if (form.Is4BPP())
-        tile = PickFourBppEntry(form, cell);
-    else if (HasEntry(form, cell))
-        tile = form.State.TileMapBytes[cell.index];
+    form.shpTileMap->place(cell.x * kCellPixels - 1, cell.y * kCellPixels - 1);
+    form.frmTileMap->setTitle(QStringLiteral("TileMap [X = %1 | Y = %2]")
+                                  .arg(cell.x, 2, 10, QLatin1Char('0'))
+                                  .arg(cell.y, 2, 10, QLatin1Char('0')));
+}
+
+std::uint16_t BrushEntryOfControls(const frmMain& form)
+{
+    const std::string label = form.lblTileNr->text().toStdString();
+    if (!form.Is4BPP())
+        return Build8BppEntry(label).byte;
+    const BuiltEntry entry = Build4BppEntry(PaletteBits(std::max(0, form.cmbPal->currentIndex())),
+                                            FlipBits(form.chkFlipH->isChecked(), form.chkFlipV->isChecked()),
+                                            TileBitsFromLabel(label));
+    return static_cast<std::uint16_t>(entry.low | (entry.high << 8));
+}
+
+void WriteBrushTexts(frmMain& form)
+{
+    EditorState& state = form.State;
+    const std::string label = form.lblTileNr->text().toStdString();
+    if (!form.Is4BPP()) {
+        state.CurrentEntryHex = QString::fromStdString(Build8BppEntry(label).hex);
+        return;
+    }
+    state.BrushPaletteBits = QString::fromStdString(PaletteBits(std::max(0, form.cmbPal->currentIndex())));
+    state.BrushFlipBits = QString::fromStdString(FlipBits(form.chkFlipH->isChecked(), form.chkFlipV->isChecked()));
+    state.BrushTileBits = QString::fromStdString(TileBitsFromLabel(label));
+    state.CurrentEntryHex = QString::fromStdString(Build4BppEntry(state.BrushPaletteBits.toStdString(),
+                                                                  state.BrushFlipBits.toStdString(),
+                                                                  state.BrushTileBits.toStdString())
+                                                       .hex);
+}
+
+// A cell without an entry is picked as the zero entry.
+void PickMapCell(frmMain& form, CellPoint cell)
+{
+    MarkMapCell(form, cell);
+    form.State.PickedCellIndex = cell.y * form.Map.width() + cell.x;
+    const int tile = form.Is4BPP() ? PickFourBppEntry(form, cell) : form.Map.entryAt(cell);
     const TileBlock block = TileBlockOf(form, tile);
     form.State.PickedFromMap = true;
     picTileSet_MouseDown(form, LeftButton, 0, block.x, block.y);
 }
 
-}  // namespace
-
-// The modifier keys play no part on the map.
-void picTileMap_MouseDown(frmMain& form, int button, int /*shift*/, int x, int y)
+void picTileMap_MouseDown(frmMain& form, int button, int shift, int x, int y)
 {
-    if (!IsInsideMap(form, x, y))
-        return;
-    const MapCell cell = CellAt(form, x, y);
-    if (button == LeftButton)
-        PaintCell(form, cell);
-    else if (button == RightButton)
-        PickCell(form, cell);
-    form.picTileMap->refresh();
+    form.Editor->mouseDown(button, shift, x, y);
 }
 
 void picTileMap_MouseMove(frmMain& form, int button, int shift, int x, int y)
 {
-    picTileMap_MouseDown(form, button, shift, x, y);
+    form.Editor->mouseMove(button, shift, x, y);
+}
+
+void picTileMap_MouseUp(frmMain& form, int button, int shift, int x, int y)
+{
+    form.Editor->mouseUp(button, shift, x, y);
 }
 
 }  // namespace quil

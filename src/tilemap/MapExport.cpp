@@ -29,7 +29,7 @@ constexpr std::int32_t ExportFlags = 0x2 | 0x800 | 0x4;
 QImage IndexedMapImage(frmMain& form)
 {
     const MapShape shape = MapShapeOf(form);
-    const std::vector<std::uint8_t> paletteSlots = MapPaletteSlots(form.Palette->tileSet(), form.State.TileMapBytes, shape);
+    const std::vector<std::uint8_t> paletteSlots = MapPaletteSlots(form.Palette->tileSet(), form.Map.bytes(), shape);
     QImage image(shape.widthCells * kCellPixels, shape.heightCells * kCellPixels, QImage::Format_Indexed8);
     const auto width = static_cast<std::size_t>(image.width());
     for (int y = 0; y < image.height(); ++y) {

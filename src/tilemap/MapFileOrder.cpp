@@ -1,8 +1,6 @@
 #include "tilemap/MapFileOrder.h"
 
 #include "app/frmMain.h"
-#include "tilemap/MapGeometry.h"
-#include "tilemap/bytes/ScreenblockOrder.h"
 
 #include <QAction>
 
@@ -10,27 +8,23 @@ namespace quil {
 
 namespace {
 
-bool InScreenblockOrder(const frmMain& form)
+void TakeFileOrder(frmMain& form)
 {
-    return form.mnuScreenblockOrder->isChecked();
+    form.Map.setScreenblockOrder(form.mnuScreenblockOrder->isChecked());
 }
 
 }  // namespace
 
-void MapBytesFromFileOrder(frmMain& form)
+void OpenMapFileBytes(frmMain& form, std::vector<std::uint8_t> bytes, int width, int height)
 {
-    if (InScreenblockOrder(form)) {
-        ScreenblocksToRowOrder(form.State.TileMapBytes, MapWidthCells(form), MapHeightCells(form), form.Is4BPP());
-    }
+    TakeFileOrder(form);
+    form.Map.open(std::move(bytes), width, height);
 }
 
-std::vector<std::uint8_t> MapBytesInFileOrder(const frmMain& form)
+std::vector<std::uint8_t> MapBytesInFileOrder(frmMain& form)
 {
-    std::vector<std::uint8_t> bytes = form.State.TileMapBytes;
-    if (InScreenblockOrder(form)) {
-        RowOrderToScreenblocks(bytes, MapWidthCells(form), MapHeightCells(form), form.Is4BPP());
-    }
-    return bytes;
+    TakeFileOrder(form);
+    return form.Map.bytesInFileOrder();
 }
 
 }  // namespace quil

@@ -7,13 +7,13 @@ namespace quil {
 
 class frmMain;
 
-// The map is kept row by row; with Screen&block Order on, 64 x 32 and
-// 64 x 64 4BPP maps lie in their files in the console's screenblock order.
-// Both steps take the map's current size and colour mode.
+// The document keeps the map row by row; with Screen&block Order on, 64 x 32
+// and 64 x 64 4BPP maps lie in their files in the console's screenblock
+// order. Both steps take the item's check mark at the moment they run.
 
-// Rewrites TileMapBytes, just read from a file, into row order.
-void MapBytesFromFileOrder(frmMain& form);
-// TileMapBytes as the file is to hold them.
-std::vector<std::uint8_t> MapBytesInFileOrder(const frmMain& form);
+// Bytes just read from a map file become the document, at this size.
+void OpenMapFileBytes(frmMain& form, std::vector<std::uint8_t> bytes, int width, int height);
+// The document's bytes as the file is to hold them.
+std::vector<std::uint8_t> MapBytesInFileOrder(frmMain& form);
 
 }  // namespace quil

@@ -7,12 +7,12 @@ namespace quil {
 
 int MapWidthCells(const frmMain& form)
 {
-    return form.picTileMap->pictureWidth() / kCellPixels;
+    return form.Map.width();
 }
 
 int MapHeightCells(const frmMain& form)
 {
-    return form.picTileMap->pictureHeight() / kCellPixels;
+    return form.Map.height();
 }
 
 int TilesPerRow(const frmMain& form)

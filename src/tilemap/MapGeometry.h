@@ -4,7 +4,7 @@ namespace quil {
 
 class frmMain;
 
-// The map's size lives only in picTileMap's size: 8 x 8 pixels per cell.
+// The map's size is the document's; picTileMap shows 8 x 8 pixels a cell.
 constexpr int kCellPixels = 8;
 
 int MapWidthCells(const frmMain& form);

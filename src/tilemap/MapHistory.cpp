@@ -1,7 +1,7 @@
 #include "tilemap/MapHistory.h"
 
 #include "tilemap/MapEditCommand.h"
-#include "tilemap/MapStepNames.h"
+#include "tilemap/MapState.h"
 
 namespace quil {
 
@@ -22,14 +22,14 @@ void MapHistory::Record(const QString& step, const std::function<void()>& edit)
     record(step, MapEditCommand::kNoStroke, edit);
 }
 
-void MapHistory::StartPaintStroke()
+void MapHistory::StartStroke()
 {
     ++stroke_;
 }
 
-void MapHistory::RecordPaint(const std::function<void()>& edit)
+void MapHistory::RecordStroke(const QString& step, const std::function<void()>& edit)
 {
-    record(kPaintStep, stroke_, edit);
+    record(step, stroke_, edit);
 }
 
 void MapHistory::MarkUnchanged()
@@ -52,7 +52,7 @@ void MapHistory::record(const QString& step, int stroke, const std::function<voi
         edit();
         return;
     }
-    MapState before = CaptureMapState(form_, last_);
+    MapSnapshot before = CaptureMapState(form_, last_);
     ++depth_;
     edit();
     --depth_;

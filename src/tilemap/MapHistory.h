@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tilemap/MapState.h"
+#include "tilemap/bytes/MapSnapshot.h"
 
 #include <QString>
 #include <QUndoStack>
@@ -25,10 +25,10 @@ public:
     // belongs to the outer step.
     void Record(const QString& step, const std::function<void()>& edit);
 
-    // A left press on the map starts a stroke; every paint until the next
-    // press joins the stroke's one "Paint" step.
-    void StartPaintStroke();
-    void RecordPaint(const std::function<void()>& edit);
+    // A press on the map starts a stroke; every edit until the next press
+    // joins the stroke's one step ("Paint", "Stamp", "Fill", ...).
+    void StartStroke();
+    void RecordStroke(const QString& step, const std::function<void()>& edit);
 
     // The map now is the one in the file (saved or opened). Inside a step
     // this applies to the map the step leaves.
@@ -42,7 +42,7 @@ private:
 
     frmMain& form_;
     QUndoStack stack_;
-    MapState last_;  // the map as last captured, whose rows later captures share
+    MapSnapshot last_;  // the map as last captured, whose pixels later captures share
     int stroke_ = 0;
     int depth_ = 0;
     bool unchangedAfterStep_ = false;

@@ -90,20 +90,18 @@ void LoadTileMapFile(frmMain& form, const QString& path)
         form.setWindowTitle(state.BaseCaption);
         return;
     }
-    state.TileMapBytes = std::move(bytes);
     HistoryOf(form).NoteOpened(FileKind::TileMap, state.TileMapPath);
     QCoreApplication::processEvents();
 
-    const std::optional<MapSize> size = GuessMapSize(static_cast<std::int64_t>(state.TileMapBytes.size()), fourBpp);
+    const std::optional<MapSize> size = GuessMapSize(static_cast<std::int64_t>(bytes.size()), fourBpp);
     if (size) {
-        form.picTileMap->setPictureSize(size->width * kCellPixels, size->height * kCellPixels);
-        MapBytesFromFileOrder(form);
+        OpenMapFileBytes(form, std::move(bytes), size->width, size->height);
         DrawTileMap(form, fourBpp);
         form.setWindowTitle(state.BaseCaption);
     } else {
         ShowSizeNotGuessed(form);
         form.setWindowTitle(state.BaseCaption);
-        MapBytesFromFileOrder(form);
+        OpenMapFileBytes(form, std::move(bytes), form.Map.width(), form.Map.height());
         DrawTileMap(form, fourBpp);
     }
     form.History->MarkUnchanged();

@@ -2,7 +2,6 @@
 
 #include "app/frmMain.h"
 #include "platform/PictureArea.h"
-#include "map/MapBytesResizing.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/bytes/MapFileFormat.h"
@@ -11,13 +10,8 @@ namespace quil {
 
 void ResizeTileMap(frmMain& form, int width, int height, bool fourBpp)
 {
-    const int oldWidth = MapWidthCells(form);
-    const int oldHeight = MapHeightCells(form);
-    if (width == oldWidth && height == oldHeight)
-        return;
-    ResizeMapBytes(form.State.TileMapBytes, oldWidth, oldHeight, width, height, EntryByteCount(fourBpp));
-    form.picTileMap->setPictureSize(width * kCellPixels, height * kCellPixels);
-    DrawTileMap(form, fourBpp);
+    if (form.Map.resize(width, height).changed())
+        DrawTileMap(form, fourBpp);
 }
 
 void cmdWMore_Click(frmMain& form)

@@ -4,67 +4,60 @@
 #include "platform/PictureArea.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapGeometry.h"
-#include "tilemap/bytes/MapFileFormat.h"
 
-#include <QComboBox>
-#include <QPainter>
+#include <cstring>
 
 namespace quil {
 
 namespace {
 
-// The 4BPP redraw moves the palette list and the brush texts through every
-// entry; a step leaves the brush alone, so they are put back afterwards.
-struct BrushTexts {
-    int palette;
-    QString paletteBits;
-    QString flipBits;
-};
+using PixelWords = std::vector<std::uint32_t>;
 
-BrushTexts BrushOf(const frmMain& form)
+PixelWords RowsOf(const QImage& picture, int firstRow)
 {
-    return {form.cmbPal->currentIndex(), form.State.BrushPaletteBits, form.State.BrushFlipBits};
+    const int top = firstRow * kCellPixels;
+    const auto width = static_cast<std::size_t>(picture.width());
+    PixelWords pixels(width * static_cast<std::size_t>(picture.height() - top));
+    for (int y = top; y < picture.height(); ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y - top) * width, picture.constScanLine(y),
+                    width * sizeof(std::uint32_t));
+    return pixels;
 }
 
-void PutBack(frmMain& form, const BrushTexts& brush)
+void PutRowsBack(QImage& picture, int firstRow, const PixelWords& pixels)
 {
-    form.cmbPal->setCurrentIndex(brush.palette);
-    form.State.BrushPaletteBits = brush.paletteBits;
-    form.State.BrushFlipBits = brush.flipBits;
-}
-
-int FirstRowWithoutEntry(const frmMain& form, const MapSnapshot& map)
-{
-    return FirstRowWithoutEntry(map, EntryByteCount(form.Is4BPP()));
+    const int top = firstRow * kCellPixels;
+    const auto width = static_cast<std::size_t>(picture.width());
+    const int rows = std::min(picture.height() - top, static_cast<int>(pixels.size() / std::max<std::size_t>(width, 1)));
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(picture.scanLine(top + y), pixels.data() + static_cast<std::size_t>(y) * width,
+                    width * sizeof(std::uint32_t));
 }
 
 }  // namespace
 
-MapState CaptureMapState(const frmMain& form, const MapState& previous)
+MapSnapshot CaptureMapState(frmMain& form, const MapSnapshot& previous)
 {
-    MapState state{{form.State.TileMapBytes, MapWidthCells(form), MapHeightCells(form)}, {}};
-    const int firstRow = FirstRowWithoutEntry(form, state.map);
-    if (firstRow < state.map.height) {
-        const QImage& picture = form.picTileMap->image();
-        state.rowsWithoutEntries =
-            picture.copy(0, firstRow * kCellPixels, picture.width(), picture.height() - firstRow * kCellPixels);
-        if (state.rowsWithoutEntries == previous.rowsWithoutEntries)
-            state.rowsWithoutEntries = previous.rowsWithoutEntries;
+    const int firstRow = form.Map.firstRowWithoutEntry();
+    if (firstRow >= form.Map.height()) {
+        form.Map.keepPixelsWithoutEntries(nullptr);
+    } else {
+        PixelWords pixels = RowsOf(form.picTileMap->image(), firstRow);
+        if (previous.pixelsWithoutEntries && *previous.pixelsWithoutEntries == pixels)
+            form.Map.keepPixelsWithoutEntries(previous.pixelsWithoutEntries);
+        else
+            form.Map.keepPixelsWithoutEntries(std::make_shared<const PixelWords>(std::move(pixels)));
     }
-    return state;
+    return form.Map.snapshot();
 }
 
-void ApplyMapState(frmMain& form, const MapState& state)
+void ApplyMapState(frmMain& form, const MapSnapshot& state)
 {
-    form.State.TileMapBytes = state.map.bytes;
-    form.picTileMap->setPictureSize(state.map.width * kCellPixels, state.map.height * kCellPixels);
-    if (!state.rowsWithoutEntries.isNull()) {
-        QPainter painter(&form.picTileMap->image());
-        painter.drawImage(0, FirstRowWithoutEntry(form, state.map) * kCellPixels, state.rowsWithoutEntries);
-    }
-    const BrushTexts brush = BrushOf(form);
+    form.Map.restore(state);
+    FitMapPicture(form);
+    if (state.pixelsWithoutEntries)
+        PutRowsBack(form.picTileMap->image(), form.Map.firstRowWithoutEntry(), *state.pixelsWithoutEntries);
     DrawTileMap(form, form.Is4BPP());
-    PutBack(form, brush);
 }
 
 }  // namespace quil

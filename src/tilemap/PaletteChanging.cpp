@@ -1,26 +1,21 @@
 #include "tilemap/PaletteChanging.h"
 
 #include "app/frmMain.h"
-#include "codec/MapEntry.h"
 #include "platform/Dialogs.h"
-#include "tilemap/PaletteMapDrawing.h"
-#include "tileset/PaletteView.h"
+#include "tilemap/MapView.h"
 
 namespace quil {
 
 void mnuChangePal_Click(frmMain& form, int index)
 {
     EditorState& state = form.State;
-    std::vector<std::uint8_t>& bytes = state.TileMapBytes;
-    const auto entryCount = static_cast<std::int32_t>(bytes.size() / 2);
-    for (state.PaletteLoopIndex = 0; state.PaletteLoopIndex < entryCount; ++state.PaletteLoopIndex) {
-        const std::size_t low = 2 * static_cast<std::size_t>(state.PaletteLoopIndex);
-        state.PaletteHighByte = ReplacePaletteHighByte(bytes[low], bytes[low + 1], index);
-        bytes[low + 1] = static_cast<std::uint8_t>(state.PaletteHighByte);
-    }
+    const MapChange change = form.Map.changeAllPalettes(index);
+    const std::vector<std::uint8_t>& bytes = form.Map.bytes();
+    state.PaletteLoopIndex = static_cast<std::int32_t>(bytes.size() / 2);
+    if (state.PaletteLoopIndex > 0)
+        state.PaletteHighByte = bytes[2 * static_cast<std::size_t>(state.PaletteLoopIndex) - 1];
     // Palette colours show the palette numbers, so the map must follow them.
-    if (ShowsPaletteColours(form))
-        DrawMapInPaletteColours(form);
+    ShowMapChange(form, change);
     MsgBox(&form, QStringLiteral("Done!"), MsgIcon::None, MsgButtons::OK, QStringLiteral("INFO"));
 }
 

@@ -8,8 +8,43 @@
 #include "tileset/PaletteColours.h"
 
 #include <array>
+#include <span>
+#include <vector>
 
 namespace quil {
+
+namespace {
+
+// Cells of one row of the map, drawn as a map of their own.
+struct RowRun {
+    CellPoint first;
+    int cells;
+};
+
+void DrawRunsInPaletteColours(frmMain& form, const std::vector<RowRun>& runs)
+{
+    const bool fourBpp = form.Is4BPP();
+    const std::size_t entryBytes = form.Map.entryBytes();
+    const PixelRows map = WritableRows(form.picTileMap->image());
+    std::array<ConstPixelRows, kBankColours> banks{};
+    for (const RowRun& run : runs) {
+        const std::size_t start = (static_cast<std::size_t>(run.first.y) * form.Map.width() + run.first.x) * entryBytes;
+        const std::span<const std::uint8_t> bytes(form.Map.bytes().data() + start, run.cells * entryBytes);
+        const MapShape shape{run.cells, 1, fourBpp};
+        const std::uint16_t used = UsedBanks(bytes, shape);
+        for (int bank = 0; bank < kBankColours; ++bank) {
+            if ((used & (1u << bank)) && !banks[static_cast<std::size_t>(bank)].pixels)
+                banks[static_cast<std::size_t>(bank)] = ReadableRows(form.Palette->bankStrip(bank, fourBpp));
+        }
+        PixelRows target = map;
+        target.pixels += run.first.y * kCellPixels * map.stride + run.first.x * kCellPixels;
+        target.width = run.cells * kCellPixels;
+        target.height = kCellPixels;
+        DrawMapInBankColours(banks, bytes, shape, form.Palette->palette()[0], target);
+    }
+}
+
+}  // namespace
 
 MapShape MapShapeOf(const frmMain& form)
 {
@@ -19,7 +54,7 @@ MapShape MapShapeOf(const frmMain& form)
 void DrawMapInPaletteColours(frmMain& form)
 {
     const MapShape shape = MapShapeOf(form);
-    const std::vector<std::uint8_t>& bytes = form.State.TileMapBytes;
+    const std::vector<std::uint8_t>& bytes = form.Map.bytes();
     const std::uint16_t used = UsedBanks(bytes, shape);
     std::array<ConstPixelRows, kBankColours> banks{};
     for (int bank = 0; bank < kBankColours; ++bank) {
@@ -30,10 +65,23 @@ void DrawMapInPaletteColours(frmMain& form)
     form.picTileMap->refresh();
 }
 
+void DrawCellsInPaletteColours(frmMain& form, const CellRect& cells)
+{
+    std::vector<RowRun> runs;
+    for (int y = cells.y; y < cells.bottom(); ++y) {
+        int count = 0;
+        while (count < cells.width && form.Map.hasEntry({cells.x + count, y}))
+            ++count;
+        if (count > 0)
+            runs.push_back({{cells.x, y}, count});
+    }
+    DrawRunsInPaletteColours(form, runs);
+}
+
 void DrawMapInTileSetColours(frmMain& form)
 {
     const QImage& tileSet = form.Palette->ownPicture();
-    quil::DrawMapInTileSetColours(ReadableRows(tileSet), form.State.TileMapBytes, MapShapeOf(form),
+    quil::DrawMapInTileSetColours(ReadableRows(tileSet), form.Map.bytes(), MapShapeOf(form),
                                   form.picTileSet->backgroundColor().rgb(), WritableRows(form.picTileMap->image()));
     form.picTileMap->refresh();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/CellRect.h"
 #include "palette/MapColouring.h"
 
 namespace quil {
@@ -9,11 +10,14 @@ class frmMain;
 // The map's size in cells and the colour mode, as the colouring takes them.
 MapShape MapShapeOf(const frmMain& form);
 
-// The map drawn from TileMapBytes in the palette colours of each cell, as
+// The map drawn from the document in the palette colours of each cell, as
 // the console shows it. Only while the palette colours view is on.
 void DrawMapInPaletteColours(frmMain& form);
 
-// The map drawn from TileMapBytes in the tile set picture's own colours, as
+// Only these cells (those with entries), without showing them yet.
+void DrawCellsInPaletteColours(frmMain& form, const CellRect& cells);
+
+// The map drawn from the document in the tile set picture's own colours, as
 // when the view was never on.
 void DrawMapInTileSetColours(frmMain& form);
 

@@ -5,7 +5,8 @@
 #include "platform/ScrollBar.h"
 #include "platform/TextBox.h"
 #include "tilemap/MapDrawing.h"
-#include "tilemap/MapEditing.h"
+#include "tilemap/MapEditor.h"
+#include "tilemap/MapOverlays.h"
 #include "tilemap/MapExport.h"
 #include "tilemap/MapLoading.h"
 #include "tilemap/MapPresets.h"
@@ -20,7 +21,6 @@
 #include <QAction>
 #include <QPushButton>
 
-#include <cmath>
 
 namespace quil {
 
@@ -33,36 +33,24 @@ int WholePixel(double coordinate)
     return static_cast<int>(std::floor(coordinate));
 }
 
-// Only the left button paints: its press starts a stroke, and every paint
-// of the stroke joins one step. Other buttons change no map.
-template <typename Handler>
-void RunOnMap(frmMain& form, int button, bool press, Handler handler)
-{
-    if (button != LeftButton) {
-        handler();
-        return;
-    }
-    if (press)
-        form.History->StartPaintStroke();
-    form.History->RecordPaint(handler);
-}
-
 void WireMapPicture(frmMain& form)
 {
     QObject::connect(form.picTileMap, &PictureArea::mouseDown, &form,
                      [&form](int button, int shift, double x, double y) {
-                         RunOnMap(form, button, true, [&] {
-                             picTileMap_MouseDown(form, button, shift, WholePixel(x), WholePixel(y));
-                         });
+                         form.Editor->mouseDown(button, shift, x, y);
                      });
     QObject::connect(form.picTileMap, &PictureArea::mouseMove, &form,
                      [&form](int button, int shift, double x, double y) {
-                         RunOnMap(form, button, false, [&] {
-                             picTileMap_MouseMove(form, button, shift, WholePixel(x), WholePixel(y));
-                         });
+                         form.Editor->mouseMove(button, shift, x, y);
                      });
+    QObject::connect(form.picTileMap, &PictureArea::mouseUp, &form,
+                     [&form](int button, int shift, double x, double y) {
+                         form.Editor->mouseUp(button, shift, x, y);
+                     });
+    QObject::connect(form.picTileMap, &PictureArea::mouseLeft, &form, [&form] { form.Editor->mouseLeft(); });
     Run(form, form.HTMScroll, &ScrollBar::changed, HTMScroll_Change);
     Run(form, form.VTMScroll, &ScrollBar::changed, VTMScroll_Change);
+    new MapOverlays(form);
 }
 
 void WireSizeControls(frmMain& form)

@@ -1,5 +1,8 @@
 #include "tileset/ColorMode.h"
 
+#include "app/ToolMenus.h"
+#include "tilemap/MapDrawing.h"
+
 #include "app/AppTitle.h"
 #include "app/SetEditorEnabled.h"
 #include "app/frmMain.h"
@@ -102,6 +105,7 @@ void EnterMode(frmMain& form, bool fourBpp)
     form.History->Restart();
     form.State.BaseCaption = fourBpp ? Caption4BPP : Caption8BPP;
     form.setWindowTitle(form.State.BaseCaption);
+    UpdateToolCommands(form);
 }
 
 void SwitchTo4BPP(frmMain& form)
@@ -141,10 +145,8 @@ void ClearTileMap(frmMain& form, bool eightBpp)
     picTileSet_MouseDown(form, LeftButton, 0, 0, 0);
     form.cmbPal->setCurrentIndex(0);
 
-    const int width = form.picTileMap->pictureWidth();
-    const int height = form.picTileMap->pictureHeight();
-    form.State.TileMapBytes.assign(
-        static_cast<std::size_t>(width / TileSize) * (height / TileSize) * EntryByteCount(!eightBpp), 0);
+    form.Map.reset(eightBpp ? ColourMode::EightBpp : ColourMode::FourBpp, form.Map.width(), form.Map.height());
+    FitMapPicture(form);
     PaintTileZeroEverywhere(form);
 
     form.State.SkipClearConfirm = false;

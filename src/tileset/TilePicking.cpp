@@ -6,6 +6,7 @@
 #include "platform/OutlineShape.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
+#include "tilemap/MapEditor.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -70,6 +71,7 @@ void picTileSet_MouseDown(frmMain& form, int button, int shift, double x, double
     const int column = RoundHalfToEven(x) / TileSize;
     const int row = RoundHalfToEven(y) / TileSize;
 
+    form.Editor->useControlsBrush();
     form.shpTileSet->place(column * TileSize - 1, row * TileSize - 1);
     form.frmTileSet->setTitle(TileSetCaption(column, row));
     const int tilesPerRow = form.picTileSet->pictureWidth() / TileSize;

@@ -3,6 +3,7 @@
 #include "app/HandlerWiring.h"
 #include "platform/PictureArea.h"
 #include "platform/ScrollBar.h"
+#include "tilemap/MapEditor.h"
 #include "tileset/ColorMode.h"
 #include "tileset/PaletteLoading.h"
 #include "tileset/PaletteView.h"
@@ -23,11 +24,15 @@ void WireTileSetPicture(frmMain& form)
     QObject::connect(form.picTileSet, &PictureArea::mouseDown, &form,
                      [&form](int button, int shift, double x, double y) {
                          picTileSet_MouseDown(form, button, shift, x, y);
+                         form.Editor->tileSetMouseDown(button, x, y);
                      });
     QObject::connect(form.picTileSet, &PictureArea::mouseMove, &form,
                      [&form](int button, int shift, double x, double y) {
                          picTileSet_MouseMove(form, button, shift, x, y);
+                         form.Editor->tileSetMouseMove(button, x, y);
                      });
+    QObject::connect(form.picTileSet, &PictureArea::mouseUp, &form,
+                     [&form](int button, int, double x, double y) { form.Editor->tileSetMouseUp(button, x, y); });
 }
 
 }  // namespace

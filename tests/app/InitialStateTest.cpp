@@ -133,15 +133,17 @@ TEST_F(InitialStateTest, MenuOrder)
               QStringLiteral("mnuRecentFile(0) mnuRecentFile(1) mnuRecentFile(2) mnuRecentFile(3) mnuRecentFile(4) "
                              "mnuRecentFile(5) mnuRecentFile(6) mnuRecentFile(7) mnuSepClearRecent mnuClearRecent"));
     EXPECT_EQ(names(form->mnuEdit),
-              QStringLiteral("mnuUndo mnuRedo mnuSepUndo mnuChangeMode mnuScreenblockOrder mnuChangeSize "
-                             "mnuShiftOptions mnuZoom mnuExtraTools"));
+              QStringLiteral("mnuUndo mnuRedo mnuSepUndo mnuToolPencil mnuToolSelect mnuToolFill mnuSepTools "
+                             "mnuCut mnuCopy mnuPaste mnuDelete mnuSelectAll mnuSelectNone mnuFlipBrushH "
+                             "mnuFlipBrushV mnuPaintWhat mnuSepEditTools mnuChangeMode mnuScreenblockOrder "
+                             "mnuChangeSize mnuShiftOptions mnuZoom mnuExtraTools"));
     EXPECT_EQ(names(form->mnuChangeSize),
               QStringLiteral("mnuHMore mnuHLess mnuSep3 mnuWMore mnuWLess mnuSep4 mnuEnterSize mnuPresetSizes"));
     EXPECT_EQ(names(form->mnuExtraTools), QStringLiteral("mnuChangePals mnuRepoint"));
     EXPECT_EQ(form->mnuChangePals->actions().size(), 16);
     EXPECT_EQ(names(form->mnuView),
               QStringLiteral("mnuZoomIn mnuZoomOut mnuZoomReset mnuViewSep1 mnuShowGrid mnuShowScreen "
-                             "mnuSepPalette mnuPaletteColours"));
+                             "mnuSepPalette mnuPaletteColours mnuShowTileUses"));
     EXPECT_EQ(form->mnuZoomIn->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
     QStringList bar;

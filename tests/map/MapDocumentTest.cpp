@@ -178,7 +178,7 @@ TEST(MapDocumentTest, ScreenblockOrderAppliesToFilesOnly)
 TEST(MapDocumentTest, SnapshotRestoresBytesSizeAndKeptPixels)
 {
     MapDocument map = NumberedMap(8, 8);
-    map.keepPixelsWithoutEntries({1, 2, 3});
+    map.keepPixelsWithoutEntries(std::make_shared<const std::vector<std::uint32_t>>(3, 0xff102030u));
     const MapSnapshot before = map.snapshot();
     map.resize(10, 12);
     map.paint({9, 9}, Brush::Single(4));

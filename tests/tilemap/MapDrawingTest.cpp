@@ -4,8 +4,10 @@
 #include "platform/ScrollBar.h"
 #include "platform/TextBox.h"
 #include "tilemap/MapDrawing.h"
+#include "tilemap/MapEditing.h"
 #include "tilemap/MapResizing.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 
@@ -66,52 +68,24 @@ TEST_F(MapTest, BytesA389DrawTile419UpsideDown)
     EXPECT_EQ(Cell(0, 0), Tile(419).mirrored(false, true));
 }
 
-TEST_F(MapTest, DrawingLeavesTheLastEntrysPaletteAndFlipsInTheBrush)
+// A redraw shows the map and nothing else: the brush keeps the palette and
+// flips the user chose, so the next paint writes them, not the last entry's.
+TEST_F(MapTest, DrawingLeavesTheBrushAsTheUserSetIt)
 {
+    SelectBrush(3, 2, false, true);
     std::vector<std::uint8_t> bytes(1200);
     const std::vector<std::uint8_t> last = EntryBytes(9, 5, true, false);
     bytes[1198] = last[0];
     bytes[1199] = last[1];
     SetMap(30, 20, bytes);
-    EXPECT_EQ(form->cmbPal->currentIndex(), 5);
-    EXPECT_EQ(form->State.BrushPaletteBits, QStringLiteral("0101"));
-    EXPECT_EQ(form->State.BrushFlipBits, QStringLiteral("01"));
+    EXPECT_EQ(form->cmbPal->currentIndex(), 2);
+    EXPECT_FALSE(form->chkFlipH->isChecked());
+    EXPECT_TRUE(form->chkFlipV->isChecked());
+    EXPECT_EQ(form->State.BrushPaletteBits, QStringLiteral("0010"));
+    EXPECT_EQ(form->State.BrushFlipBits, QStringLiteral("10"));
+    picTileMap_MouseDown(*form, 1, 0, 0, 0);
+    EXPECT_EQ(std::vector<std::uint8_t>(Bytes().begin(), Bytes().begin() + 2), EntryBytes(3, 2, false, true));
 }
-
-// The palette list's handler runs after a redraw exactly when some entry's
-// palette differed from the one the list showed, even if the last entry's
-// palette is that one again. The list shows palette 5 before the redraw; the
-// first entry has palette `first`, the others palette `rest`.
-struct BrushRunCase {
-    const char* name;
-    int first;
-    int rest;
-    QString paletteBits;
-};
-
-class BrushAfterDrawingTest : public MapTest, public ::testing::WithParamInterface<BrushRunCase> {};
-
-TEST_P(BrushAfterDrawingTest, PaletteHandlerRunsOnlyWhenAnEntryChangedThePalette)
-{
-    const BrushRunCase& c = GetParam();
-    form->cmbPal->setCurrentIndex(5);
-    form->State.BrushPaletteBits = QStringLiteral("marker");
-    std::vector<std::uint8_t> bytes = EntryBytes(7, c.first, false, true);
-    for (int k = 1; k < 600; ++k) {
-        const std::vector<std::uint8_t> entry = EntryBytes(k, c.rest, true, false);
-        bytes.insert(bytes.end(), entry.begin(), entry.end());
-    }
-    SetMap(30, 20, bytes);
-    EXPECT_EQ(form->cmbPal->currentIndex(), c.rest);
-    EXPECT_EQ(form->State.BrushPaletteBits, c.paletteBits);
-    EXPECT_EQ(form->State.BrushFlipBits, QStringLiteral("01"));
-}
-
-INSTANTIATE_TEST_SUITE_P(Runs, BrushAfterDrawingTest,
-                         ::testing::Values(BrushRunCase{"EveryEntryOnTheShownPalette", 5, 5, QStringLiteral("marker")},
-                                           BrushRunCase{"AwayAndBack", 3, 5, QStringLiteral("0101")},
-                                           BrushRunCase{"ToAnother", 2, 9, QStringLiteral("1001")}),
-                         [](const ::testing::TestParamInfo<BrushRunCase>& info) { return std::string(info.param.name); });
 
 // A 16 x 16 tile set has 4 tiles; tile 3 comes from (8, 8).
 class MissingTileTest : public MapTest {
@@ -131,6 +105,8 @@ protected:
 
 TEST_F(MissingTileTest, YesReplacesEveryMissingTileAndAsksOnce)
 {
+    const QString paletteBitsBefore = form->State.BrushPaletteBits;
+    const QString flipBitsBefore = form->State.BrushFlipBits;
     dialogs.queueAnswer(AnswerYes);
     SetMap(30, 20, bytes);
     ASSERT_EQ(dialogs.messages().size(), 1u);
@@ -150,10 +126,10 @@ TEST_F(MissingTileTest, YesReplacesEveryMissingTileAndAsksOnce)
     EXPECT_EQ(Cell(3, 0), Tile(3));
     EXPECT_EQ(Cell(4, 0), Tile(0));
     EXPECT_EQ(Cell(11, 0), Tile(0));
-    // A replaced last entry leaves the zero entry's palette and flips in the brush.
+    // The brush stays as it was.
     EXPECT_EQ(form->cmbPal->currentIndex(), 0);
-    EXPECT_EQ(form->State.BrushPaletteBits, QStringLiteral("0000"));
-    EXPECT_EQ(form->State.BrushFlipBits, QStringLiteral("00"));
+    EXPECT_EQ(form->State.BrushPaletteBits, paletteBitsBefore);
+    EXPECT_EQ(form->State.BrushFlipBits, flipBitsBefore);
 }
 
 TEST_F(MissingTileTest, NoEmptiesTheWholeMap)

@@ -32,10 +32,12 @@ protected:
 
     // Gives the map this size and these bytes and draws it.
     void SetMap(int width, int height, const std::vector<std::uint8_t>& bytes);
+    // Only the bytes, at the map's size, without a redraw.
+    void SetBytes(const std::vector<std::uint8_t>& bytes);
     // The brush as the user sets it: tile picked on the tile set, palette and flips.
     void SelectBrush(int tile, int palette = 0, bool flipH = false, bool flipV = false);
 
-    std::vector<std::uint8_t>& Bytes() { return form->State.TileMapBytes; }
+    const std::vector<std::uint8_t>& Bytes() const { return form->State.TileMapBytes; }
     QImage Cell(int column, int row) const;
     QImage Tile(int tile) const;
 

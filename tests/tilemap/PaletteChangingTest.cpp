@@ -54,7 +54,7 @@ TEST_P(PaletteTableTest, HighNibbleBecomesThePalette)
     std::vector<std::uint8_t> bytes(1201, 0x5B);  // the odd last byte belongs to no entry
     bytes[0] = 0x01;
     SetMap(30, 20, std::vector<std::uint8_t>(1200));
-    Bytes() = bytes;
+    SetBytes(bytes);
     mnuChangePal_Click(*form, c.palette);
     for (std::size_t k = 0; k < 600; ++k)
         ASSERT_EQ(Bytes()[2 * k + 1], c.high) << k;
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Palettes, PaletteTableTest,
 
 TEST_F(MapTest, ChangeAllPalettesWithoutEntriesStillSaysDone)
 {
-    Bytes() = {0x07};
+    SetBytes({0x07});
     mnuChangePal_Click(*form, 4);
     EXPECT_EQ(Bytes(), std::vector<std::uint8_t>{0x07});
     EXPECT_EQ(form->State.PaletteLoopIndex, 0);

@@ -268,7 +268,7 @@ TEST_F(ColorModeTest, ClearAsksUnlessSkippedAndResetsTheBrush)
 TEST_F(ColorModeTest, ClearAndRedrawOfALargeMapIsImmediate)
 {
     open(files.bmp(256, 256));
-    form->picTileMap->setPictureSize(64 * 8, 64 * 8);
+    form->Map.resize(64, 64);
     constexpr int Runs = 21;
     std::vector<qint64> microseconds;
     for (int run = 0; run < Runs; ++run) {

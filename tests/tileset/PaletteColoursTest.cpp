@@ -151,8 +151,7 @@ protected:
 
     void setMap(int width, int height, const std::vector<std::uint8_t>& bytes)
     {
-        form->picTileMap->setPictureSize(width * 8, height * 8);
-        form->State.TileMapBytes = bytes;
+        form->Map.replace(bytes, width, height);
         DrawTileMap(*form, form->Is4BPP());
     }
 
@@ -408,20 +407,20 @@ TEST_F(PaletteColoursTest, EachPaletteEntryCarriesTheSwatchOfItsSixteenColours)
 
 // A map pass moves the palette list to the last entry's palette; the tile set
 // and the preview show that palette once the pass is over.
-TEST_F(PaletteColoursTest, AfterAMapPassTheBrushShowsTheLastEntrysPalette)
+TEST_F(PaletteColoursTest, AfterAMapPassTheBrushKeepsItsOwnPalette)
 {
     openIndexedTileSet(indexedPng());
     openRawPalette();
     turnOn();
-    selectBrush(3, 0, false, true);
+    selectBrush(3, 2, false, true);
     std::vector<std::uint8_t> bytes = EveryLookMap();
     bytes[bytes.size() - 1] = 0x50;  // last entry: tile 0, palette 5
     bytes[bytes.size() - 2] = 0x00;
     setMap(8, 8, bytes);
-    ASSERT_EQ(form->cmbPal->currentIndex(), 5);
+    ASSERT_EQ(form->cmbPal->currentIndex(), 2);
     for (int t = 0; t < kTiles; ++t)
-        expectCell(form->picTileSet->image(), (t % 4) * 8, (t / 4) * 8, t | (5 << 12), true);
-    expectCell(form->picSelected->image(), 0, 0, 3 | (1 << 11) | (5 << 12), true);
+        expectCell(form->picTileSet->image(), (t % 4) * 8, (t / 4) * 8, t | (2 << 12), true);
+    expectCell(form->picSelected->image(), 0, 0, 3 | (1 << 11) | (2 << 12), true);
 }
 
 TEST_F(PaletteColoursTest, ChangeAllPalettesAndANewPaletteRecolourTheMap)

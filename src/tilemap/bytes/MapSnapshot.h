@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace quil {
@@ -14,10 +15,17 @@ struct MapSnapshot {
     std::int32_t width = 0;   // cells
     std::int32_t height = 0;  // cells
     // The view's pixels of the rows holding cells without entries, which no
-    // redraw from the bytes can bring back.
-    std::vector<std::uint32_t> pixelsWithoutEntries;
+    // redraw from the bytes can bring back; shared between steps that keep
+    // the same ones. Null when every cell has its entry.
+    std::shared_ptr<const std::vector<std::uint32_t>> pixelsWithoutEntries;
 
-    bool operator==(const MapSnapshot&) const = default;
+    bool operator==(const MapSnapshot& other) const
+    {
+        const bool samePixels = pixelsWithoutEntries == other.pixelsWithoutEntries ||
+                                (pixelsWithoutEntries && other.pixelsWithoutEntries &&
+                                 *pixelsWithoutEntries == *other.pixelsWithoutEntries);
+        return bytes == other.bytes && width == other.width && height == other.height && samePixels;
+    }
 };
 
 // The first row holding a cell without an entry (a short, unguessed file),

@@ -39,15 +39,15 @@ TEST(MapSnapshot, FirstRowWithoutEntryCountsWholeEntriesOnly)
 {
     for (const RowCase& c : kRows) {
         SCOPED_TRACE(testing::Message() << c.byteCount << " bytes, " << c.width << " x " << c.height);
-        const MapSnapshot map{std::vector<std::uint8_t>(c.byteCount), c.width, c.height};
+        const MapSnapshot map{std::vector<std::uint8_t>(c.byteCount), c.width, c.height, {}};
         EXPECT_EQ(FirstRowWithoutEntry(map, c.entryBytes), c.firstRow);
     }
 }
 
 TEST(MapSnapshot, AnEmptySizeHasNoRowWithoutEntry)
 {
-    EXPECT_EQ(FirstRowWithoutEntry(MapSnapshot{{}, 0, 20}, 2), 20);
-    EXPECT_EQ(FirstRowWithoutEntry(MapSnapshot{{1, 2}, 30, 0}, 2), 0);
+    EXPECT_EQ(FirstRowWithoutEntry(MapSnapshot{{}, 0, 20, {}}, 2), 20);
+    EXPECT_EQ(FirstRowWithoutEntry(MapSnapshot{{1, 2}, 30, 0, {}}, 2), 0);
 }
 
 }  // namespace
