@@ -2,12 +2,19 @@
 
 #include "app/frmMain.h"
 #include "platform/PictureArea.h"
+#include "tilemap/MapDrawing.h"
 #include "tilemap/MapGeometry.h"
 
 #include <QImage>
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace quil::bench {
 
@@ -33,6 +40,28 @@ inline void SetEveryLookMap(frmMain& form, int cells)
         bytes[2 * k] = static_cast<std::uint8_t>(entry & 0xff);
         bytes[2 * k + 1] = static_cast<std::uint8_t>(entry >> 8);
     }
+    FitMapPicture(form);
+}
+
+// Seconds of one memcpy of `size` bytes between two warm buffers, the best
+// of several rounds so that a busy machine disturbs it little.
+inline double MemcpySeconds(std::size_t size)
+{
+    std::vector<char> from(size, 1);
+    std::vector<char> to(size);
+    constexpr int kCopies = 200;
+    double best = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kCopies; ++i) {
+            std::memcpy(to.data(), from.data(), size);
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count() / kCopies);
+    }
+    return best;
 }
 
 }  // namespace quil::bench

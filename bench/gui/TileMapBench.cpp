@@ -41,27 +41,6 @@ std::unique_ptr<quil::frmMain> MakeLargeMapWindow()
     return form;
 }
 
-// Seconds of one memcpy of `size` bytes between two warm buffers, the best
-// of several rounds so that a busy machine disturbs it little.
-double MemcpySeconds(std::size_t size)
-{
-    std::vector<char> from(size, 1);
-    std::vector<char> to(size);
-    constexpr int kCopies = 200;
-    double best = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kCopies; ++i) {
-            std::memcpy(to.data(), from.data(), size);
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-        }
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count() / kCopies);
-    }
-    return best;
-}
-
 // The time of one pass, measured from `start`, as a number of memcpys of
 // the map's pixel bytes.
 void ReportMemcpys(benchmark::State& state, const QImage& map, std::chrono::steady_clock::time_point start)
@@ -69,7 +48,7 @@ void ReportMemcpys(benchmark::State& state, const QImage& map, std::chrono::stea
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     const auto bytes = static_cast<std::size_t>(map.sizeInBytes());
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
-    state.counters["memcpys"] = took.count() / static_cast<double>(state.iterations()) / MemcpySeconds(bytes);
+    state.counters["memcpys"] = took.count() / static_cast<double>(state.iterations()) / quil::bench::MemcpySeconds(bytes);
 }
 
 void BM_DrawTileMap64x64(benchmark::State& state)

@@ -45,10 +45,28 @@ MapOverlays::MapOverlays(frmMain& form) : QObject(&form), form_(form)
     marching_.setInterval(kMarchMilliseconds);
     connect(&marching_, &QTimer::timeout, this, [this] {
         dashOffset_ = (dashOffset_ + 1) % 8;
-        form_.picTileMap->update();
+        if (const std::optional<CellRect> selection = form_.Editor->selection())
+            form_.picTileMap->refreshArea(CellsRect(*selection).toAlignedRect().adjusted(-1, -1, 1, 1));
     });
     connect(form.Editor.get(), &MapEditor::changed, this, &MapOverlays::follow);
     connect(form.mnuShowTileUses, &QAction::toggled, this, &MapOverlays::follow);
+}
+
+// Only what an overlay covered or covers now is shown again, so that a
+// move of the pointer repaints a few cells, not the whole map.
+QRect MapOverlays::coveredOnMap() const
+{
+    if (form_.mnuShowTileUses->isChecked())
+        return form_.picTileMap->image().rect();
+    QRect covered;
+    if (const std::optional<CellRect> selection = form_.Editor->selection())
+        covered = CellsRect(*selection).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const std::optional<CellPoint> at = form_.Editor->hoveredCell();
+    if (at && form_.Editor->toolKind() == MapEditor::ToolKind::Pencil) {
+        const Brush brush = form_.Editor->brush();
+        covered |= CellsRect({at->x, at->y, brush.width(), brush.height()}).toAlignedRect();
+    }
+    return covered;
 }
 
 void MapOverlays::follow()
@@ -57,8 +75,13 @@ void MapOverlays::follow()
         marching_.start();
     else
         marching_.stop();
-    form_.picTileMap->update();
-    form_.picTileSet->update();
+    const QRect covered = coveredOnMap();
+    form_.picTileMap->refreshArea(covered | shownOnMap_);
+    shownOnMap_ = covered;
+    const TileSetLook look{form_.Editor->tileSetBlock(), form_.mnuShowTileUses->isChecked()};
+    if (look.tileUses || !(look == shownOnTileSet_))
+        form_.picTileSet->update();
+    shownOnTileSet_ = look;
 }
 
 void MapOverlays::paintOnMap(QPainter& painter) const

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "map/CellRect.h"
+
 #include <QObject>
+#include <QRect>
 #include <QTimer>
+
+#include <optional>
 
 class QPainter;
 
@@ -25,11 +30,20 @@ private:
     void paintBrushPreview(QPainter& painter) const;
     void paintSelection(QPainter& painter) const;
     void paintTileUses(QPainter& painter) const;
+    QRect coveredOnMap() const;
     void follow();
+
+    struct TileSetLook {
+        std::optional<CellRect> block;
+        bool tileUses = false;
+        bool operator==(const TileSetLook&) const = default;
+    };
 
     frmMain& form_;
     QTimer marching_;
     int dashOffset_ = 0;
+    QRect shownOnMap_;
+    TileSetLook shownOnTileSet_;
 };
 
 }  // namespace quil
