@@ -1,0 +1,321 @@
+#include "MapTest.h"
+
+#include "app/MapStatus.h"
+#include "map/BrushText.h"
+#include "platform/PictureArea.h"
+#include "tilemap/MapEditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+namespace quil {
+namespace {
+
+std::uint16_t Entry(int tile, int palette = 0, bool flipH = false, bool flipV = false)
+{
+    return static_cast<std::uint16_t>(tile | (flipH ? 0x400 : 0) | (flipV ? 0x800 : 0) | (palette << 12));
+}
+
+// Window tests of the map tools, with the real mouse and keys on the map
+// and the tile set (256 x 256 pixels, 32 tiles a row) at actual size.
+class MapToolsTest : public MapTest {
+protected:
+    static QPoint CellPoint(int x, int y) { return {x * 8 + 3, y * 8 + 3}; }
+
+    void press(int x, int y, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {})
+    {
+        QTest::mousePress(form->picTileMap, button, keys, CellPoint(x, y));
+    }
+    void moveTo(int x, int y, Qt::MouseButtons held)
+    {
+        QMouseEvent move(QEvent::MouseMove, CellPoint(x, y), form->picTileMap->mapToGlobal(QPointF(CellPoint(x, y))),
+                         Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(form->picTileMap, &move);
+    }
+    void release(int x, int y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(form->picTileMap, button, {}, CellPoint(x, y));
+    }
+    void click(int x, int y, Qt::KeyboardModifiers keys = {})
+    {
+        press(x, y, Qt::LeftButton, keys);
+        release(x, y);
+    }
+    void drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
+    {
+        press(from.x(), from.y(), button);
+        moveTo(to.x(), to.y(), button);
+        release(to.x(), to.y(), button);
+    }
+    // Tiles (x0, y0) to (x1, y1) of the tile set dragged over.
+    void dragOnTileSet(QPoint from, QPoint to)
+    {
+        QTest::mousePress(form->picTileSet, Qt::LeftButton, {}, CellPoint(from.x(), from.y()));
+        QMouseEvent move(QEvent::MouseMove, CellPoint(to.x(), to.y()),
+                         form->picTileSet->mapToGlobal(QPointF(CellPoint(to.x(), to.y()))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form->picTileSet, &move);
+        QTest::mouseRelease(form->picTileSet, Qt::LeftButton, {}, CellPoint(to.x(), to.y()));
+    }
+    void key(QKeySequence sequence) { QTest::keySequence(form.get(), sequence); }
+    std::uint16_t At(int x, int y) const { return form->Map.entryAt({x, y}); }
+    QString undoText() const { return form->mnuUndo->text(); }
+    QString status(const char* part) const { return form->staMain->findChild<QLabel*>(part)->text(); }
+};
+
+TEST_F(MapToolsTest, ToolItemsAreOneAtATimeWithTheirKeysAndOnTheToolBar)
+{
+    struct Item {
+        QAction* action;
+        const char* text;
+        const char* key;
+        MapEditor::ToolKind kind;
+    };
+    for (const Item& item : {Item{form->mnuToolSelect, "&Rectangle Select", "R", MapEditor::ToolKind::Select},
+                             Item{form->mnuToolFill, "&Fill", "F", MapEditor::ToolKind::Fill},
+                             Item{form->mnuToolPencil, "&Pencil", "B", MapEditor::ToolKind::Pencil}}) {
+        EXPECT_EQ(item.action->text(), QLatin1String(item.text));
+        EXPECT_EQ(item.action->shortcut().toString(), QLatin1String(item.key));
+        EXPECT_TRUE(form->tbrTools->actions().contains(item.action));
+        key(item.action->shortcut());
+        EXPECT_EQ(form->Editor->toolKind(), item.kind);
+        EXPECT_TRUE(item.action->isChecked());
+    }
+    EXPECT_FALSE(form->mnuToolSelect->isChecked());
+    EXPECT_EQ(form->mnuCopy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_EQ(form->mnuPaste->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    EXPECT_EQ(form->mnuDelete->shortcut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(form->mnuCut->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    EXPECT_EQ(form->mnuExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    EXPECT_EQ(form->mnuPaintWhat->title(), QStringLiteral("Paint &Attributes"));
+    EXPECT_TRUE(form->mnuPaintAll->isChecked());
+}
+
+TEST_F(MapToolsTest, AFastDragPaintsTheWholeLineAsOnePaintStep)
+{
+    SelectBrush(7, 2);
+    press(1, 1);
+    moveTo(9, 5, Qt::LeftButton);
+    release(9, 5);
+    int painted = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            painted += At(x, y) == Entry(7, 2);
+    EXPECT_EQ(painted, 9);
+    EXPECT_EQ(At(5, 3), Entry(7, 2));
+    EXPECT_EQ(Cell(5, 3), Tile(7));
+    EXPECT_EQ(undoText(), QStringLiteral("&Undo Paint"));
+    form->mnuUndo->trigger();
+    EXPECT_EQ(form->Map.bytes(), std::vector<std::uint8_t>(1200, 0));
+}
+
+TEST_F(MapToolsTest, ATileSetDragMakesABlockBrushThatStampsAndFlipsAsAWhole)
+{
+    form->cmbPal->setCurrentIndex(3);
+    dragOnTileSet({2, 1}, {4, 2});  // tiles 34-36 over 66-68
+    ASSERT_TRUE(form->Editor->hasBlockBrush());
+    click(10, 10);
+    EXPECT_EQ(At(10, 10), Entry(34, 3));
+    EXPECT_EQ(At(12, 11), Entry(68, 3));
+    EXPECT_EQ(Cell(11, 11), Tile(67));
+    EXPECT_EQ(undoText(), QStringLiteral("&Undo Stamp"));
+
+    key(QKeySequence(Qt::Key_X));
+    click(0, 0);
+    EXPECT_EQ(At(0, 0), Entry(36, 3, true));
+    EXPECT_EQ(At(2, 1), Entry(66, 3, true));
+    EXPECT_EQ(Cell(0, 0), Tile(36).mirrored(true, false));
+}
+
+TEST_F(MapToolsTest, ARightDragTakesTheEntriesUnderItAsTheBrush)
+{
+    SetMap(30, 20, [] {
+        std::vector<std::uint8_t> bytes(1200);
+        for (int k = 0; k < 600; ++k) {
+            const std::vector<std::uint8_t> entry = EntryBytes(k % 1024, k % 16, k % 3 == 0, k % 5 == 0);
+            bytes[2 * k] = entry[0];
+            bytes[2 * k + 1] = entry[1];
+        }
+        return bytes;
+    }());
+    const Brush block = form->Map.copy({3, 2, 4, 3});
+    drag({6, 4}, {3, 2}, Qt::RightButton);
+    EXPECT_EQ(form->Editor->brush(), block);
+    click(20, 15);
+    EXPECT_EQ(form->Map.copy({20, 15, 4, 3}), block);
+}
+
+TEST_F(MapToolsTest, FillStaysInTheSelectionAndShiftReplacesEverywhere)
+{
+    SelectBrush(5);
+    key(QKeySequence(Qt::Key_R));
+    drag({2, 2}, {5, 4});
+    EXPECT_EQ(status("lblStatusSelection"), QStringLiteral("Selection 4 x 3"));
+    key(QKeySequence(Qt::Key_F));
+    click(3, 3);
+    EXPECT_EQ(undoText(), QStringLiteral("&Undo Fill"));
+    EXPECT_EQ(At(5, 4), Entry(5));
+    EXPECT_EQ(At(6, 4), 0);
+    EXPECT_EQ(At(1, 1), 0);
+
+    SelectBrush(6);
+    click(0, 0, Qt::ShiftModifier);
+    EXPECT_EQ(At(29, 19), Entry(6));
+    EXPECT_EQ(At(3, 3), Entry(5));
+    form->mnuUndo->trigger();
+    EXPECT_EQ(At(29, 19), 0);
+}
+
+TEST_F(MapToolsTest, CopyAndPasteCarryBlocksBetweenTwoWindows)
+{
+    SelectBrush(9, 4, false, true);
+    click(1, 1);
+    SelectBrush(10, 5, true, false);
+    click(2, 1);
+    key(QKeySequence(Qt::Key_R));
+    drag({1, 1}, {2, 2});
+    key(QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("4809 540A\n0000 0000\n"));
+
+    frmMain other;
+    other.show();
+    OpenTileSet(other, dialogs, tileSets.bmp(256, 256));
+    other.mnuPaste->trigger();
+    const QPoint at(10 * 8 + 3, 7 * 8 + 3);
+    QTest::mouseMove(other.picTileMap, at);
+    EXPECT_EQ(other.picTileMap->image().copy(80, 56, 8, 8), other.picTileMap->image().copy(0, 0, 8, 8))
+        << "the preview under the pointer is no part of the picture";
+    QTest::mouseClick(other.picTileMap, Qt::LeftButton, {}, at);
+    EXPECT_EQ(other.Map.entryAt({10, 7}), Entry(9, 4, false, true));
+    EXPECT_EQ(other.Map.entryAt({11, 7}), Entry(10, 5, true, false));
+    EXPECT_EQ(other.mnuUndo->text(), QStringLiteral("&Undo Paste"));
+}
+
+TEST_F(MapToolsTest, APasteIsCutAtTheMapsEdge)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("0001 0002 0003\n0004 0005 0006\n"));
+    key(QKeySequence::Paste);
+    click(28, 19);
+    EXPECT_EQ(At(28, 19), 1);
+    EXPECT_EQ(At(29, 19), 2);
+    EXPECT_EQ(form->Map.bytes().size(), 1200u);
+}
+
+TEST_F(MapToolsTest, APasteOfOtherTextChangesNothingAndSaysSo)
+{
+    SelectBrush(3);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Hello, world"));
+    key(QKeySequence::Paste);
+    EXPECT_FALSE(form->Editor->hasBlockBrush());
+    EXPECT_EQ(form->staMain->currentMessage(), QStringLiteral("The clipboard holds no block of map entries to paste."));
+    EXPECT_TRUE(dialogs.messages().empty());
+    click(0, 0);
+    EXPECT_EQ(At(0, 0), Entry(3));
+}
+
+TEST_F(MapToolsTest, PastedTilesTheTileSetLacksBringTheQuestion)
+{
+    for (const int answer : {AnswerNo, AnswerYes}) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("0005 2FFF\n"));  // tile 1023 of 1024 is fine
+        LoadTileSet(64, 64);                                                     // now 64 tiles
+        dialogs.queueAnswer(answer);
+        key(QKeySequence::Paste);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("INFO"));
+        EXPECT_EQ(dialogs.messages()[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(form->Editor->hasBlockBrush(), answer == AnswerYes);
+        click(0, 0);
+        EXPECT_EQ(At(0, 0), answer == AnswerYes ? 5 : 0);
+        EXPECT_EQ(At(1, 0), 0);
+    }
+}
+
+TEST_F(MapToolsTest, DeleteAndCutEmptyTheSelectionAsTheirOwnSteps)
+{
+    SelectBrush(12, 7);
+    press(0, 0);
+    moveTo(5, 0, Qt::LeftButton);
+    release(5, 0);
+    key(QKeySequence(Qt::Key_R));
+    drag({1, 0}, {2, 0});
+    key(QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(undoText(), QStringLiteral("&Undo Delete"));
+    EXPECT_EQ(At(1, 0), 0);
+    EXPECT_EQ(At(3, 0), Entry(12, 7));
+    drag({3, 0}, {3, 0});
+    key(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    EXPECT_EQ(undoText(), QStringLiteral("&Undo Cut"));
+    EXPECT_EQ(At(3, 0), 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("700C\n"));
+    form->mnuUndo->trigger();
+    form->mnuUndo->trigger();
+    EXPECT_EQ(form->Map.copy({0, 0, 6, 1}), Brush(6, 1, std::vector<std::uint16_t>(6, Entry(12, 7))));
+    key(QKeySequence(Qt::Key_Escape));
+    EXPECT_FALSE(form->Editor->selection());
+    EXPECT_FALSE(form->mnuDelete->isEnabled());
+}
+
+TEST_F(MapToolsTest, PaintingOnlyPalettesOrFlipsKeepsTheOtherBits)
+{
+    SelectBrush(20, 1, true, false);
+    click(4, 4);
+    SelectBrush(30, 9, false, true);
+    form->mnuPaintPalette->trigger();
+    click(4, 4);
+    EXPECT_EQ(At(4, 4), Entry(20, 9, true, false));
+    form->mnuPaintFlips->trigger();
+    click(4, 4);
+    EXPECT_EQ(At(4, 4), Entry(20, 9, false, true));
+    EXPECT_EQ(Cell(4, 4), Tile(20).mirrored(false, true));
+}
+
+TEST_F(MapToolsTest, FlipKeysToggleTheBoxesOfASingleBrushAndDoNothingIn8Bpp)
+{
+    key(QKeySequence(Qt::Key_X));
+    EXPECT_TRUE(form->chkFlipH->isChecked());
+    key(QKeySequence(Qt::Key_Y));
+    EXPECT_TRUE(form->chkFlipV->isChecked());
+    SwitchTo8Bpp();
+    EXPECT_FALSE(form->mnuFlipBrushH->isEnabled());
+    EXPECT_FALSE(form->mnuPaintWhat->menuAction()->isEnabled());
+    form->Editor->flipBrush(true);
+    EXPECT_FALSE(form->chkFlipH->isChecked());
+}
+
+TEST_F(MapToolsTest, TheStatusBarTellsTheCellItsEntryTheZoomAndTheHint)
+{
+    SelectBrush(0x1A3, 8, false, true);
+    click(12, 7);
+    QTest::mouseMove(form->picTileMap, CellPoint(12, 7));
+    EXPECT_EQ(status("lblStatusCell"), QStringLiteral("X 12, Y 7"));
+    EXPECT_EQ(status("lblStatusEntry"), QStringLiteral("Tile 419 (0x1A3), Pal 8, Flip V"));
+    EXPECT_EQ(status("lblStatusZoom"), QStringLiteral("100%"));
+    EXPECT_EQ(status("lblStatusHint"), QStringLiteral("Left: paint, right: pick"));
+    form->mnuZoomIn->trigger();
+    EXPECT_EQ(status("lblStatusZoom"), QStringLiteral("200%"));
+    EXPECT_EQ(form->frmTileMap->title(), QStringLiteral("TileMap [X = 12 | Y = 07]"));
+}
+
+TEST_F(MapToolsTest, OpeningAMapLeavesTheBrushAsTheUserSetIt)
+{
+    std::vector<std::uint8_t> bytes(1200);
+    bytes[1199] = 0x5c;  // the last entry: palette 5, both flips
+    SelectBrush(4, 2);
+    OpenMap(WriteFile("last.raw", bytes));
+    EXPECT_EQ(form->cmbPal->currentIndex(), 2);
+    EXPECT_FALSE(form->chkFlipH->isChecked());
+    click(0, 0);
+    EXPECT_EQ(At(0, 0), Entry(4, 2));
+}
+
+}  // namespace
+}  // namespace quil
