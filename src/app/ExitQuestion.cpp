@@ -1,6 +1,7 @@
 #include "app/ExitQuestion.h"
 
 #include "app/frmMain.h"
+#include "palettewindow/PaletteChange.h"
 #include "platform/Dialogs.h"
 #include "tilemap/MapHistory.h"
 #include "tilemap/MapSaving.h"
@@ -9,7 +10,7 @@ namespace quil {
 
 bool MayEndProgram(frmMain& form)
 {
-    if (!form.History->IsChanged())
+    if (!MapChangedSinceSaved(form.History->Stack()))
         return true;
     EditorState& state = form.State;
     state.LastAnswer = MsgBox(&form,

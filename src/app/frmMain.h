@@ -2,6 +2,7 @@
 
 #include "app/EditorState.h"
 #include "desktop/RecentList.h"
+#include "palette/PaletteChanges.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -64,6 +65,8 @@ public:
     std::unique_ptr<MapHistory> History;
     // The colour indices and palettes the palette colours view draws from.
     std::unique_ptr<PaletteColours> Palette;
+    // Whether the palette has edits that were not saved.
+    PaletteChanges PaletteEdits;
 
     // The colour mode: the check mark of mnu4BPP.
     bool Is4BPP() const;

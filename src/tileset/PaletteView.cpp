@@ -2,6 +2,7 @@
 
 #include "app/SettingsKeys.h"
 #include "app/frmMain.h"
+#include "palettewindow/PaletteStatus.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
 #include "tilemap/MapGeometry.h"
@@ -133,6 +134,7 @@ void LoadPaletteColoursSetting(frmMain& form)
     form.mnuPaletteColours->setChecked(
         QSettings().value(settings::ShowPaletteColours, settings::ShowPaletteColoursDefault).toBool());
     UpdateMenuItems(form);
+    ShowPaletteStatus(form);
 }
 
 }  // namespace quil
