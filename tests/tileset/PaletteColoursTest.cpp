@@ -280,6 +280,41 @@ TEST_F(PaletteColoursTest, EveryIndexedKindOfTileSetKeepsItsIndicesAndColourTabl
     }
 }
 
+// A grey PNG of up to 8 bits is an index image: its grey levels are the
+// indices, shown as grey in the plain view and by index in the palette's.
+TEST_F(PaletteColoursTest, GreyPngsOfUpToEightBitsAreColouredByTheirLevels)
+{
+    for (const char* name : {"basn0g01", "basn0g02", "basn0g04", "basn0g08", "basi0g04"}) {
+        SCOPED_TRACE(name);
+        restartWindow();
+        const QString path = QStringLiteral(QUIL_PNGSUITE_DIR "/%1.png").arg(QLatin1String(name));
+        const int depth = QString::fromLatin1(name).right(2).toInt();
+        open(path);
+        ASSERT_TRUE(form->Palette->isIndexed());
+        const QImage grey = fileImage(path);
+        const QImage plain = form->picTileSet->image().copy();
+        if (!form->mnuPaletteColours->isChecked()) turnOn();
+        // Up to 16 levels, every bank without a file shows the plain view.
+        if (depth <= 4) ExpectSameImage(form->picTileSet->image(), plain);
+        openRawPalette();
+        form->cmbPal->setCurrentIndex(5);
+        const QImage shown = form->picTileSet->image();
+        const int step = 255 / ((1 << depth) - 1);
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x) {
+                const int level = qGray(grey.pixel(x, y)) / step;
+                const int slot = level % 16 == 0 ? 0 : 5 * 16 + level % 16;
+                ASSERT_EQ(shown.pixel(x, y), RawPaletteColour(slot)) << x << "," << y;
+            }
+    }
+    restartWindow();
+    const QString sixteen = QStringLiteral(QUIL_PNGSUITE_DIR "/basn0g16.png");
+    open(sixteen);
+    ASSERT_EQ(form->State.TileSetPath, sixteen);
+    EXPECT_FALSE(form->Palette->isIndexed());
+    EXPECT_FALSE(form->mnuPaletteColours->isEnabled());
+}
+
 TEST_F(PaletteColoursTest, TrueColourTileSetsLeaveTheViewDisabledWithAReason)
 {
     QSettings().setValue(settings::ShowPaletteColours, true);
