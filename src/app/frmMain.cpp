@@ -10,6 +10,7 @@
 #include "app/ViewCommands.h"
 #include "app/WindowGeometryMemory.h"
 #include "app/frmAbout.h"
+#include "palettewindow/PaletteWiring.h"
 #include "rompointer/frmRepoint.h"
 #include "tilemap/MapHistory.h"
 #include "tileset/PaletteColours.h"
@@ -34,6 +35,7 @@ frmMain::frmMain(QWidget* parent)
     WireShellHandlers(*this);
     WireDesktopHandlers(*this);
     WireViewHandlers(*this);
+    WirePaletteHandlers(*this);
     load();
 }
 

@@ -13,6 +13,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDockWidget;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -22,6 +23,7 @@ namespace quil {
 
 class OutlineShape;
 class PaletteColours;
+class PaletteGrid;
 class PictureArea;
 class ScrollBar;
 class MapHistory;
@@ -78,6 +80,7 @@ public:
     QAction* mnuSep1 = nullptr;
     QAction* mnuOpenTileSet = nullptr;
     QAction* mnuOpenPalette = nullptr;
+    QAction* mnuSavePalette = nullptr;
     QAction* mnuExportMap = nullptr;
     QAction* mnuSep2 = nullptr;
     QAction* mnuExit = nullptr;
@@ -122,6 +125,7 @@ public:
     QAction* mnuShowScreen = nullptr;
     QAction* mnuSepPalette = nullptr;
     QAction* mnuPaletteColours = nullptr;
+    QAction* mnuPaletteWindow = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuAbout = nullptr;
 
@@ -151,6 +155,10 @@ public:
     QCheckBox* chkFlipH = nullptr;
     QCheckBox* chkFlipV = nullptr;
     QComboBox* cmbPal = nullptr;
+
+    // The palette window: every bank's swatches, one row each.
+    QDockWidget* dckPalette = nullptr;
+    PaletteGrid* picPalette = nullptr;
 
     // Size frame.
     QGroupBox* frmSize = nullptr;
