@@ -2,7 +2,6 @@
 
 #include "app/frmMain.h"
 #include "palettewindow/PaletteEditCommand.h"
-#include "palettewindow/PaletteStatus.h"
 #include "tilemap/MapHistory.h"
 #include "tileset/PaletteColours.h"
 #include "tileset/PaletteView.h"
@@ -23,13 +22,7 @@ void ApplyPaletteState(frmMain& form, const PaletteState& state)
 {
     form.Palette->setBanks(state.banks);
     form.PaletteEdits.setCurrent(state.revision);
-    ShowPalette(form);
-}
-
-void ShowPalette(frmMain& form)
-{
     ShowPaletteView(form);
-    ShowPaletteStatus(form);
 }
 
 bool MapChangedSinceSaved(const QUndoStack& stack)

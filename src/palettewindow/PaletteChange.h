@@ -20,9 +20,6 @@ void ChangePalette(frmMain& form, const QString& step, const PaletteBanks& banks
 // the palette window and the status bar.
 void ApplyPaletteState(frmMain& form, const PaletteState& state);
 
-// Shows the palette as it is now everywhere it is shown.
-void ShowPalette(frmMain& form);
-
 // Whether the map itself changed since it was last saved or opened: some
 // step between the stack's clean state and now is not a palette step.
 bool MapChangedSinceSaved(const QUndoStack& stack);

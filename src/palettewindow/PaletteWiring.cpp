@@ -2,6 +2,7 @@
 
 #include "app/HandlerWiring.h"
 #include "palettewindow/PaletteSaving.h"
+#include "palettewindow/PaletteWindow.h"
 
 #include <QAction>
 
@@ -9,7 +10,9 @@ namespace quil {
 
 void WirePaletteHandlers(frmMain& form)
 {
+    BuildPaletteWindow(form);
     Run(form, form.mnuSavePalette, &QAction::triggered, mnuSavePalette_Click);
+    Run(form, form.mnuPaletteWindow, &QAction::triggered, mnuPaletteWindow_Click);
 }
 
 }  // namespace quil
