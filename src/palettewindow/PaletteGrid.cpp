@@ -46,7 +46,7 @@ QRect PaletteGrid::swatchRect(int slot) const
 
 int PaletteGrid::slotAt(const QPoint& point) const
 {
-    const int column = (point.x() - kMargin - labelWidth());
+    const int column = point.x() - kMargin - labelWidth();
     const int row = point.y() - kMargin;
     if (column < 0 || row < 0) return -1;
     if (column / kSwatchPixels >= kBankColours || row / kSwatchPixels >= kPaletteColours / kBankColours) return -1;
