@@ -1,5 +1,6 @@
 // Full redraw of the largest map with the palette colours view on, beside
-// the same redraw with the view off, on a 1024-tile indexed tile set.
+// the same redraw with the view off, on a 1024-tile indexed tile set; and
+// one colour edited, with everything that shows it redrawn.
 
 #include "BenchMaps.h"
 #include "app/SetEditorEnabled.h"
@@ -11,6 +12,8 @@
 #include "tilemap/PaletteMapDrawing.h"
 #include "tileset/PaletteColours.h"
 #include "tileset/PaletteView.h"
+#include "palettewindow/PaletteChange.h"
+#include "palettewindow/PaletteStepNames.h"
 
 #include <QAction>
 
@@ -84,5 +87,26 @@ void BM_PaletteColouringPass64x64(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * form->picTileMap->image().sizeInBytes());
 }
 BENCHMARK(BM_PaletteColouringPass64x64)->Unit(benchmark::kMicrosecond);
+
+// One colour of bank 7 edited as the palette window's double-click does,
+// through the undo step, on a map whose cells go through every bank: the
+// map, the tile set, the swatches and the palette window follow. Compare
+// with BM_RedrawOwnColours64x64, a plain full redraw.
+void BM_EditColourPaletteColours64x64(benchmark::State& state)
+{
+    const auto form = MakeWindow(true);
+    constexpr int kSlot = 7 * quil::kBankColours + 5;
+    std::uint32_t colour = 0xff000000u;
+    for (auto _ : state) {
+        quil::PaletteBanks banks = form->Palette->banks();
+        colour ^= 0x00f80000u;
+        banks.setColour(kSlot, colour, form->Palette->tileSetColours());
+        quil::ChangePalette(*form, quil::kEditColourStep, banks, quil::PaletteStep::Edit);
+        benchmark::DoNotOptimize(form->picTileMap->image().constBits());
+    }
+    if (form->Palette->palette()[kSlot] != colour) state.SkipWithError("the colour was not edited");
+    state.SetBytesProcessed(state.iterations() * form->picTileMap->image().sizeInBytes());
+}
+BENCHMARK(BM_EditColourPaletteColours64x64)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

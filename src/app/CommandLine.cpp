@@ -17,7 +17,7 @@ void Describe(QCommandLineParser& parser)
                                  QStringLiteral("Tile set image to open (BMP, DIB, GIF or PNG)."),
                                  QStringLiteral("[TILESET"));
     parser.addPositionalArgument(QStringLiteral("MAP"),
-                                 QStringLiteral("TileMap file to open on it (.raw or .tmap)."),
+                                 QStringLiteral("TileMap file to open on it (.raw, .tmap or .bin)."),
                                  QStringLiteral("[MAP]]"));
 }
 

@@ -1,15 +1,19 @@
 #include "app/ExitQuestion.h"
 
 #include "app/frmMain.h"
+#include "palettewindow/PaletteChange.h"
+#include "palettewindow/PaletteExitQuestion.h"
 #include "platform/Dialogs.h"
 #include "tilemap/MapHistory.h"
 #include "tilemap/MapSaving.h"
 
 namespace quil {
 
-bool MayEndProgram(frmMain& form)
+namespace {
+
+bool MayLeaveMap(frmMain& form)
 {
-    if (!form.History->IsChanged())
+    if (!MapChangedSinceSaved(form.History->Stack()))
         return true;
     EditorState& state = form.State;
     state.LastAnswer = MsgBox(&form,
@@ -21,6 +25,13 @@ bool MayEndProgram(frmMain& form)
     if (state.LastAnswer != AnswerYes)
         return false;
     return SaveMapNow(form);
+}
+
+}  // namespace
+
+bool MayEndProgram(frmMain& form)
+{
+    return MayLeaveMap(form) && MayLeavePalette(form);
 }
 
 }  // namespace quil

@@ -58,7 +58,7 @@ void ShowRefused(frmMain& form, const std::vector<std::string>& refused)
     MsgBox(&form,
            QStringLiteral("These files were not opened:\n") + names +
                QStringLiteral("A drop opens one TileSet image (BMP, DIB, GIF or PNG) "
-                              "and one TileMap file (.raw or .tmap)."),
+                              "and one TileMap file (.raw, .tmap or .bin)."),
            MsgIcon::Exclamation, MsgButtons::OK, QStringLiteral("WARNING"));
 }
 

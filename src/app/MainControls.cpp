@@ -82,10 +82,10 @@ std::vector<QAction*> AllMenuItems(const frmMain& form)
 std::vector<QAction*> AddedMenuItems(const frmMain& form)
 {
     std::vector<QAction*> list{form.mnuUndo, form.mnuRedo, form.mnuSepUndo,
-                               form.mnuOpenPalette, form.mnuExportMap,
+                               form.mnuOpenPalette, form.mnuSavePalette, form.mnuExportMap,
                                form.mnuView->menuAction(), form.mnuZoomIn, form.mnuZoomOut, form.mnuZoomReset,
                                form.mnuViewSep1, form.mnuShowGrid, form.mnuShowScreen,
-                               form.mnuSepPalette, form.mnuPaletteColours,
+                               form.mnuSepPalette, form.mnuPaletteColours, form.mnuPaletteWindow,
                                form.mnuScreenblockOrder,
                                form.mnuRecent->menuAction(), form.mnuSepRecent,
                                form.mnuSepClearRecent, form.mnuClearRecent,

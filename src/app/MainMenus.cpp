@@ -67,6 +67,8 @@ void buildFileMenu(frmMain& form, QMenuBar* bar)
                                   QStringLiteral("Open Tile&Set"));
     form.mnuOpenPalette = addItem(form.mnuFile, QStringLiteral("mnuOpenPalette"),
                                   QStringLiteral("Open &Palette..."));
+    form.mnuSavePalette = addItem(form.mnuFile, QStringLiteral("mnuSavePalette"),
+                                  QStringLiteral("Save Palette &As..."));
     form.mnuExportMap = addItem(form.mnuFile, QStringLiteral("mnuExportMap"),
                                 QStringLiteral("&Export Map as PNG..."));
     form.mnuExportMap->setEnabled(false);
@@ -209,6 +211,8 @@ void buildViewMenu(frmMain& form, QMenuBar* bar)
     form.mnuPaletteColours = addItem(menu, QStringLiteral("mnuPaletteColours"),
                                      QStringLiteral("&Palette Colours"));
     makeCheckItem(form.mnuPaletteColours, false);
+    form.mnuPaletteWindow = addItem(menu, QStringLiteral("mnuPaletteWindow"), QStringLiteral("Palette &Window"));
+    form.mnuPaletteWindow->setCheckable(true);
 }
 
 void buildHelpMenu(frmMain& form, QMenuBar* bar)

@@ -19,6 +19,9 @@ inline constexpr QLatin1String StartFolders("StartFolders");
 // View > Palette Colours: the check mark.
 inline constexpr QLatin1String ShowPaletteColours("view/paletteColours");
 inline constexpr bool ShowPaletteColoursDefault = false;
+// View > Palette &Window: the check mark.
+inline constexpr QLatin1String ShowPaletteWindow("view/paletteWindow");
+inline constexpr bool ShowPaletteWindowDefault = false;
 // The View menu and the main window's place.
 inline constexpr QLatin1String Zoom("view/zoom");
 inline constexpr int ZoomDefault = 1;

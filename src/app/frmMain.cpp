@@ -12,6 +12,7 @@
 #include "app/ViewCommands.h"
 #include "app/WindowGeometryMemory.h"
 #include "app/frmAbout.h"
+#include "palettewindow/PaletteWiring.h"
 #include "rompointer/frmRepoint.h"
 #include "tilemap/MapEditor.h"
 #include "tilemap/MapHistory.h"
@@ -43,6 +44,7 @@ frmMain::frmMain(QWidget* parent)
     WireDesktopHandlers(*this);
     WireViewHandlers(*this);
     WireToolMenus(*this);
+    WirePaletteHandlers(*this);
     load();
 }
 

@@ -3,6 +3,7 @@
 #include "app/EditorState.h"
 #include "desktop/RecentList.h"
 #include "map/MapDocument.h"
+#include "palette/PaletteChanges.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -13,6 +14,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDockWidget;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -24,6 +26,7 @@ namespace quil {
 
 class OutlineShape;
 class PaletteColours;
+class PaletteGrid;
 class PictureArea;
 class ScrollBar;
 class MapEditor;
@@ -73,6 +76,8 @@ public:
     std::unique_ptr<PaletteColours> Palette;
     // The map's tools, brush and selection.
     std::unique_ptr<MapEditor> Editor;
+    // Whether the palette has edits that were not saved.
+    PaletteChanges PaletteEdits;
 
     // The colour mode: the check mark of mnu4BPP.
     bool Is4BPP() const;
@@ -84,6 +89,7 @@ public:
     QAction* mnuSep1 = nullptr;
     QAction* mnuOpenTileSet = nullptr;
     QAction* mnuOpenPalette = nullptr;
+    QAction* mnuSavePalette = nullptr;
     QAction* mnuExportMap = nullptr;
     QAction* mnuSep2 = nullptr;
     QAction* mnuExit = nullptr;
@@ -147,6 +153,7 @@ public:
     QAction* mnuSepPalette = nullptr;
     QAction* mnuPaletteColours = nullptr;
     QAction* mnuShowTileUses = nullptr;
+    QAction* mnuPaletteWindow = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuAbout = nullptr;
 
@@ -182,6 +189,10 @@ public:
     QCheckBox* chkFlipH = nullptr;
     QCheckBox* chkFlipV = nullptr;
     QComboBox* cmbPal = nullptr;
+
+    // The palette window: every bank's swatches, one row each.
+    QDockWidget* dckPalette = nullptr;
+    PaletteGrid* picPalette = nullptr;
 
     // Size frame.
     QGroupBox* frmSize = nullptr;

@@ -8,7 +8,7 @@ namespace quil {
 
 namespace {
 
-constexpr std::string_view kMapExtensions[] = {".raw", ".tmap"};
+constexpr std::string_view kMapExtensions[] = {".raw", ".tmap", ".bin"};
 
 bool EndsWithIgnoringCase(const std::string& text, std::string_view ending)
 {

@@ -22,7 +22,7 @@ using DropKindOf = std::function<std::optional<FileKind>(const std::string& path
 
 DropPlan PlanDrop(const std::vector<std::string>& paths, const DropKindOf& kindOf);
 
-// True when the path ends in ".raw" or ".tmap", in any case.
+// True when the path ends in ".raw", ".tmap" or ".bin", in any case.
 bool HasMapExtension(const std::string& path);
 
 }  // namespace quil

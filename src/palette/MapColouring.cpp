@@ -128,14 +128,13 @@ std::vector<std::uint8_t> MapPaletteSlots(const IndexedImage& tiles, std::span<c
     return slots;
 }
 
-void ColourTileSet(const IndexedImage& tiles, int bank, bool fourBpp, const ConsolePalette& palette,
-                   PixelRows out)
+void ColourTileSet(const IndexedImage& tiles, const IndexColours& colours, PixelRows out)
 {
     const int width = std::min(out.width, tiles.width);
     const int height = std::min(out.height, tiles.height);
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = out.pixels + y * out.stride;
-        for (int x = 0; x < width; ++x) row[x] = palette[PaletteSlot(tiles.at(x, y), bank, fourBpp)];
+        for (int x = 0; x < width; ++x) row[x] = colours[tiles.at(x, y)];
     }
 }
 
@@ -144,8 +143,7 @@ int TileCountOf(const IndexedImage& tiles)
     return (tiles.width / kTilePixels) * (tiles.height / kTilePixels);
 }
 
-void ColourTileStrip(const IndexedImage& tiles, int bank, bool fourBpp, const ConsolePalette& palette,
-                     PixelRows out)
+void ColourTileStrip(const IndexedImage& tiles, const IndexColours& colours, PixelRows out)
 {
     const int tilesPerRow = tiles.width / kTilePixels;
     const int count = std::min(TileCountOf(tiles), out.height / kTilePixels);
@@ -156,7 +154,7 @@ void ColourTileStrip(const IndexedImage& tiles, int bank, bool fourBpp, const Co
         for (int y = 0; y < kTilePixels; ++y) {
             std::uint32_t* row = out.pixels + (tile * kTilePixels + y) * out.stride;
             for (int x = 0; x < kTilePixels; ++x)
-                row[x] = palette[PaletteSlot(tiles.at(tileX + x, tileY + y), bank, fourBpp)];
+                row[x] = colours[tiles.at(tileX + x, tileY + y)];
         }
     }
 }

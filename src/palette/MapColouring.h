@@ -7,6 +7,7 @@
 
 #include "palette/ConsolePalette.h"
 #include "palette/IndexedImage.h"
+#include "palette/PaletteBanks.h"
 #include "raster/PixelRows.h"
 
 namespace quil {
@@ -44,18 +45,17 @@ std::uint16_t UsedBanks(std::span<const std::uint8_t> mapBytes, const MapShape& 
 void DrawMapInBankColours(std::span<const ConstPixelRows> banks, std::span<const std::uint8_t> mapBytes,
                           const MapShape& shape, std::uint32_t backdrop, PixelRows map);
 
-// The tiles as a cell of palette `bank` shows them, one above the other in
-// tile number order: a picture 8 pixels wide and 8 per tile high. Each
-// cell's pixels lie together, so a map redraw reads few cache lines.
-void ColourTileStrip(const IndexedImage& tiles, int bank, bool fourBpp, const ConsolePalette& palette,
-                     PixelRows out);
+// The tiles as a cell shows them whose bank gives each index the colour in
+// `colours` (see PaletteBanks::indexColours), one above the other in tile
+// number order: a picture 8 pixels wide and 8 per tile high. Each cell's
+// pixels lie together, so a map redraw reads few cache lines.
+void ColourTileStrip(const IndexedImage& tiles, const IndexColours& colours, PixelRows out);
 
 // How many whole tiles the image holds.
 int TileCountOf(const IndexedImage& tiles);
 
-// The tile set as a cell of palette `bank` shows its tiles (every index
-// as it is in 8BPP mode), unflipped, into a picture of the tile set's size.
-void ColourTileSet(const IndexedImage& tiles, int bank, bool fourBpp, const ConsolePalette& palette,
-                   PixelRows out);
+// The tile set in the same colours, unflipped, into a picture of the tile
+// set's size.
+void ColourTileSet(const IndexedImage& tiles, const IndexColours& colours, PixelRows out);
 
 }  // namespace quil

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QWidget;
 
 namespace quil {
 
-// The one seam through which every modal message box and file dialog goes.
-// The real implementation uses QMessageBox and QFileDialog; tests install a
-// scripted one that records each call and returns scripted answers.
+// The one seam through which every modal message box, file dialog and
+// colour dialog goes. The real implementation uses QMessageBox, QFileDialog
+// and QColorDialog; tests install a scripted one that records each call and
+// returns scripted answers.
 
 enum class MsgIcon { None, Information, Exclamation, Stop, Question };
 enum class MsgButtons { OK, YesNo, YesNoCancel };
@@ -49,6 +52,12 @@ struct FileDialogRequest {
     QString defaultSuffix;          // save dialog: added to a name typed without one
 };
 
+struct ColourDialogRequest {
+    QWidget* owner = nullptr;
+    QString title;
+    QColor initial;
+};
+
 struct FileDialogResult {
     QString path;         // empty: cancelled or failed
     int filterIndex = 0;  // 1-based entry selected when the dialog closed; 0 when cancelled
@@ -63,6 +72,8 @@ public:
     virtual ~Dialogs() = default;
     virtual int messageBox(QWidget* owner, const MessageRequest& request) = 0;
     virtual FileDialogResult fileDialog(const FileDialogRequest& request) = 0;
+    // The colour chosen; nothing when cancelled.
+    virtual std::optional<QColor> colourDialog(const ColourDialogRequest& request) = 0;
 };
 
 // The dialogs in use: the real ones unless a test installed others.

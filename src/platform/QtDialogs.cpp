@@ -2,6 +2,7 @@
 
 #include "platform/SaveFileDialog.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -140,6 +141,13 @@ FileDialogResult QtDialogs::fileDialog(const FileDialogRequest& request)
         return {};
     }
     return {dialog.selectedFiles().front(), filterNumber(request, nameFilters, dialog.selectedNameFilter())};
+}
+
+std::optional<QColor> QtDialogs::colourDialog(const ColourDialogRequest& request)
+{
+    const QColor chosen = QColorDialog::getColor(request.initial, request.owner, request.title);
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen;
 }
 
 }  // namespace quil

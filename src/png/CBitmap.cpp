@@ -160,9 +160,7 @@ void SetPalette256(std::span<const std::uint8_t> palette) {
     LoadPalette(State().table256, palette);
 }
 
-std::vector<std::uint8_t> MakeGreyRamp(std::int32_t depth, bool intoTable256) {
-    ModuleState& s = State();
-    s.table256.fill({});
+std::vector<std::uint8_t> GreyRamp(std::int32_t depth) {
     const int levels = depth == 16 ? 256 : 1 << depth;
     const int step = (255 + (levels - 1) / 2) / (levels - 1);
     std::vector<std::uint8_t> ramp(static_cast<std::size_t>(levels) * 3);
@@ -170,6 +168,14 @@ std::vector<std::uint8_t> MakeGreyRamp(std::int32_t depth, bool intoTable256) {
         const auto grey = static_cast<std::uint8_t>(i * step);
         ramp[3 * i] = ramp[3 * i + 1] = ramp[3 * i + 2] = grey;
     }
+    return ramp;
+}
+
+std::vector<std::uint8_t> MakeGreyRamp(std::int32_t depth, bool intoTable256) {
+    ModuleState& s = State();
+    s.table256.fill({});
+    const int levels = depth == 16 ? 256 : 1 << depth;
+    std::vector<std::uint8_t> ramp = GreyRamp(depth);
     RgbQuad* table = nullptr;
     if (depth == 4 && !intoTable256)
         table = s.table16.data();

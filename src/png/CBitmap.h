@@ -42,8 +42,10 @@ void SetMonoPalette();
 void SetMonoPaletteFrom(std::span<const std::uint8_t> palette);
 void SetPalette16(std::span<const std::uint8_t> palette);
 void SetPalette256(std::span<const std::uint8_t> palette);
-// A grey ramp from 0 to 255 with 2^depth levels (256 for depth 16), loaded
-// into the table of its depth; returned as RGB triples.
+// A grey ramp from 0 to 255 with 2^depth levels (256 for depth 16), as RGB
+// triples.
+std::vector<std::uint8_t> GreyRamp(std::int32_t depth);
+// The same ramp, also loaded into the table of its depth.
 std::vector<std::uint8_t> MakeGreyRamp(std::int32_t depth, bool intoTable256);
 
 // Builds the pending bitmap from rows of RowStride(width, bits) bytes.

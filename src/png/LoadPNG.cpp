@@ -229,8 +229,12 @@ std::span<const std::uint8_t> LoadPNG::JoinedIdat(std::vector<std::uint8_t>& joi
 }
 
 void LoadPNG::ConvertAndDraw(ReconstructedRows&& rows, const ConversionRule& rule) {
-    if (indexSink_ != nullptr && header_.colorType == PngPalette)
-        indexSink_->TakeIndices(header_.width, header_.height, UnpackPaletteIndices(rows, header_), palette_);
+    // Grey levels of up to 8 bits are indices too, as console tool chains
+    // write them, coloured by the ramp they are drawn with.
+    const bool greyIndices = header_.colorType == PngGrey && header_.bitDepth <= 8;
+    if (indexSink_ != nullptr && (header_.colorType == PngPalette || greyIndices))
+        indexSink_->TakeIndices(header_.width, header_.height, UnpackPaletteIndices(rows, header_),
+                                greyIndices ? CBitmap::GreyRamp(header_.bitDepth) : palette_);
     const std::int32_t colorType = header_.colorType;
     const auto pixelRowLength = static_cast<std::size_t>(header_.width) * 4;
     const bool keyed = setTrans_ && haveTransparence_;

@@ -69,8 +69,12 @@ bool WritePng(const QImage& image, const QString& path, QString& error)
 
 QImage MapExportImage(frmMain& form)
 {
-    if (ShowsPaletteColours(form)) return IndexedMapImage(form);
-    return form.picTileMap->image().copy();
+    const QImage& shown = form.picTileMap->image();
+    if (!ShowsPaletteColours(form)) return shown.copy();
+    // A bank that follows a tile set of many colours may show colours its
+    // 16 slots do not hold; the map is then written as shown.
+    const QImage indexed = IndexedMapImage(form);
+    return indexed.convertToFormat(shown.format()) == shown ? indexed : shown.copy();
 }
 
 void mnuExportMap_Click(frmMain& form)

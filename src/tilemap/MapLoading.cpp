@@ -20,7 +20,7 @@ namespace quil {
 namespace {
 
 const QString kOpenTitle = QStringLiteral("Open a TileMap File...");
-const QString kOpenFilter = QStringLiteral("RAW & TileMap Files (*.raw, *.tmap)|*.raw;*.tmap|All Files (*.*)|*.*");
+const QString kOpenFilter = QStringLiteral("RAW & TileMap Files (*.raw, *.tmap)|*.raw;*.tmap|All Files (*.*)|*.*|Binary Map Files (*.bin)|*.bin");
 // File must exist, folder must exist, read-only box hidden.
 constexpr std::int32_t kOpenFlags = 0x1000 | 0x800 | 0x4;
 

@@ -8,12 +8,7 @@ namespace quil {
 
 namespace {
 
-const ConsolePalette kNoPalette{};
-
-void Forget(std::array<QImage, kBankColours>& pictures)
-{
-    for (QImage& picture : pictures) picture = QImage();
-}
+const ConsolePalette kNoColours{};
 
 }  // namespace
 
@@ -21,7 +16,9 @@ void PaletteColours::setTileSet(std::optional<IndexedImage> indices, const QImag
 {
     tileSet_ = std::move(indices);
     ownPicture_ = ownPicture;
-    forgetColouredPictures();
+    bankPictures_.fill(QImage());
+    bankStrips_.fill(QImage());
+    recolour();
 }
 
 void PaletteColours::forgetTileSet()
@@ -29,16 +26,15 @@ void PaletteColours::forgetTileSet()
     setTileSet(std::nullopt, QImage());
 }
 
-void PaletteColours::setLoadedPalette(const ConsolePalette& palette)
+void PaletteColours::setBanks(const PaletteBanks& banks)
 {
-    loaded_ = palette;
-    forgetColouredPictures();
+    banks_ = banks;
+    recolour();
 }
 
-const ConsolePalette& PaletteColours::palette() const
+const ConsolePalette& PaletteColours::tileSetColours() const
 {
-    if (loaded_) return *loaded_;
-    return tileSet_ ? tileSet_->colourTable : kNoPalette;
+    return tileSet_ ? tileSet_->colourTable : kNoColours;
 }
 
 bool PaletteColours::releaseBrush()
@@ -49,27 +45,35 @@ bool PaletteColours::releaseBrush()
     return true;
 }
 
-void PaletteColours::forgetColouredPictures()
+void PaletteColours::recolour()
 {
-    Forget(bankPictures_);
-    Forget(bankStrips_);
+    shownColours_ = banks_.shown(tileSetColours());
+    for (int bank = 0; bank < kBanks; ++bank) {
+        const auto b = static_cast<std::size_t>(bank);
+        const IndexColours colours = banks_.indexColours(bank, picturesFourBpp_, tileSetColours());
+        if (colours == bankColours_[b]) continue;
+        bankColours_[b] = colours;
+        bankPictures_[b] = QImage();
+        bankStrips_[b] = QImage();
+    }
 }
 
 void PaletteColours::colourFor(bool fourBpp)
 {
     if (picturesFourBpp_ != fourBpp) {
-        forgetColouredPictures();
         picturesFourBpp_ = fourBpp;
+        recolour();
     }
 }
 
 const QImage& PaletteColours::bankPicture(int bank, bool fourBpp)
 {
     colourFor(fourBpp);
-    QImage& picture = bankPictures_[static_cast<std::size_t>(fourBpp ? bank : 0)];
+    const auto b = static_cast<std::size_t>(fourBpp ? bank : 0);
+    QImage& picture = bankPictures_[b];
     if (picture.isNull()) {
         picture = QImage(tileSet_->width, tileSet_->height, QImage::Format_RGB32);
-        ColourTileSet(*tileSet_, bank, fourBpp, palette(), WritableRows(picture));
+        ColourTileSet(*tileSet_, bankColours_[b], WritableRows(picture));
     }
     return picture;
 }
@@ -77,10 +81,11 @@ const QImage& PaletteColours::bankPicture(int bank, bool fourBpp)
 const QImage& PaletteColours::bankStrip(int bank, bool fourBpp)
 {
     colourFor(fourBpp);
-    QImage& strip = bankStrips_[static_cast<std::size_t>(fourBpp ? bank : 0)];
+    const auto b = static_cast<std::size_t>(fourBpp ? bank : 0);
+    QImage& strip = bankStrips_[b];
     if (strip.isNull()) {
         strip = QImage(kTilePixels, kTilePixels * TileCountOf(*tileSet_), QImage::Format_RGB32);
-        ColourTileStrip(*tileSet_, bank, fourBpp, palette(), WritableRows(strip));
+        ColourTileStrip(*tileSet_, bankColours_[b], WritableRows(strip));
     }
     return strip;
 }

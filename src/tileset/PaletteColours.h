@@ -2,6 +2,7 @@
 
 #include "palette/ConsolePalette.h"
 #include "palette/IndexedImage.h"
+#include "palette/PaletteBanks.h"
 
 #include <QImage>
 
@@ -11,24 +12,27 @@
 namespace quil {
 
 // What the palette colours view draws from: the colour indices of an indexed
-// tile set with its own colour table, the picture as loaded, and a palette
-// loaded from a file, which replaces the tile set's own table. The tile set
-// coloured in each palette bank is made once and kept until any of these
-// (or the colour mode) changes.
+// tile set with its own colour table, the picture as loaded, and the palette
+// banks, which take the tile set's own colours where no file or edit gave
+// them others. The tile set coloured in each palette bank is made once and
+// kept until its colours (or the colour mode) change.
 class PaletteColours {
 public:
     // A new tile set: its indices when it is an indexed image, and its
     // picture as drawn.
     void setTileSet(std::optional<IndexedImage> indices, const QImage& ownPicture);
     void forgetTileSet();
-    void setLoadedPalette(const ConsolePalette& palette);
+    void setBanks(const PaletteBanks& banks);
 
     bool isIndexed() const { return tileSet_.has_value(); }
     const IndexedImage& tileSet() const { return *tileSet_; }
     const QImage& ownPicture() const { return ownPicture_; }
-    bool hasLoadedPalette() const { return loaded_.has_value(); }
-    // The loaded palette, else the indexed tile set's own colour table.
-    const ConsolePalette& palette() const;
+    const PaletteBanks& banks() const { return banks_; }
+    bool hasLoadedPalette() const { return banks_.fileBanks() != 0; }
+    // The indexed tile set's own colour table; no colours without one.
+    const ConsolePalette& tileSetColours() const;
+    // The 256 colours of the banks as their swatches show them.
+    const ConsolePalette& palette() const { return shownColours_; }
 
     // The tile set as a cell of palette `bank` shows it (one picture for
     // every bank in 8BPP mode). Only while isIndexed().
@@ -51,15 +55,18 @@ public:
     void markShown(bool shown) { shown_ = shown; }
 
 private:
-    void forgetColouredPictures();
+    // Keeps the coloured pictures of the banks whose colours stay.
+    void recolour();
     // Keeps the coloured pictures only while they are of this colour mode.
     void colourFor(bool fourBpp);
 
     std::optional<IndexedImage> tileSet_;
-    std::optional<ConsolePalette> loaded_;
+    PaletteBanks banks_;
+    ConsolePalette shownColours_;
     QImage ownPicture_;
-    std::array<QImage, kBankColours> bankPictures_;
-    std::array<QImage, kBankColours> bankStrips_;
+    std::array<IndexColours, kBanks> bankColours_{};
+    std::array<QImage, kBanks> bankPictures_;
+    std::array<QImage, kBanks> bankStrips_;
     bool picturesFourBpp_ = true;
     bool shown_ = false;
     int brushHolds_ = 0;

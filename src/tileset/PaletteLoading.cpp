@@ -7,23 +7,32 @@
 #include "files/RegularFile.h"
 #include "palette/PaletteFile.h"
 #include "platform/Dialogs.h"
+#include "palettewindow/PaletteChange.h"
+#include "palettewindow/PaletteStepNames.h"
 #include "tileset/PaletteColours.h"
-#include "tileset/PaletteView.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace quil {
 
 namespace {
 
 constexpr std::int32_t OpenFlags = 0x1804;  // hide read-only, path and file must exist
-const QString OpenTitle = QStringLiteral("Open a Palette...");
 const QString OpenFilter = QStringLiteral(
     "All Palettes (*.pal, *.gpl, *.act, *.bin, *.gbapal, *.png, *.bmp, *.gif)|"
     "*.pal;*.gpl;*.act;*.bin;*.gbapal;*.png;*.bmp;*.gif|"
     "Console Palettes (*.pal, *.bin, *.gbapal)|*.pal;*.bin;*.gbapal|"
     "JASC-PAL Palettes (*.pal)|*.pal|GIMP Palettes (*.gpl)|*.gpl|Adobe Colour Tables (*.act)|*.act|"
     "Indexed Images (*.png, *.bmp, *.gif)|*.png;*.bmp;*.gif|All Files (*.*)|*.*");
+
+int SelectedBank(const frmMain& form)
+{
+    return std::max(0, form.cmbPal->currentIndex());
+}
 
 void RefusePalette(frmMain& form, const QString& problem)
 {
@@ -55,13 +64,24 @@ PaletteRead ReadChosenFile(const QString& path)
 
 void mnuOpenPalette_Click(frmMain& form)
 {
-    const QString path = clsCommonDialog().ShowOpen(
-        &form, OpenTitle, HistoryOf(form).StartFolder(FileKind::Palette), OpenFilter, OpenFlags);
+    AskForPalette(form, SelectedBank(form));
+}
+
+void AskForPalette(frmMain& form, int bank)
+{
+    const QString title = QStringLiteral("Open a Palette for %1...").arg(form.cmbPal->itemText(bank));
+    const QString path = clsCommonDialog().ShowOpen(&form, title, HistoryOf(form).StartFolder(FileKind::Palette),
+                                                    OpenFilter, OpenFlags);
     if (path.isEmpty()) return;
-    OpenPaletteFile(form, path);
+    LoadPaletteFile(form, path, bank);
 }
 
 void OpenPaletteFile(frmMain& form, const QString& path)
+{
+    LoadPaletteFile(form, path, SelectedBank(form));
+}
+
+void LoadPaletteFile(frmMain& form, const QString& path, int bank)
 {
     HistoryOf(form).NoteFolder(FileKind::Palette, path);
     const PaletteRead read = ReadChosenFile(path);
@@ -69,9 +89,10 @@ void OpenPaletteFile(frmMain& form, const QString& path)
         RefusePalette(form, QString::fromStdString(Describe(*read.problem)));
         return;
     }
-    form.Palette->setLoadedPalette(read.palette);
+    PaletteBanks banks = form.Palette->banks();
+    banks.load(read.palette, bank, QFileInfo(path).fileName().toStdString());
+    ChangePalette(form, kLoadPaletteStep, banks, PaletteStep::Load);
     HistoryOf(form).NoteOpened(FileKind::Palette, path);
-    ShowPaletteView(form);
 }
 
 }  // namespace quil

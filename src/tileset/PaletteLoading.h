@@ -6,12 +6,18 @@ namespace quil {
 
 class frmMain;
 
-// "Open &Palette...": asks for a palette file and makes its colours the
-// palette of the palette colours view. A file that is no readable palette
-// is refused with a message naming the problem, and nothing changes.
+// "Open &Palette...": asks for a palette file and loads it into the bank
+// selected in cmbPal when the command starts (see PaletteBanks::load), as
+// one undo step. A file that is no readable palette is refused with a
+// message naming the problem, and nothing changes.
 void mnuOpenPalette_Click(frmMain& form);
 
-// The same without the dialog, for a path given otherwise (recent files).
+// The same for a given bank, whose name the dialog's title shows.
+void AskForPalette(frmMain& form, int bank);
+
+// The same without the dialog, for a path given otherwise (recent files):
+// into the selected bank, or into `bank`.
 void OpenPaletteFile(frmMain& form, const QString& path);
+void LoadPaletteFile(frmMain& form, const QString& path, int bank);
 
 }  // namespace quil

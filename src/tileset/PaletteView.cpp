@@ -2,6 +2,8 @@
 
 #include "app/SettingsKeys.h"
 #include "app/frmMain.h"
+#include "palettewindow/PaletteStatus.h"
+#include "palettewindow/PaletteWindow.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
 #include "tilemap/MapGeometry.h"
@@ -97,6 +99,8 @@ bool ShowsPaletteColours(const frmMain& form)
 void ShowPaletteView(frmMain& form)
 {
     UpdateMenuItems(form);
+    ShowPaletteStatus(form);
+    ShowPaletteWindow(form);
     if (ShowsPaletteColours(form)) {
         ShowInPaletteColours(form);
     } else if (form.Palette->isShown()) {
@@ -133,6 +137,8 @@ void LoadPaletteColoursSetting(frmMain& form)
     form.mnuPaletteColours->setChecked(
         QSettings().value(settings::ShowPaletteColours, settings::ShowPaletteColoursDefault).toBool());
     UpdateMenuItems(form);
+    ShowPaletteStatus(form);
+    LoadPaletteWindowSetting(form);
 }
 
 }  // namespace quil

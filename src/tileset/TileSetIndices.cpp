@@ -1,6 +1,9 @@
 #include "tileset/TileSetIndices.h"
 
+#include "palette/ConsoleColour.h"
 #include "palette/GifColours.h"
+
+#include <array>
 
 #include <cstring>
 
@@ -45,6 +48,23 @@ std::optional<IndexedImage> IndicesOfQtImage(const QImage& image, std::span<cons
     }
     result.colourTable = PaletteFromRgbTriples(triples);
     return result;
+}
+
+std::optional<IndexedImage> PngIndexCapture::take(const QImage& drawn)
+{
+    if (!image_ || drawn.width() < image_->width || drawn.height() < image_->height) return std::move(image_);
+    std::array<bool, kPaletteColours> seen{};
+    for (int y = 0; y < image_->height; ++y)
+        for (int x = 0; x < image_->width; ++x) {
+            const std::uint8_t index = image_->at(x, y);
+            if (seen[index]) continue;
+            seen[index] = true;
+            const QRgb colour = drawn.pixel(x, y);
+            image_->colourTable.colours[index] = ConsoleColour(static_cast<std::uint8_t>(qRed(colour)),
+                                                               static_cast<std::uint8_t>(qGreen(colour)),
+                                                               static_cast<std::uint8_t>(qBlue(colour)));
+        }
+    return std::move(image_);
 }
 
 void PngIndexCapture::TakeIndices(std::int32_t width, std::int32_t height, std::vector<std::uint8_t>&& indices,

@@ -16,12 +16,14 @@ namespace quil {
 // file's bytes. Nothing for any other kind of image, or without those bytes.
 std::optional<IndexedImage> IndicesOfQtImage(const QImage& image, std::span<const std::uint8_t> gifFile);
 
-// Keeps what the PNG loader hands out for a palette image.
+// Keeps what the PNG loader hands out for a palette or grey image.
 class PngIndexCapture : public PaletteIndexSink {
 public:
     void TakeIndices(std::int32_t width, std::int32_t height, std::vector<std::uint8_t>&& indices,
                      std::span<const std::uint8_t> paletteTriples) override;
-    std::optional<IndexedImage> take() { return std::move(image_); }
+    // The indices, each index coloured as its pixels are drawn in `drawn`,
+    // so that the tile set's own colours are those of the plain view.
+    std::optional<IndexedImage> take(const QImage& drawn);
 
 private:
     std::optional<IndexedImage> image_;

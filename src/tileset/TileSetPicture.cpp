@@ -43,7 +43,7 @@ bool LoadPng(frmMain& form, const QString& path, TileSetSize probed)
     if (loader.ErrorNumber() != 0 || loader.Width() != probed.width || loader.Height() != probed.height) {
         return false;
     }
-    form.Palette->setTileSet(indices.take(), picture.image());
+    form.Palette->setTileSet(indices.take(picture.image()), picture.image());
     return true;
 }
 

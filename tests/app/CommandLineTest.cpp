@@ -104,9 +104,9 @@ protected:
         ASSERT_EQ(line.action, CommandLine::Action::Run);
         OpenTileSetAndMap(*form, line.tileSet, line.tileMap);
     }
-    QString MapFile(int bytes)
+    QString MapFile(int bytes, const QString& name = QStringLiteral("map.raw"))
     {
-        return tileSets.file(QStringLiteral("map.raw"), QByteArray(bytes, '\0'));
+        return tileSets.file(name, QByteArray(bytes, '\0'));
     }
     void ExpectOneMessage(const QString& text, MsgIcon icon, const QString& title)
     {
@@ -132,6 +132,15 @@ TEST_F(CommandLineFilesTest, TileSetThenMapWithoutDialogs)
     // The open is an undo step like the menu's, and leaves the map unchanged.
     EXPECT_EQ(form->mnuUndo->text(), QStringLiteral("&Undo Open TileMap"));
     EXPECT_FALSE(form->History->IsChanged());
+}
+
+TEST_F(CommandLineFilesTest, ABinFileOpensAsTheMap)
+{
+    const QString tileSet = tileSets.png(256, 256);
+    Open({tileSet, MapFile(2048, QStringLiteral("title.bin"))});
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(form->State.TileMapBytes.size(), 2048u);
+    EXPECT_EQ(form->picTileMap->size(), QSize(256, 256));
 }
 
 TEST_F(CommandLineFilesTest, ARefusedTileSetShowsTheMenuMessageAndTheMapWaits)

@@ -76,12 +76,16 @@ TEST_F(FileDropTest, AMapNeedsATileSetFirst)
 // Whatever their order, the tile set is loaded before the map is read.
 TEST_F(FileDropTest, TwoFilesOpenTheTileSetThenTheMap)
 {
-    const QString tileSet = files.bmp(256, 256);
-    EXPECT_TRUE(Drop({MapFile(QStringLiteral("map.TMAP"), 4096), tileSet}));
-    EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_EQ(form->State.TileSetPath, tileSet);
-    EXPECT_EQ(form->picTileMap->size(), QSize(512, 256));
-    EXPECT_EQ(form->State.TileMapBytes.size(), 4096u);
+    for (const QString& map : {QStringLiteral("map.TMAP"), QStringLiteral("title.bin")}) {
+        SCOPED_TRACE(map.toStdString());
+        restartWindow();
+        const QString tileSet = files.bmp(256, 256);
+        EXPECT_TRUE(Drop({MapFile(map, 4096), tileSet}));
+        EXPECT_TRUE(dialogs.messages().empty());
+        EXPECT_EQ(form->State.TileSetPath, tileSet);
+        EXPECT_EQ(form->picTileMap->size(), QSize(512, 256));
+        EXPECT_EQ(form->State.TileMapBytes.size(), 4096u);
+    }
 }
 
 // With a map loaded, the tile set command asks first; Cancel stops both.
@@ -114,7 +118,7 @@ TEST_F(FileDropTest, OtherFilesAreNamedAndTheRestOpens)
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("These files were not opened:\n%1\n%2\n"
-                             "A drop opens one TileSet image (BMP, DIB, GIF or PNG) and one TileMap file (.raw or .tmap).")
+                             "A drop opens one TileSet image (BMP, DIB, GIF or PNG) and one TileMap file (.raw, .tmap or .bin).")
                   .arg(notes, extraImage));
     EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("WARNING"));

@@ -127,7 +127,7 @@ TEST_F(InitialStateTest, MenuOrder)
         return list.join(QLatin1Char(' '));
     };
     EXPECT_EQ(names(form->mnuFile),
-              QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSep1 mnuOpenTileSet mnuOpenPalette mnuExportMap "
+              QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSep1 mnuOpenTileSet mnuOpenPalette mnuSavePalette mnuExportMap "
                              "mnuSep2 mnuRecent mnuSepRecent mnuExit"));
     EXPECT_EQ(names(form->mnuRecent),
               QStringLiteral("mnuRecentFile(0) mnuRecentFile(1) mnuRecentFile(2) mnuRecentFile(3) mnuRecentFile(4) "
@@ -143,7 +143,7 @@ TEST_F(InitialStateTest, MenuOrder)
     EXPECT_EQ(form->mnuChangePals->actions().size(), 16);
     EXPECT_EQ(names(form->mnuView),
               QStringLiteral("mnuZoomIn mnuZoomOut mnuZoomReset mnuViewSep1 mnuShowGrid mnuShowScreen "
-                             "mnuSepPalette mnuPaletteColours mnuShowTileUses"));
+                             "mnuSepPalette mnuPaletteColours mnuPaletteWindow mnuShowTileUses"));
     EXPECT_EQ(form->mnuZoomIn->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
     QStringList bar;

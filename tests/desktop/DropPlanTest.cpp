@@ -30,8 +30,8 @@ TEST(DropPlan, TileSetThenMapWhateverTheOrderTheRestRefused)
 
 TEST(DropPlan, MapExtensionsInAnyCase)
 {
-    for (const char* path : {"a.raw", "a.RAW", "dir.x/a.TMap", ".raw"}) EXPECT_TRUE(HasMapExtension(path)) << path;
-    for (const char* path : {"a.rawx", "a_raw", "raw", "a.tma", "a.png", ""}) EXPECT_FALSE(HasMapExtension(path)) << path;
+    for (const char* path : {"a.raw", "a.RAW", "dir.x/a.TMap", ".raw", "title.bin", "A.BIN"}) EXPECT_TRUE(HasMapExtension(path)) << path;
+    for (const char* path : {"a.rawx", "a_raw", "raw", "a.tma", "a.png", "a.bint", ""}) EXPECT_FALSE(HasMapExtension(path)) << path;
 }
 
 }  // namespace

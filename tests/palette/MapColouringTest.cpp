@@ -20,6 +20,15 @@ IndexedImage RandomTiles(std::mt19937& random)
     return tiles;
 }
 
+// The colours a cell of the bank gives each index when a file filled
+// every bank with the palette.
+IndexColours FromFile(const ConsolePalette& palette, int bank, bool fourBpp)
+{
+    PaletteBanks banks;
+    banks.load(palette, 0, "all.pal");
+    return banks.indexColours(bank, fourBpp, ConsolePalette{});
+}
+
 ConsolePalette DistinctPalette()
 {
     ConsolePalette palette;
@@ -62,7 +71,7 @@ std::vector<std::uint32_t> Coloured(const IndexedImage& tiles, const ConsolePale
         std::vector<std::uint32_t>& picture = bankPixels[static_cast<std::size_t>(bank)];
         const int stripHeight = 8 * TileCountOf(tiles);
         picture.resize(static_cast<std::size_t>(8) * stripHeight);
-        ColourTileStrip(tiles, bank, shape.fourBpp, palette, {picture.data(), 8, stripHeight, 8});
+        ColourTileStrip(tiles, FromFile(palette, bank, shape.fourBpp), {picture.data(), 8, stripHeight, 8});
         banks.push_back({picture.data(), 8, stripHeight, 8});
     }
     DrawMapInBankColours(banks, bytes, shape, palette[0], {pixels.data(), width, height, width});
@@ -146,7 +155,7 @@ TEST(MapColouringTest, TheTileSetViewShowsEveryTileInOneBank)
     std::vector<std::uint32_t> pixels(32 * 24);
     for (const bool fourBpp : {true, false}) {
         for (const int bank : {0, 5, 15}) {
-            ColourTileSet(tiles, bank, fourBpp, palette, {pixels.data(), 32, 24, 32});
+            ColourTileSet(tiles, FromFile(palette, bank, fourBpp), {pixels.data(), 32, 24, 32});
             for (int y = 0; y < 24; ++y)
                 for (int x = 0; x < 32; ++x) {
                     const int index = tiles.at(x, y);

@@ -100,10 +100,38 @@ TEST(PaletteIndexSinkTest, PaletteImagesHandOutTheIndicesLibpngReads)
     }
 }
 
-// The sink changes nothing the loader draws, and hears nothing of other colour types.
+// Grey levels of 1 to 8 bits are the indices, as libpng reads the samples,
+// and each index's colour is the grey the loader draws for it.
+TEST(PaletteIndexSinkTest, GreyImagesOfUpToEightBitsHandOutTheirLevels)
+{
+    for (const char* name : {"basn0g01", "basn0g02", "basn0g04", "basn0g08", "basi0g01", "basi0g02", "basi0g04",
+                             "basi0g08", "f00n0g08", "f01n0g08", "f02n0g08", "f03n0g08", "f04n0g08", "tp0n0g08"}) {
+        SCOPED_TRACE(name);
+        const Bytes file = ReadFile(SuitePath(std::string(name) + ".png"));
+        ASSERT_FALSE(file.empty());
+        const LibpngIndices expected = ReadIndicesWithLibpng(file);
+        MemoryPicture picture(64, 64);
+        const RecordingSink sink = LoadWithSink(file, picture);
+        ASSERT_EQ(sink.calls, 1);
+        EXPECT_EQ(sink.indices, expected.indices);
+        const int depth = file[24];
+        ASSERT_EQ(sink.palette.size(), std::size_t{3} << depth);
+        for (std::size_t i = 0; i < sink.indices.size(); ++i) {
+            const std::size_t x = i % static_cast<std::size_t>(sink.width);
+            const std::size_t y = i / static_cast<std::size_t>(sink.width);
+            const std::uint8_t* grey = sink.palette.data() + 3 * sink.indices[i];
+            ASSERT_EQ(picture.pixels()[y * 64 + x] & 0xffffffu,
+                      (std::uint32_t{grey[0]} << 16) | (std::uint32_t{grey[1]} << 8) | grey[2])
+                << x << "," << y;
+        }
+    }
+}
+
+// The sink changes nothing the loader draws, and hears nothing of other
+// colour types, nor of 16-bit grey.
 TEST(PaletteIndexSinkTest, TheSinkLeavesTheDrawingAloneAndIgnoresOtherImages)
 {
-    for (const char* name : {"basn3p04", "basn0g04", "basn2c08", "basi6a08"}) {
+    for (const char* name : {"basn3p04", "basn0g04", "basn0g16", "basn2c08", "basi6a08"}) {
         SCOPED_TRACE(name);
         const Bytes file = ReadFile(SuitePath(std::string(name) + ".png"));
         MemoryPicture withSink(32, 32);
@@ -115,7 +143,7 @@ TEST(PaletteIndexSinkTest, TheSinkLeavesTheDrawingAloneAndIgnoresOtherImages)
         loader.BackgroundPicture(&without);
         loader.OpenPNGfromMemory(file);
         EXPECT_EQ(withSink.pixels(), without.pixels());
-        EXPECT_EQ(sink.calls, std::string(name) == "basn3p04" ? 1 : 0);
+        EXPECT_EQ(sink.calls, std::string(name) == "basn3p04" || std::string(name) == "basn0g04" ? 1 : 0);
     }
 }
 

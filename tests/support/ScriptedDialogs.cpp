@@ -49,6 +49,21 @@ FileDialogResult ScriptedDialogs::fileDialog(const FileDialogRequest& request)
     return result;
 }
 
+std::optional<QColor> ScriptedDialogs::colourDialog(const ColourDialogRequest& request)
+{
+    colourRequests_.push_back(request);
+    if (whileOpen) {
+        whileOpen();
+    }
+    if (colours_.empty()) {
+        ++unscripted_;
+        return std::nullopt;
+    }
+    const std::optional<QColor> result = colours_.front();
+    colours_.pop_front();
+    return result;
+}
+
 void ScriptedDialogs::queueAnswer(int answer) { answers_.push_back(answer); }
 
 void ScriptedDialogs::queueFile(const QString& path, int filterIndex)
@@ -58,10 +73,15 @@ void ScriptedDialogs::queueFile(const QString& path, int filterIndex)
 
 void ScriptedDialogs::queueCancel() { files_.push_back({}); }
 
+void ScriptedDialogs::queueColour(const QColor& colour) { colours_.push_back(colour); }
+
+void ScriptedDialogs::queueColourCancel() { colours_.push_back(std::nullopt); }
+
 void ScriptedDialogs::clearRecords()
 {
     messages_.clear();
     fileRequests_.clear();
+    colourRequests_.clear();
     unscripted_ = 0;
 }
 

@@ -108,7 +108,7 @@ TEST_F(MapTest, CancellingTheDialogChangesNothing)
     EXPECT_TRUE(dialogs.messages().empty());
     ASSERT_EQ(dialogs.fileRequests().size(), 1u);
     EXPECT_EQ(dialogs.fileRequests()[0].title, QStringLiteral("Open a TileMap File..."));
-    ASSERT_EQ(dialogs.fileRequests()[0].filters.size(), 2u);
+    ASSERT_EQ(dialogs.fileRequests()[0].filters.size(), 3u);
     EXPECT_EQ(dialogs.fileRequests()[0].filters[0].description, QStringLiteral("RAW & TileMap Files (*.raw, *.tmap)"));
 }
 

@@ -19,9 +19,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLabel>
 #include <QSettings>
 #include <QTest>
 
+#include <array>
+#include <optional>
 #include <random>
 
 namespace quil {
@@ -141,7 +144,29 @@ protected:
                                                                static_cast<int>(bytes.size()))));
         form->mnuOpenPalette->trigger();
         ASSERT_TRUE(dialogs.messages().empty());
+        for (int slot = 0; slot < 256; ++slot) fromFile[slot] = RawPaletteColour(slot);
     }
+
+    // A JASC-PAL file of `count` colours, opened with cmbPal at `bank`.
+    void openJascPalette(const QString& name, int count, int bank, int seed)
+    {
+        QByteArray text = "JASC-PAL\r\n0100\r\n" + QByteArray::number(count) + "\r\n";
+        for (int i = 0; i < count; ++i) {
+            const QRgb colour = JascColour(seed, i);
+            text += QByteArray::number(qRed(colour)) + ' ' + QByteArray::number(qGreen(colour)) + ' ' +
+                    QByteArray::number(qBlue(colour)) + "\r\n";
+        }
+        form->cmbPal->setCurrentIndex(bank);
+        dialogs.queueFile(files.file(name, text));
+        form->mnuOpenPalette->trigger();
+        ASSERT_TRUE(dialogs.messages().empty());
+        const int first = count <= 16 ? bank * 16 : 0;
+        const int banks = count <= 16 ? 1 : (count + 15) / 16;
+        for (int i = 0; i < banks * 16; ++i)
+            fromFile[first + i] = i < count ? ConsoleOf(JascColour(seed, i)) : 0xff000000u;
+    }
+
+    static QRgb JascColour(int seed, int i) { return qRgb((seed * 50 + i * 13) & 0xff, (i * 29 + 7) & 0xff, (seed + i * 91) & 0xff); }
 
     void turnOn()
     {
@@ -166,8 +191,11 @@ protected:
         const int sx = (tile % 4) * 8 + (h ? 7 - x : x);
         const int sy = (tile / 4) * 8 + (v ? 7 - y : y);
         const int index = indices.pixelIndex(sx, sy);
-        if (!fourBpp) return RawPaletteColour(index);
-        return index % 16 == 0 ? RawPaletteColour(0) : RawPaletteColour(bank * 16 + index % 16);
+        // A slot no file filled shows the pixel as the plain view does.
+        auto shown = [&](int slot) { return fromFile[slot].value_or(ConsoleOf(indices.color(index))); };
+        const std::uint32_t backdrop = fromFile[0].value_or(ConsoleOf(indices.color(0)));
+        if (!fourBpp) return index == 0 ? backdrop : shown(index);
+        return index % 16 == 0 ? backdrop : shown(bank * 16 + index % 16);
     }
 
     void expectCell(const QImage& picture, int left, int top, unsigned entry, bool fourBpp) const
@@ -195,6 +223,8 @@ protected:
     }
 
     QImage indices;
+    // The colour a file gave each slot, while it holds one.
+    std::array<std::optional<std::uint32_t>, 256> fromFile{};
 };
 
 // Every entry of a 4BPP map: each tile with each flip and each palette.
@@ -247,6 +277,41 @@ TEST_F(PaletteColoursTest, EveryIndexedKindOfTileSetKeepsItsIndicesAndColourTabl
         // The picture is drawn as before, whatever is kept beside it.
         ExpectSameImage(form->picTileSet->image(), fileImage(path));
     }
+}
+
+// A grey PNG of up to 8 bits is an index image: its grey levels are the
+// indices, shown as grey in the plain view and by index in the palette's.
+TEST_F(PaletteColoursTest, GreyPngsOfUpToEightBitsAreColouredByTheirLevels)
+{
+    for (const char* name : {"basn0g01", "basn0g02", "basn0g04", "basn0g08", "basi0g04"}) {
+        SCOPED_TRACE(name);
+        restartWindow();
+        const QString path = QStringLiteral(QUIL_PNGSUITE_DIR "/%1.png").arg(QLatin1String(name));
+        const int depth = QString::fromLatin1(name).right(2).toInt();
+        open(path);
+        ASSERT_TRUE(form->Palette->isIndexed());
+        const QImage grey = fileImage(path);
+        const QImage plain = form->picTileSet->image().copy();
+        if (!form->mnuPaletteColours->isChecked()) turnOn();
+        // Up to 16 levels, every bank without a file shows the plain view.
+        if (depth <= 4) ExpectSameImage(form->picTileSet->image(), plain);
+        openRawPalette();
+        form->cmbPal->setCurrentIndex(5);
+        const QImage shown = form->picTileSet->image();
+        const int step = 255 / ((1 << depth) - 1);
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x) {
+                const int level = qGray(grey.pixel(x, y)) / step;
+                const int slot = level % 16 == 0 ? 0 : 5 * 16 + level % 16;
+                ASSERT_EQ(shown.pixel(x, y), RawPaletteColour(slot)) << x << "," << y;
+            }
+    }
+    restartWindow();
+    const QString sixteen = QStringLiteral(QUIL_PNGSUITE_DIR "/basn0g16.png");
+    open(sixteen);
+    ASSERT_EQ(form->State.TileSetPath, sixteen);
+    EXPECT_FALSE(form->Palette->isIndexed());
+    EXPECT_FALSE(form->mnuPaletteColours->isEnabled());
 }
 
 TEST_F(PaletteColoursTest, TrueColourTileSetsLeaveTheViewDisabledWithAReason)
@@ -438,24 +503,57 @@ TEST_F(PaletteColoursTest, ChangeAllPalettesAndANewPaletteRecolourTheMap)
     }
 }
 
-TEST_F(PaletteColoursTest, WithoutAPaletteFileTheTileSetsOwnTableIsThePalette)
+// Without a palette file the view is the plain view in console colours;
+// each file then fills only its banks, and the backdrop is the tile set's
+// colour 0 until a file fills bank 0.
+TEST_F(PaletteColoursTest, EachBankShowsItsFileOrElseTheTileSetsOwnColours)
 {
-    openIndexedTileSet(indexedPng(9));
-    turnOn();
-    setMap(8, 8, EveryLookMap());
-    const QImage map = form->picTileMap->image();
-    const auto& bytes = form->State.TileMapBytes;
-    for (int k = 0; k < 64; ++k) {
-        const unsigned entry = bytes[2 * k] | (bytes[2 * k + 1] << 8);
-        const int tile = entry & 0x3ff;
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) {
-                const int sx = (tile % 4) * 8 + ((entry & 0x400) ? 7 - x : x);
-                const int sy = (tile / 4) * 8 + ((entry & 0x800) ? 7 - y : y);
-                const int index = indices.pixelIndex(sx, sy);
-                const int slot = index % 16 == 0 ? 0 : (entry >> 12) * 16 + index % 16;
-                ASSERT_EQ(map.pixel((k % 8) * 8 + x, (k / 8) * 8 + y), ConsoleOf(TableColour(slot)));
-            }
+    struct TileSetKind {
+        const char* name;
+        QString path;
+        bool sixteenColours;
+    };
+    const TileSetKind kinds[] = {{"256 colours", indexedPng(9), false},
+                                 {"16 colours", files.file("four.bmp", FourBitBmp()), true}};
+    for (const TileSetKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        restartWindow();
+        fromFile = {};
+        openIndexedTileSet(kind.path);
+        if (!form->mnuPaletteColours->isChecked()) turnOn();
+        const std::vector<std::uint8_t> bytes = EveryLookMap();
+        auto expectMap = [&](const char* step) {
+            SCOPED_TRACE(step);
+            for (int k = 0; k < 64; ++k)
+                expectCell(form->picTileMap->image(), (k % 8) * 8, (k / 8) * 8, bytes[2 * k] | (bytes[2 * k + 1] << 8),
+                           true);
+        };
+        setMap(8, 8, bytes);
+        expectMap("no file");
+        if (kind.sixteenColours) {
+            // Index 0 is colour 0 there, so the view is the plain view in console colours.
+            const QImage inPalette = form->picTileMap->image().copy();
+            form->mnuPaletteColours->trigger();
+            const QImage plain = form->picTileMap->image();
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x)
+                    ASSERT_EQ(inPalette.pixel(x, y), ConsoleOf(plain.pixel(x, y))) << x << "," << y;
+            turnOn();
+        }
+        openJascPalette("title.pal", 16, 13, 1);
+        EXPECT_EQ(dialogs.fileRequests().back().title, "Open a Palette for Pal D [14]...");
+        expectMap("bank D from a file");
+        openJascPalette("small.pal", 5, 2, 2);
+        expectMap("and bank 2 from a file of 5 colours");
+        openJascPalette("backdrop.pal", 16, 0, 3);
+        expectMap("and bank 0, with the backdrop");
+        openJascPalette("two.pal", 20, 9, 4);
+        EXPECT_EQ(dialogs.fileRequests().back().title, "Open a Palette for Pal 9 [10]...");
+        expectMap("a file of 20 colours over banks 0 and 1");
+        const auto* status = form->findChild<QLabel*>(QStringLiteral("lblPaletteBanks"));
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->text(),
+                  "Palette files: Pal 0 [01] to Pal 1 [02] two.pal; Pal 2 [03] small.pal; Pal D [14] title.pal");
     }
 }
 
@@ -468,6 +566,7 @@ TEST_F(PaletteColoursTest, ABrokenPaletteFileIsRefusedWithItsProblemAndChangesNo
     const QImage before = form->picTileMap->image().copy();
     const ConsolePalette palette = form->Palette->palette();
     dialogs.queueFile(files.file("odd.pal", QByteArray(33, '\x01')));
+    form->cmbPal->setCurrentIndex(0);
     form->mnuOpenPalette->trigger();
     ASSERT_EQ(dialogs.messages().size(), 1u);
     const MessageRequest& message = dialogs.messages()[0];
@@ -478,7 +577,7 @@ TEST_F(PaletteColoursTest, ABrokenPaletteFileIsRefusedWithItsProblemAndChangesNo
     EXPECT_EQ(message.title, "QUIL");
     EXPECT_EQ(form->Palette->palette(), palette);
     ExpectSameImage(form->picTileMap->image(), before);
-    EXPECT_EQ(dialogs.fileRequests().back().title, "Open a Palette...");
+    EXPECT_EQ(dialogs.fileRequests().back().title, "Open a Palette for Pal 0 [01]...");
 }
 
 TEST_F(PaletteColoursTest, HostilePaletteFilesAreRefusedAtOnceAndChangeNothing)

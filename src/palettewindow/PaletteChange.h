@@ -1,0 +1,27 @@
+#pragma once
+
+#include "palettewindow/PaletteState.h"
+
+class QString;
+class QUndoStack;
+
+namespace quil {
+
+class frmMain;
+
+enum class PaletteStep { Load, Edit };
+
+// Makes `banks` the palette as one undo step of that name on the map's
+// history; an edit makes a new revision, a load does not (see
+// PaletteChanges). Banks as they were are no step.
+void ChangePalette(frmMain& form, const QString& step, const PaletteBanks& banks, PaletteStep kind);
+
+// Puts the palette in that state and shows it: the pictures, the swatches,
+// the palette window and the status bar.
+void ApplyPaletteState(frmMain& form, const PaletteState& state);
+
+// Whether the map itself changed since it was last saved or opened: some
+// step between the stack's clean state and now is not a palette step.
+bool MapChangedSinceSaved(const QUndoStack& stack);
+
+}  // namespace quil

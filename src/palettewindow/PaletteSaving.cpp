@@ -1,0 +1,82 @@
+#include "palettewindow/PaletteSaving.h"
+
+#include "app/FileHistory.h"
+#include "app/clsCommonDialog.h"
+#include "app/frmMain.h"
+#include "files/RegularFile.h"
+#include "palette/PaletteWriters.h"
+#include "platform/Dialogs.h"
+#include "tileset/PaletteColours.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <array>
+
+namespace quil {
+
+namespace {
+
+const QString SaveTitle = QStringLiteral("Save Palette As...");
+const QString SaveFilter = QStringLiteral(
+    "JASC-PAL Palette (*.pal)|*.pal|GIMP Palette (*.gpl)|*.gpl|"
+    "Raw Console Palette (*.gbapal, *.bin)|*.gbapal;*.bin");
+// The filter entries in order, from 1.
+constexpr std::array<PaletteFormat, 3> FilterFormats{PaletteFormat::Jasc, PaletteFormat::Gimp, PaletteFormat::Raw};
+// Ask before replacing a file, folder must exist, hide read-only.
+constexpr std::int32_t SaveFlags = 0x2 | 0x800 | 0x4;
+
+bool WriteFile(const QString& path, const std::vector<std::uint8_t>& bytes, QString& error)
+{
+    // The save would put a regular file in the place of a device or pipe.
+    if (ExaminePath(QFile::encodeName(path).toStdString()) == PathKind::Other) {
+        error = QStringLiteral("It is not a regular file.");
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    const auto length = static_cast<qint64>(bytes.size());
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), length) != length) {
+        error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SavePaletteColours(frmMain& form, const QString& title, std::span<const std::uint32_t> colours)
+{
+    clsCommonDialog dialog;
+    const QString path =
+        dialog.ShowSave(&form, title, QString(), HistoryOf(form).StartFolder(FileKind::Palette), SaveFilter, SaveFlags);
+    if (path.isEmpty()) return false;
+    HistoryOf(form).NoteFolder(FileKind::Palette, path);
+    const auto entry = static_cast<std::size_t>(std::max(1, dialog.FilterIndex()) - 1);
+    const PaletteFormat format = FilterFormats[std::min(entry, FilterFormats.size() - 1)];
+    QString error;
+    if (!WriteFile(path, WritePalette(colours, format), error)) {
+        MsgBox(&form,
+               QStringLiteral("The palette couldn't be saved to this file.\n") + error +
+                   QStringLiteral("\nAny file already there was left as it was."),
+               MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
+        return false;
+    }
+    return true;
+}
+
+void mnuSavePalette_Click(frmMain& form)
+{
+    const ConsolePalette& palette = form.Palette->palette();
+    if (SavePaletteColours(form, SaveTitle, palette.colours)) form.PaletteEdits.markSaved();
+}
+
+}  // namespace quil

@@ -1,0 +1,52 @@
+#include "palettewindow/PaletteStatus.h"
+
+#include "app/frmMain.h"
+#include "tileset/PaletteColours.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QStatusBar>
+#include <QStringList>
+
+namespace quil {
+
+namespace {
+
+const QString kLabelName = QStringLiteral("lblPaletteBanks");
+
+bool SameFile(const BankOrigin& a, const BankOrigin& b)
+{
+    return a.source == BankSource::File && b.source == BankSource::File && a.fileName == b.fileName;
+}
+
+}  // namespace
+
+QString PaletteFilesText(const frmMain& form, const PaletteBanks& banks)
+{
+    QStringList runs;
+    for (int first = 0; first < kBanks;) {
+        const BankOrigin& origin = banks.origin(first);
+        int last = first;
+        while (last + 1 < kBanks && SameFile(origin, banks.origin(last + 1))) ++last;
+        if (origin.source == BankSource::File) {
+            QString names = form.cmbPal->itemText(first);
+            if (last > first) names += QStringLiteral(" to ") + form.cmbPal->itemText(last);
+            runs << names + QLatin1Char(' ') + QString::fromStdString(origin.fileName);
+        }
+        first = last + 1;
+    }
+    return QStringLiteral("Palette files: ") + (runs.isEmpty() ? QStringLiteral("none") : runs.join(QStringLiteral("; ")));
+}
+
+void ShowPaletteStatus(frmMain& form)
+{
+    auto* label = form.statusBar()->findChild<QLabel*>(kLabelName);
+    if (label == nullptr) {
+        label = new QLabel(form.statusBar());
+        label->setObjectName(kLabelName);
+        form.statusBar()->addPermanentWidget(label);
+    }
+    label->setText(PaletteFilesText(form, form.Palette->banks()));
+}
+
+}  // namespace quil

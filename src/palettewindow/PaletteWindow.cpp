@@ -1,0 +1,79 @@
+#include "palettewindow/PaletteWindow.h"
+
+#include "app/SettingsKeys.h"
+#include "app/frmMain.h"
+#include "palettewindow/PaletteGrid.h"
+#include "palettewindow/PaletteRowCommands.h"
+#include "tileset/PaletteColours.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QSettings>
+
+namespace quil {
+
+namespace {
+
+QString SourceText(const frmMain& form, const BankOrigin& origin)
+{
+    const QString file = QString::fromStdString(origin.fileName);
+    switch (origin.source) {
+    case BankSource::File:
+        return file;
+    case BankSource::Edited:
+        return file.isEmpty() ? QStringLiteral("edited") : file + QStringLiteral(", edited");
+    case BankSource::TileSet:
+        break;
+    }
+    return form.Palette->isIndexed() ? QStringLiteral("tile set") : QStringLiteral("empty");
+}
+
+}  // namespace
+
+void BuildPaletteWindow(frmMain& form)
+{
+    form.dckPalette = new QDockWidget(QStringLiteral("Palette"), &form);
+    form.dckPalette->setObjectName(QStringLiteral("dckPalette"));
+    // The menu item is the one way to show and hide it, so its mark stays true.
+    form.dckPalette->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    form.picPalette = new PaletteGrid(form.dckPalette);
+    form.dckPalette->setWidget(form.picPalette);
+    form.addDockWidget(Qt::RightDockWidgetArea, form.dckPalette);
+    form.dckPalette->hide();
+    QObject::connect(form.picPalette, &PaletteGrid::swatchClicked, &form,
+                     [&form](int slot) { picPalette_Click(form, slot); });
+    QObject::connect(form.picPalette, &PaletteGrid::swatchDoubleClicked, &form,
+                     [&form](int slot) { picPalette_DblClick(form, slot); });
+    QObject::connect(form.picPalette, &PaletteGrid::rowMenuRequested, &form,
+                     [&form](int bank, const QPoint& at) { ShowRowMenu(form, bank, at); });
+}
+
+QString BankLabel(const frmMain& form, int bank)
+{
+    return form.cmbPal->itemText(bank) + QLatin1Char(' ') + SourceText(form, form.Palette->banks().origin(bank));
+}
+
+void ShowPaletteWindow(frmMain& form)
+{
+    QStringList labels;
+    for (int bank = 0; bank < kBanks; ++bank) labels << BankLabel(form, bank);
+    form.picPalette->showBanks(form.Palette->palette(), labels);
+}
+
+void mnuPaletteWindow_Click(frmMain& form)
+{
+    const bool shown = form.mnuPaletteWindow->isChecked();
+    QSettings().setValue(settings::ShowPaletteWindow, shown);
+    form.dckPalette->setVisible(shown);
+}
+
+void LoadPaletteWindowSetting(frmMain& form)
+{
+    form.mnuPaletteWindow->setChecked(
+        QSettings().value(settings::ShowPaletteWindow, settings::ShowPaletteWindowDefault).toBool());
+    form.dckPalette->setVisible(form.mnuPaletteWindow->isChecked());
+    ShowPaletteWindow(form);
+}
+
+}  // namespace quil

@@ -1,0 +1,18 @@
+#include "palettewindow/PaletteWiring.h"
+
+#include "app/HandlerWiring.h"
+#include "palettewindow/PaletteSaving.h"
+#include "palettewindow/PaletteWindow.h"
+
+#include <QAction>
+
+namespace quil {
+
+void WirePaletteHandlers(frmMain& form)
+{
+    BuildPaletteWindow(form);
+    Run(form, form.mnuSavePalette, &QAction::triggered, mnuSavePalette_Click);
+    Run(form, form.mnuPaletteWindow, &QAction::triggered, mnuPaletteWindow_Click);
+}
+
+}  // namespace quil
