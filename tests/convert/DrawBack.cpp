@@ -48,7 +48,7 @@ std::vector<std::uint16_t> DrawBack(const TileSheet& tiles, std::span<const std:
     return out;
 }
 
-std::vector<std::uint16_t> Expected15Bit(const SourcePicture& picture, bool fourBpp)
+std::vector<std::uint16_t> Expected15Bit(const SourcePicture& picture, bool bankSlotsTransparent)
 {
     std::vector<std::uint16_t> out;
     if (!picture.indexed()) {
@@ -56,7 +56,7 @@ std::vector<std::uint16_t> Expected15Bit(const SourcePicture& picture, bool four
         return out;
     }
     for (const std::uint8_t index : picture.indices) {
-        const bool transparent = fourBpp ? index % 16 == 0 : index == 0;
+        const bool transparent = bankSlotsTransparent ? index % 16 == 0 : index == 0;
         const std::size_t shown = transparent ? 0 : index;
         out.push_back(shown < picture.colourTable.size() ? Cut(picture.colourTable[shown]) : 0);
     }

@@ -18,7 +18,9 @@ namespace quil::test {
 std::vector<std::uint16_t> DrawBack(const TileSheet& tiles, std::span<const std::uint8_t> mapBytes, int widthCells,
                                     int heightCells, TileMode mode, const std::array<std::uint16_t, 256>& palette);
 
-// The picture in 15-bit colour as the console can show it.
-std::vector<std::uint16_t> Expected15Bit(const SourcePicture& picture, bool fourBpp);
+// The picture in 15-bit colour as the console can show it: where an
+// indexed picture keeps its indices in 4BPP, slot 0 of every bank shows
+// colour 0 (`bankSlotsTransparent`).
+std::vector<std::uint16_t> Expected15Bit(const SourcePicture& picture, bool bankSlotsTransparent);
 
 }  // namespace quil::test
