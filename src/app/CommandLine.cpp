@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "cli/CommandWords.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -12,7 +14,8 @@ constexpr qsizetype MostFiles = 2;
 void Describe(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Editor for the background tile maps of Game Boy Advance games."));
+        QStringLiteral("Editor for the background tile maps of Game Boy Advance games.") + QStringLiteral("\n\n") +
+        CommandListText());
     parser.addPositionalArgument(QStringLiteral("TILESET"),
                                  QStringLiteral("Tile set image to open (BMP, DIB, GIF or PNG)."),
                                  QStringLiteral("[TILESET"));

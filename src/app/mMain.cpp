@@ -4,6 +4,8 @@
 #include "app/CommandLine.h"
 #include "app/FileOpening.h"
 #include "app/frmMain.h"
+#include "cli/CommandRunner.h"
+#include "cli/CommandWords.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -47,6 +49,8 @@ void InitCommonControls()
 
 int Main(int argc, char* argv[])
 {
+    // "quil import ..." and its siblings run headless, before any toolkit start.
+    if (argc > 1 && IsCommandWord(argv[1])) return RunCommandLineTool(argc, argv);
     // --help and --version are answered before the toolkit starts, so they
     // need no display.
     NameApplication();

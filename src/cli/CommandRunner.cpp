@@ -1,0 +1,62 @@
+#include "cli/CommandRunner.h"
+
+#include "cli/CommandFailure.h"
+#include "cli/CommandWords.h"
+#include "cli/CompressCommands.h"
+#include "cli/ImportCommand.h"
+#include "cli/OptimiseCommand.h"
+#include "cli/RenderCommand.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <functional>
+
+namespace quil {
+
+namespace {
+
+struct CommandHandler {
+    const char* word;
+    std::function<QString(const QStringList&)> run;
+};
+
+const CommandHandler kHandlers[] = {
+    {"import", RunImport},
+    {"render", RunRender},
+    {"compress", RunCompress},
+    {"decompress", RunDecompress},
+    {"optimise", RunOptimise},
+};
+
+void Print(std::FILE* stream, const QString& text)
+{
+    if (!text.isEmpty()) std::fputs((text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n')).toLocal8Bit().constData(), stream);
+}
+
+}  // namespace
+
+CommandOutcome RunCommand(const QStringList& arguments)
+{
+    if (arguments.isEmpty()) return {1, {}, CommandListText()};
+    for (const CommandHandler& handler : kHandlers) {
+        if (arguments[0] != QLatin1String(handler.word)) continue;
+        try {
+            return {0, handler.run(arguments), {}};
+        } catch (const CommandFailure& failure) {
+            return {1, {}, failure.message};
+        }
+    }
+    return {1, {}, QStringLiteral("Unknown command \"%1\".\n").arg(arguments[0]) + CommandListText()};
+}
+
+int RunCommandLineTool(int argc, char* argv[])
+{
+    const QCoreApplication application(argc, argv);
+    const CommandOutcome outcome = RunCommand(QCoreApplication::arguments().mid(1));
+    Print(stdout, outcome.output);
+    Print(stderr, outcome.error);
+    return outcome.exitCode;
+}
+
+}  // namespace quil

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quil {
+
+// quil import IMAGE -o BASE ...: writes BASE.png (the tile set), BASE.bin
+// (the map; .bin.lz or .bin.rl compressed), BASE.pal (JASC-PAL) and, when
+// asked, BASE.c or BASE.s with BASE.h. Gives the counts.
+QString RunImport(const QStringList& arguments);
+
+}  // namespace quil

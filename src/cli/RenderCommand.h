@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quil {
+
+// quil render TILESET MAP -o OUT.png ...: the map as the palette view draws
+// it, in the tile set's own colour table or the palettes given (a palette of
+// at most 16 colours with :BANK fills that bank), written as a truecolour PNG.
+// A tile set that is not indexed is drawn in its own pixels' colours.
+QString RunRender(const QStringList& arguments);
+
+}  // namespace quil

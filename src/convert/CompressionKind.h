@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "convert/DecompressResult.h"
+
+namespace quil {
+
+enum class CompressionKind { None, Lz77, RunLength };
+
+// The console format the bytes are a fully valid stream of: the header's
+// type matches, the stated size is not 0, and the stream ends exactly where
+// that size is reached (apart from zero padding to a multiple of 4).
+CompressionKind DetectCompression(std::span<const std::uint8_t> bytes);
+
+// The bytes decompressed in the format their type byte names (LZ77 or
+// run-length); WrongType for any other.
+DecompressResult Decompress(std::span<const std::uint8_t> stream);
+
+}  // namespace quil

@@ -1,0 +1,145 @@
+#include "convert/Checksums.h"
+#include "convert/PngWriter.h"
+#include "png/LoadPNG.h"
+#include "png/MemoryPicture.h"
+#include "png/PaletteIndexSink.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <random>
+#include <string_view>
+
+namespace quil {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Decoded {
+    int width = 0;
+    int height = 0;
+    Bytes indices;
+    Bytes palette;  // RGB triples
+    Bytes rgb;      // 3 bytes a pixel
+};
+
+// libpng's reading: the indices and colour table of an indexed file, and
+// every file's pixels as RGB.
+Decoded ReadWithLibpng(const Bytes& file)
+{
+    Decoded decoded;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    EXPECT_TRUE(png_image_begin_read_from_memory(&image, file.data(), file.size())) << image.message;
+    image.format = PNG_FORMAT_RGB;
+    decoded.width = static_cast<int>(image.width);
+    decoded.height = static_cast<int>(image.height);
+    decoded.rgb.resize(PNG_IMAGE_SIZE(image));
+    EXPECT_TRUE(png_image_finish_read(&image, nullptr, decoded.rgb.data(), 0, nullptr)) << image.message;
+    return decoded;
+}
+
+struct Sink : PaletteIndexSink {
+    void TakeIndices(std::int32_t, std::int32_t, std::vector<std::uint8_t>&& taken,
+                     std::span<const std::uint8_t> triples) override
+    {
+        indices = std::move(taken);
+        palette.assign(triples.begin(), triples.end());
+    }
+    Bytes indices;
+    Bytes palette;
+};
+
+struct PictureCase {
+    std::string name;
+    int width;
+    int height;
+    int colours;
+    unsigned seed;
+};
+
+Bytes Indices(const PictureCase& c)
+{
+    std::mt19937 random(c.seed);
+    Bytes indices(static_cast<std::size_t>(c.width) * c.height);
+    // Long runs and repeats beside noise reach matches of every length.
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        indices[i] = static_cast<std::uint8_t>(random() % 3 ? (i / 37) % c.colours : random() % c.colours);
+    return indices;
+}
+
+std::vector<std::uint32_t> Colours(int count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<std::uint32_t> colours(static_cast<std::size_t>(count));
+    for (std::uint32_t& c : colours) c = random() & 0xffffffu;
+    return colours;
+}
+
+TEST(PngWriter, IndexedFilesReadBackWithLibpngAndTheLoader)
+{
+    for (const PictureCase& c : {PictureCase{"one pixel", 1, 1, 1, 1}, PictureCase{"tile set", 128, 64, 16, 2},
+                                 PictureCase{"odd sizes", 37, 13, 200, 3}, PictureCase{"all colours", 256, 40, 256, 4},
+                                 PictureCase{"long rows", 1500, 3, 2, 5}}) {
+        SCOPED_TRACE(c.name);
+        const Bytes indices = Indices(c);
+        const std::vector<std::uint32_t> colours = Colours(c.colours, c.seed);
+        const Bytes file = EncodeIndexedPng(c.width, c.height, indices, colours);
+
+        const Decoded decoded = ReadWithLibpng(file);
+        ASSERT_EQ(decoded.width, c.width);
+        ASSERT_EQ(decoded.height, c.height);
+        for (std::size_t i = 0; i < indices.size(); ++i) {
+            const std::uint32_t colour = colours[indices[i]];
+            ASSERT_EQ(decoded.rgb[3 * i], (colour >> 16) & 0xff) << i;
+            ASSERT_EQ(decoded.rgb[3 * i + 1], (colour >> 8) & 0xff) << i;
+            ASSERT_EQ(decoded.rgb[3 * i + 2], colour & 0xff) << i;
+        }
+
+        MemoryPicture picture;
+        Sink sink;
+        LoadPNG loader;
+        loader.PicBox(&picture);
+        loader.IndexSink(&sink);
+        loader.OpenPNGfromMemory(file);
+        ASSERT_EQ(loader.ErrorNumber(), 0);
+        EXPECT_EQ(sink.indices, indices);
+        ASSERT_EQ(sink.palette.size(), colours.size() * 3);
+        EXPECT_EQ(picture.pixel(c.width - 1, c.height - 1), 0xff000000u | colours[indices.back()]);
+    }
+}
+
+TEST(PngWriter, TruecolourFilesReadBackWithLibpng)
+{
+    std::mt19937 random(9);
+    std::vector<std::uint32_t> pixels(64 * 24);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = i % 5 ? 0xff123456u : random() & 0xffffffu;
+    const Decoded decoded = ReadWithLibpng(EncodeTruecolourPng(64, 24, pixels));
+    ASSERT_EQ(decoded.rgb.size(), pixels.size() * 3);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        ASSERT_EQ((std::uint32_t{decoded.rgb[3 * i]} << 16) | (decoded.rgb[3 * i + 1] << 8) | decoded.rgb[3 * i + 2],
+                  pixels[i] & 0xffffffu);
+}
+
+TEST(PngWriter, ChecksumsOfKnownTexts)
+{
+    const auto bytes = [](std::string_view text) {
+        return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    };
+    EXPECT_EQ(Crc32(bytes("123456789")), 0xcbf43926u);
+    EXPECT_EQ(Crc32(bytes("")), 0u);
+    EXPECT_EQ(Crc32(bytes("6789"), Crc32(bytes("12345"))), 0xcbf43926u);
+    EXPECT_EQ(Adler32(bytes("Wikipedia")), 0x11e60398u);
+    EXPECT_EQ(Adler32(bytes("")), 1u);
+    // Past the run after which the sums must be reduced.
+    const Bytes ones(100000, 0xff);
+    std::uint32_t a = 1, b = 0;
+    for (const std::uint8_t byte : ones) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    EXPECT_EQ(Adler32(ones), (b << 16) | a);
+}
+
+}  // namespace
+}  // namespace quil
