@@ -10,6 +10,9 @@
 #include "tilemap/MapGeometry.h"
 #include "tilemap/MapHistory.h"
 #include "tilemap/MapView.h"
+#include "tools/FillTool.h"
+#include "tools/PencilTool.h"
+#include "tools/SelectTool.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -38,24 +41,20 @@ int CellOf(int pixel)
 
 }  // namespace
 
-MapEditor::MapEditor(frmMain& form) : form_(form) {}
+MapEditor::MapEditor(frmMain& form)
+    : form_(form),
+      tools_{std::make_unique<PencilTool>(), std::make_unique<SelectTool>(), std::make_unique<FillTool>()}
+{
+}
 
 Tool& MapEditor::currentTool()
 {
-    switch (toolKind_) {
-    case ToolKind::Select:
-        return select_;
-    case ToolKind::Fill:
-        return fill_;
-    case ToolKind::Pencil:
-        break;
-    }
-    return pencil_;
+    return *tools_[static_cast<std::size_t>(toolKind_)];
 }
 
 const Tool& MapEditor::tool() const
 {
-    return const_cast<MapEditor*>(this)->currentTool();
+    return *tools_[static_cast<std::size_t>(toolKind_)];
 }
 
 void MapEditor::setTool(ToolKind kind)

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "map/Brush.h"
-#include "tools/FillTool.h"
-#include "tools/PencilTool.h"
-#include "tools/SelectTool.h"
+#include "tools/Tool.h"
 #include "tools/ToolHost.h"
 
 #include <QObject>
 #include <QString>
 
+#include <array>
+#include <memory>
 #include <optional>
 
 namespace quil {
@@ -23,6 +23,7 @@ class frmMain;
 class MapEditor : public QObject, public ToolHost {
     Q_OBJECT
 public:
+    // In the order of the tools_ array.
     enum class ToolKind { Pencil, Select, Fill };
 
     explicit MapEditor(frmMain& form);
@@ -95,9 +96,7 @@ private:
 
     frmMain& form_;
     ToolKind toolKind_ = ToolKind::Pencil;
-    PencilTool pencil_;
-    SelectTool select_;
-    FillTool fill_;
+    std::array<std::unique_ptr<Tool>, 3> tools_;
     std::optional<Brush> block_;
     bool pastePending_ = false;
     PaintWhat paintWhat_ = PaintWhat::All;
