@@ -20,6 +20,9 @@ void NameApplication()
     QApplication::setOrganizationName(AppShortName);
     QApplication::setApplicationName(AppShortName);
     QApplication::setApplicationVersion(QStringLiteral(QUIL_VERSION));
+    // The window's class on X11 is the application name, which the desktop
+    // entry's StartupWMClass repeats; Wayland takes the entry's name itself.
+    QApplication::setDesktopFileName(AppDesktopId);
 }
 
 // The command line as read without a display: the application object
