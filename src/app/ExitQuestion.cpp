@@ -1,26 +1,14 @@
 #include "app/ExitQuestion.h"
 
-#include "app/frmMain.h"
-#include "platform/Dialogs.h"
-#include "tilemap/MapHistory.h"
-#include "tilemap/MapSaving.h"
+#include "app/UnsavedChangesQuestion.h"
+
+#include <QString>
 
 namespace quil {
 
 bool MayEndProgram(frmMain& form)
 {
-    if (!form.History->IsChanged())
-        return true;
-    EditorState& state = form.State;
-    state.LastAnswer = MsgBox(&form,
-                              QStringLiteral("The TileMap has changes that were not saved.\n"
-                                             "Do you want to save the TileMap before exiting?"),
-                              MsgIcon::Information, MsgButtons::YesNoCancel, QStringLiteral("INFO"));
-    if (state.LastAnswer == AnswerNo)
-        return true;
-    if (state.LastAnswer != AnswerYes)
-        return false;
-    return SaveMapNow(form);
+    return MayLetMapGo(form, QStringLiteral("Do you want to save the TileMap before exiting?"));
 }
 
 }  // namespace quil

@@ -1,6 +1,7 @@
 #include "app/FileOpening.h"
 
 #include "app/FileHistory.h"
+#include "app/OpenQuestion.h"
 #include "app/ShellHandlers.h"
 #include "app/frmMain.h"
 #include "platform/Dialogs.h"
@@ -71,6 +72,9 @@ void OpenTileMapFile(frmMain& form, const QString& path)
     if (form.State.TileSetPath.isEmpty()) {
         MsgBox(&form, QStringLiteral("A TileSet is needed first.\nOpen a TileSet, then the TileMap."),
                MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
+        return;
+    }
+    if (!MayOpenAnotherMap(form)) {
         return;
     }
     form.History->Record(kOpenStep, [&form, &path] { LoadTileMapFile(form, path); });

@@ -1,6 +1,7 @@
 #include "tilemap/MapLoading.h"
 
 #include "app/FileHistory.h"
+#include "app/OpenQuestion.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
 #include "platform/Dialogs.h"
@@ -66,6 +67,8 @@ bool ReadMapFile(frmMain& form, const std::string& path, bool fourBpp, std::vect
 
 void mnuOpenTileMap_Click(frmMain& form)
 {
+    if (!MayOpenAnotherMap(form))
+        return;
     EditorState& state = form.State;
     clsCommonDialog dialog;
     state.TileMapPath =

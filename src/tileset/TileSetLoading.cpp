@@ -121,11 +121,11 @@ void LoadChosenTileSet(frmMain& form)
     HistoryOf(form).NoteOpened(FileKind::TileSet, state.TileSetPath);
 }
 
-// The map may be replaced: no tile set yet, or the user let the offer to
-// save go on.
+// The map may be replaced: no tile set yet, nothing to lose, or the user
+// let the offer to save go on.
 bool MayReplaceTileSet(frmMain& form)
 {
-    return form.State.TileSetPath.isEmpty() || OfferToSaveMap(form);
+    return form.State.TileSetPath.isEmpty() || !form.History->IsChanged() || OfferToSaveMap(form);
 }
 
 void LoadTileSetFile(frmMain& form, const QString& path)

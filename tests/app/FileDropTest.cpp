@@ -89,6 +89,8 @@ TEST_F(FileDropTest, ANewTileSetComesWithTheOfferToSave)
 {
     const QString first = files.bmp(256, 256);
     ASSERT_TRUE(Drop({first}));
+    QTest::mouseClick(form->picTileSet, Qt::LeftButton, {}, QPoint(40, 0));
+    QTest::mouseClick(form->picTileMap, Qt::LeftButton, {}, QPoint(20, 20));
     dialogs.queueAnswer(AnswerCancel);
     EXPECT_TRUE(Drop({files.png(128, 128), MapFile(QStringLiteral("map.raw"), 2048)}));
     ASSERT_EQ(dialogs.messages().size(), 1u);
@@ -96,6 +98,7 @@ TEST_F(FileDropTest, ANewTileSetComesWithTheOfferToSave)
     EXPECT_EQ(dialogs.messages()[0].buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(form->State.TileSetPath, first);
     EXPECT_EQ(form->picTileMap->size(), QSize(240, 160));
+    EXPECT_EQ(form->State.TileMapBytes[2 * (2 * 30 + 2)], 5);
 
     dialogs.clearRecords();
     dialogs.queueAnswer(AnswerNo);
