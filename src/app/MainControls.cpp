@@ -82,7 +82,7 @@ std::vector<QAction*> AllMenuItems(const frmMain& form)
 std::vector<QAction*> AddedMenuItems(const frmMain& form)
 {
     std::vector<QAction*> list{form.mnuUndo, form.mnuRedo, form.mnuSepUndo,
-                               form.mnuOpenPalette, form.mnuExportMap,
+                               form.mnuSaveTileMapAs, form.mnuOpenPalette, form.mnuExportMap,
                                form.mnuView->menuAction(), form.mnuZoomIn, form.mnuZoomOut, form.mnuZoomReset,
                                form.mnuViewSep1, form.mnuShowGrid, form.mnuShowScreen,
                                form.mnuSepPalette, form.mnuPaletteColours,

@@ -6,6 +6,7 @@
 #include "app/ExitQuestion.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
+#include "app/MapFileStatus.h"
 #include "app/ShellHandlers.h"
 #include "app/ViewCommands.h"
 #include "app/WindowGeometryMemory.h"
@@ -28,6 +29,8 @@ frmMain::frmMain(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     BuildMainMenus(*this);
+    // The status bar is part of the window's opening size.
+    MapFile = new MapFileStatus(*this);
     BuildMainLayout(*this);
     WireTileSetHandlers(*this);
     WireTileMapHandlers(*this);

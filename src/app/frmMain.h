@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace quil {
 
+class MapFileStatus;
 class OutlineShape;
 class PaletteColours;
 class PictureArea;
@@ -64,6 +65,8 @@ public:
     std::unique_ptr<MapHistory> History;
     // The colour indices and palettes the palette colours view draws from.
     std::unique_ptr<PaletteColours> Palette;
+    // The map's own file, named in the status bar with its unsaved changes.
+    MapFileStatus* MapFile = nullptr;
 
     // The colour mode: the check mark of mnu4BPP.
     bool Is4BPP() const;
@@ -72,6 +75,7 @@ public:
     QMenu* mnuFile = nullptr;
     QAction* mnuOpenTileMap = nullptr;
     QAction* mnuSaveTileMap = nullptr;
+    QAction* mnuSaveTileMapAs = nullptr;
     QAction* mnuSep1 = nullptr;
     QAction* mnuOpenTileSet = nullptr;
     QAction* mnuOpenPalette = nullptr;

@@ -1,6 +1,7 @@
 #include "tilemap/MapLoading.h"
 
 #include "app/FileHistory.h"
+#include "app/MapFileStatus.h"
 #include "app/OpenQuestion.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
@@ -110,6 +111,7 @@ void LoadTileMapFile(frmMain& form, const QString& path)
         DrawTileMap(form, fourBpp);
     }
     form.History->MarkUnchanged();
+    form.MapFile->SetFile(path);
 }
 
 }  // namespace quil

@@ -2,6 +2,7 @@
 
 #include "app/AppTitle.h"
 #include "app/FileHistory.h"
+#include "app/MapFileStatus.h"
 #include "app/SetEditorEnabled.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
@@ -133,6 +134,7 @@ void LoadTileSetFile(frmMain& form, const QString& path)
     HistoryOf(form).NoteFolder(FileKind::TileSet, path);
     // The user has let the map go: whatever the load gives, a new map starts.
     form.History->Restart();
+    form.MapFile->Forget();
     form.State.TileSetPath = path;
     form.picTileSet->setEmptyPicture();
     ForgetTileSetColours(form);

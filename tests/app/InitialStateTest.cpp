@@ -34,6 +34,9 @@ struct MenuItemRow {
 const MenuItemRow MenuItemRows[] = {
     {"mnuFile", "&File", true, true, {}, ""},
     {"mnuOpenTileMap", "&Open TileMap", false, false, {}, "Ctrl+O"},
+    // Save As follows Save: it comes first, so the test's showing of Save
+    // does not show it.
+    {"mnuSaveTileMapAs", "Save TileMap &As...", false, false, {}, "Ctrl+Shift+S"},
     {"mnuSaveTileMap", "&Save TileMap", false, false, {}, "Ctrl+S"},
     {"mnuSep1", "", true, false, {}, ""},
     {"mnuOpenTileSet", "Open Tile&Set", true, true, {}, ""},
@@ -127,7 +130,7 @@ TEST_F(InitialStateTest, MenuOrder)
         return list.join(QLatin1Char(' '));
     };
     EXPECT_EQ(names(form->mnuFile),
-              QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSep1 mnuOpenTileSet mnuOpenPalette mnuExportMap "
+              QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSaveTileMapAs mnuSep1 mnuOpenTileSet mnuOpenPalette mnuExportMap "
                              "mnuSep2 mnuRecent mnuSepRecent mnuExit"));
     EXPECT_EQ(names(form->mnuRecent),
               QStringLiteral("mnuRecentFile(0) mnuRecentFile(1) mnuRecentFile(2) mnuRecentFile(3) mnuRecentFile(4) "

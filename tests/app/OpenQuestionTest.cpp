@@ -140,7 +140,6 @@ void Nothing(ScriptedDialogs&, const QString&) {}
 void SaveThere(ScriptedDialogs& d, const QString& path)
 {
     d.queueFile(path);
-    d.queueAnswer(AnswerOK);  // "TileMap was saved successfully!"
 }
 void CancelTheSave(ScriptedDialogs& d, const QString&)
 {

@@ -257,8 +257,7 @@ TEST_F(TileSetLoadingTest, YesToTheOfferSavesTheMapFirst)
     const QByteArray bytes = saved.readAll();
     ASSERT_EQ(bytes.size(), 1200);
     EXPECT_EQ(bytes[0], 0x2a);
-    ASSERT_EQ(dialogs.messages().size(), 2u);  // the offer, then the save's own report
-    EXPECT_EQ(dialogs.messages()[1].text, QStringLiteral("TileMap was saved successfully!"));
+    ASSERT_EQ(dialogs.messages().size(), 1u);  // the offer; the save reports in the status bar
     EXPECT_EQ(form->State.TileSetPath, files.path("64x64.gif"));
     EXPECT_EQ(form->State.TileMapBytes[0], 0);
 }
