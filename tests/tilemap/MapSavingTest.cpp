@@ -367,8 +367,9 @@ TEST_F(KnownFileSaveTest, AHeldFileOffersAnotherPlace)
         EXPECT_EQ(ReadFile(opened), std::vector<std::uint8_t>(1200, 0));
         EXPECT_EQ(dialogs.fileRequests().size(), answer == AnswerYes ? 1u : 0u);
         EXPECT_EQ(form->History->IsChanged(), answer == AnswerNo);
-        if (answer == AnswerYes)
+        if (answer == AnswerYes) {
             EXPECT_EQ(ReadFile(other), map);
+        }
     }
 }
 
@@ -408,8 +409,9 @@ TEST_F(KnownFileSaveTest, AFileThatCannotBeWrittenIsAFailedSave)
         EXPECT_TRUE(dialogs.fileRequests().empty());
         EXPECT_TRUE(form->History->IsChanged());
         EXPECT_EQ(FileLabel(), QStringLiteral("map.raw *"));
-        if (QFileInfo::exists(path))
+        if (QFileInfo::exists(path)) {
             EXPECT_EQ(ReadFile(path), std::vector<std::uint8_t>(1200, 0x11));
+        }
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 }
