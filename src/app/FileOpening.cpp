@@ -2,6 +2,7 @@
 
 #include "app/FileHistory.h"
 #include "app/OpenQuestion.h"
+#include "app/ProjectCommands.h"
 #include "app/ShellHandlers.h"
 #include "app/frmMain.h"
 #include "platform/Dialogs.h"
@@ -39,6 +40,7 @@ constexpr KindOpener KindOpeners[] = {
     {FileKind::TileMap, OpenTileMapFile},
     {FileKind::Palette, OpenPaletteFile},
     {FileKind::Rom, OpenRomFile},
+    {FileKind::Project, OpenProjectFile},
 };
 
 QString NotFoundLine(const QString& path)

@@ -83,6 +83,7 @@ std::vector<QAction*> AddedMenuItems(const frmMain& form)
 {
     std::vector<QAction*> list{form.mnuUndo, form.mnuRedo, form.mnuSepUndo,
                                form.mnuSaveTileMapAs, form.mnuOpenPalette, form.mnuExportMap,
+                               form.mnuSepProject, form.mnuOpenProject, form.mnuSaveProject,
                                form.mnuView->menuAction(), form.mnuZoomIn, form.mnuZoomOut, form.mnuZoomReset,
                                form.mnuViewSep1, form.mnuShowGrid, form.mnuShowScreen,
                                form.mnuSepPalette, form.mnuPaletteColours,

@@ -73,6 +73,10 @@ void buildFileMenu(frmMain& form, QMenuBar* bar)
     form.mnuExportMap = addItem(form.mnuFile, QStringLiteral("mnuExportMap"),
                                 QStringLiteral("&Export Map as PNG..."));
     form.mnuExportMap->setEnabled(false);
+    form.mnuSepProject = addSeparator(form.mnuFile, "mnuSepProject");
+    form.mnuOpenProject = addItem(form.mnuFile, QStringLiteral("mnuOpenProject"), QStringLiteral("Open &Project..."));
+    form.mnuSaveProject = addItem(form.mnuFile, QStringLiteral("mnuSaveProject"),
+                                  QStringLiteral("Save P&roject As..."));
     form.mnuSep2 = addSeparator(form.mnuFile, "mnuSep2");
     form.mnuExit = addItem(form.mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Exit"),
                            QKeySequence(Qt::CTRL | Qt::Key_X));

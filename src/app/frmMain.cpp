@@ -7,6 +7,7 @@
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
 #include "app/MapFileStatus.h"
+#include "app/ProjectCommands.h"
 #include "app/ShellHandlers.h"
 #include "app/ViewCommands.h"
 #include "app/WindowGeometryMemory.h"
@@ -37,6 +38,7 @@ frmMain::frmMain(QWidget* parent)
     WireShellHandlers(*this);
     WireDesktopHandlers(*this);
     WireViewHandlers(*this);
+    WireProjectCommands(*this);
     load();
 }
 

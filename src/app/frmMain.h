@@ -80,6 +80,9 @@ public:
     QAction* mnuOpenTileSet = nullptr;
     QAction* mnuOpenPalette = nullptr;
     QAction* mnuExportMap = nullptr;
+    QAction* mnuSepProject = nullptr;
+    QAction* mnuOpenProject = nullptr;
+    QAction* mnuSaveProject = nullptr;
     QAction* mnuSep2 = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuRecent = nullptr;

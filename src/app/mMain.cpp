@@ -3,6 +3,7 @@
 #include "app/AppTitle.h"
 #include "app/CommandLine.h"
 #include "app/FileOpening.h"
+#include "app/ProjectCommands.h"
 #include "app/frmMain.h"
 
 #include <QApplication>
@@ -71,7 +72,11 @@ int Main(int argc, char* argv[])
     window.show();
     // Once the window is up, so its messages have it as their owner on screen.
     QTimer::singleShot(0, &window, [&window, &commandLine] {
-        OpenTileSetAndMap(window, commandLine.tileSet, commandLine.tileMap);
+        if (commandLine.project) {
+            OpenProjectFile(window, *commandLine.project);
+        } else {
+            OpenTileSetAndMap(window, commandLine.tileSet, commandLine.tileMap);
+        }
     });
     return QApplication::exec();
 }

@@ -79,7 +79,7 @@ void mnuOpenTileMap_Click(frmMain& form)
     LoadTileMapFile(form, state.TileMapPath);
 }
 
-void LoadTileMapFile(frmMain& form, const QString& path)
+void LoadTileMapFile(frmMain& form, const QString& path, std::optional<MapSize> knownSize)
 {
     EditorState& state = form.State;
     state.TileMapPath = path;
@@ -98,7 +98,8 @@ void LoadTileMapFile(frmMain& form, const QString& path)
     HistoryOf(form).NoteOpened(FileKind::TileMap, state.TileMapPath);
     QCoreApplication::processEvents();
 
-    const std::optional<MapSize> size = GuessMapSize(static_cast<std::int64_t>(state.TileMapBytes.size()), fourBpp);
+    const std::optional<MapSize> size =
+        knownSize ? knownSize : GuessMapSize(static_cast<std::int64_t>(state.TileMapBytes.size()), fourBpp);
     if (size) {
         form.picTileMap->setPictureSize(size->width * kCellPixels, size->height * kCellPixels);
         MapBytesFromFileOrder(form);

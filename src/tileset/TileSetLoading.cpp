@@ -129,6 +129,8 @@ bool MayReplaceTileSet(frmMain& form)
     return form.State.TileSetPath.isEmpty() || !form.History->IsChanged() || OfferToSaveMap(form);
 }
 
+}  // namespace
+
 void LoadTileSetFile(frmMain& form, const QString& path)
 {
     HistoryOf(form).NoteFolder(FileKind::TileSet, path);
@@ -142,8 +144,6 @@ void LoadTileSetFile(frmMain& form, const QString& path)
     LoadChosenTileSet(form);
     ShowPaletteView(form);
 }
-
-}  // namespace
 
 void mnuOpenTileSet_Click(frmMain& form)
 {

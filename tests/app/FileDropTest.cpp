@@ -117,7 +117,8 @@ TEST_F(FileDropTest, OtherFilesAreNamedAndTheRestOpens)
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("These files were not opened:\n%1\n%2\n"
-                             "A drop opens one TileSet image (BMP, DIB, GIF or PNG) and one TileMap file (.raw or .tmap).")
+                             "A drop opens one TileSet image (BMP, DIB, GIF or PNG) and one TileMap file (.raw or .tmap), "
+                             "or one project (.quilproj) alone.")
                   .arg(notes, extraImage));
     EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("WARNING"));

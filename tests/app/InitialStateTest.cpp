@@ -40,6 +40,8 @@ const MenuItemRow MenuItemRows[] = {
     {"mnuSaveTileMap", "&Save TileMap", false, false, {}, "Ctrl+S"},
     {"mnuSep1", "", true, false, {}, ""},
     {"mnuOpenTileSet", "Open Tile&Set", true, true, {}, ""},
+    {"mnuOpenProject", "Open &Project...", true, true, {}, ""},
+    {"mnuSaveProject", "Save P&roject As...", true, true, {}, ""},
     {"mnuSep2", "", true, true, {}, ""},
     {"mnuRecent", "Recent &Files", false, true, {}, ""},
     {"mnuClearRecent", "Clear Recent Files", true, true, {}, ""},
@@ -131,7 +133,7 @@ TEST_F(InitialStateTest, MenuOrder)
     };
     EXPECT_EQ(names(form->mnuFile),
               QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSaveTileMapAs mnuSep1 mnuOpenTileSet mnuOpenPalette mnuExportMap "
-                             "mnuSep2 mnuRecent mnuSepRecent mnuExit"));
+                             "mnuSepProject mnuOpenProject mnuSaveProject mnuSep2 mnuRecent mnuSepRecent mnuExit"));
     EXPECT_EQ(names(form->mnuRecent),
               QStringLiteral("mnuRecentFile(0) mnuRecentFile(1) mnuRecentFile(2) mnuRecentFile(3) mnuRecentFile(4) "
                              "mnuRecentFile(5) mnuRecentFile(6) mnuRecentFile(7) mnuSepClearRecent mnuClearRecent"));
