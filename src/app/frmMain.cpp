@@ -5,6 +5,7 @@
 #include "app/EndProgram.h"
 #include "app/ExitQuestion.h"
 #include "app/MainLayout.h"
+#include "app/LiveReload.h"
 #include "app/MainMenus.h"
 #include "app/MapFileStatus.h"
 #include "app/ProjectCommands.h"
@@ -39,6 +40,7 @@ frmMain::frmMain(QWidget* parent)
     WireDesktopHandlers(*this);
     WireViewHandlers(*this);
     WireProjectCommands(*this);
+    new LiveReload(*this);
     load();
 }
 
