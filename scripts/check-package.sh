@@ -11,6 +11,7 @@ installed_files=(
   bin/quil
   share/applications/org.quil.Quil.desktop
   share/metainfo/org.quil.Quil.metainfo.xml
+  share/mime/packages/org.quil.Quil.xml
 )
 for size in 16 32 64 128 256; do
   installed_files+=("share/icons/hicolor/${size}x${size}/apps/org.quil.Quil.png")

@@ -6,6 +6,8 @@ namespace quil {
 
 // The application's short name: the title of message boxes that name none.
 inline constexpr QLatin1String AppShortName("QUIL");
+// The desktop entry's name without ".desktop" (packaging/).
+inline constexpr QLatin1String AppDesktopId("org.quil.Quil");
 
 // The window captions of the two colour modes, and what loading adds.
 inline constexpr QLatin1String Caption4BPP("QUIL [4BPP Mode] - Public ALPHA");

@@ -17,7 +17,8 @@ void Describe(QCommandLineParser& parser)
         QStringLiteral("Editor for the background tile maps of Game Boy Advance games.") + QStringLiteral("\n\n") +
         CommandListText());
     parser.addPositionalArgument(QStringLiteral("TILESET"),
-                                 QStringLiteral("Tile set image to open (BMP, DIB, GIF or PNG)."),
+                                 QStringLiteral("Tile set image to open (BMP, DIB, GIF or PNG), "
+                                                "or a project (.quilproj) to open alone."),
                                  QStringLiteral("[TILESET"));
     parser.addPositionalArgument(QStringLiteral("MAP"),
                                  QStringLiteral("TileMap file to open on it (.raw, .tmap or .bin)."),
@@ -57,6 +58,13 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         return Failure(QStringLiteral("Too many files: give a tile set and at most one TileMap."), parser);
     }
     CommandLine line;
+    if (!files.isEmpty() && files[0].endsWith(QStringLiteral(".quilproj"), Qt::CaseInsensitive)) {
+        if (files.size() > 1) {
+            return Failure(QStringLiteral("A project opens alone: give no other file with it."), parser);
+        }
+        line.project = files[0];
+        return line;
+    }
     if (files.size() >= 1) {
         line.tileSet = files[0];
     }

@@ -7,7 +7,7 @@
 
 namespace quil {
 
-// What the command line "quil [TILESET [MAP]]" asks for.
+// What the command line "quil [TILESET [MAP]]" or "quil PROJECT" asks for.
 struct CommandLine {
     enum class Action {
         Run,    // start the editor, then open the files given
@@ -18,6 +18,7 @@ struct CommandLine {
     QString text;
     std::optional<QString> tileSet;
     std::optional<QString> tileMap;
+    std::optional<QString> project;  // "quil game.quilproj": opened alone
 };
 
 // The arguments as the process got them, the program first. The

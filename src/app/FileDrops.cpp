@@ -1,6 +1,7 @@
 #include "app/FileDrops.h"
 
 #include "app/FileOpening.h"
+#include "app/ProjectCommands.h"
 #include "app/frmMain.h"
 #include "desktop/DropPlan.h"
 #include "platform/Dialogs.h"
@@ -58,8 +59,26 @@ void ShowRefused(frmMain& form, const std::vector<std::string>& refused)
     MsgBox(&form,
            QStringLiteral("These files were not opened:\n") + names +
                QStringLiteral("A drop opens one TileSet image (BMP, DIB, GIF or PNG) "
-                              "and one TileMap file (.raw, .tmap or .bin)."),
+                              "and one TileMap file (.raw, .tmap or .bin), or one project (.quilproj) alone."),
            MsgIcon::Exclamation, MsgButtons::OK, QStringLiteral("WARNING"));
+}
+
+// A project opens alone: the other files of its drop are turned away.
+bool OpenDroppedProject(frmMain& form, const std::vector<std::string>& paths)
+{
+    const auto project = std::find_if(paths.begin(), paths.end(), [](const std::string& path) {
+        return IsProjectPath(QFile::decodeName(QByteArray::fromStdString(path)));
+    });
+    if (project == paths.end()) {
+        return false;
+    }
+    std::vector<std::string> others = paths;
+    others.erase(others.begin() + (project - paths.begin()));
+    if (!others.empty()) {
+        ShowRefused(form, others);
+    }
+    OpenProjectFile(form, QFile::decodeName(QByteArray::fromStdString(*project)));
+    return true;
 }
 
 void OpenDropped(frmMain& form, const DropPlan& plan)
@@ -110,11 +129,10 @@ private:
         event->acceptProposedAction();
         // Opened after the drop has ended: the commands may ask questions,
         // and the program the files came from must not wait for them.
-        const DropPlan plan = PlanDrop(paths, DroppedKind);
         QPointer<frmMain> form = &form_;
-        QTimer::singleShot(0, &form_, [form, plan] {
-            if (form) {
-                OpenDropped(*form, plan);
+        QTimer::singleShot(0, &form_, [form, paths] {
+            if (form && !OpenDroppedProject(*form, paths)) {
+                OpenDropped(*form, PlanDrop(paths, DroppedKind));
             }
         });
         return true;

@@ -22,6 +22,7 @@ constexpr KindName KindNames[] = {
     {FileKind::TileMap, QLatin1String("TileMap")},
     {FileKind::Palette, QLatin1String("Palette")},
     {FileKind::Rom, QLatin1String("Rom")},
+    {FileKind::Project, QLatin1String("Project")},
 };
 
 QString NameOf(FileKind kind)
@@ -88,9 +89,17 @@ void FileHistory::NoteFolder(FileKind kind, const QString& path)
     QSettings().setValue(FolderKey(kind), folder);
 }
 
+QString FileHistory::LastOpened(FileKind kind) const
+{
+    const auto found = lastOpened_.find(kind);
+    return found == lastOpened_.end() ? QString() : found->second;
+}
+
 void FileHistory::NoteOpened(FileKind kind, const QString& path)
 {
     NoteFolder(kind, path);
+    lastOpened_[kind] = QFileInfo(path).absoluteFilePath();
+    emit opened(kind, lastOpened_[kind]);
     quil::NoteOpened(recent_, {Encoded(QFileInfo(path).absoluteFilePath()), kind});
     saveRecent();
 }

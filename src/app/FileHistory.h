@@ -30,15 +30,21 @@ public:
     void NoteOpened(FileKind kind, const QString& path);
     void Forget(const QString& path);
     void ClearRecent();
+    // The file of this kind opened last since the window loaded (absolute),
+    // empty before the first.
+    QString LastOpened(FileKind kind) const;
 
 signals:
     void recentChanged();
+    // A file was opened as this kind (an absolute path).
+    void opened(FileKind kind, const QString& path);
 
 private:
     void saveRecent();
 
     std::vector<RecentFile> recent_;
     std::map<FileKind, QString> folders_;
+    std::map<FileKind, QString> lastOpened_;
 };
 
 // The window's history (it owns one).

@@ -1,6 +1,8 @@
 #include "app/FileOpening.h"
 
 #include "app/FileHistory.h"
+#include "app/OpenQuestion.h"
+#include "app/ProjectCommands.h"
 #include "app/ShellHandlers.h"
 #include "app/frmMain.h"
 #include "platform/Dialogs.h"
@@ -38,6 +40,7 @@ constexpr KindOpener KindOpeners[] = {
     {FileKind::TileMap, OpenTileMapFile},
     {FileKind::Palette, OpenPaletteFile},
     {FileKind::Rom, OpenRomFile},
+    {FileKind::Project, OpenProjectFile},
 };
 
 QString NotFoundLine(const QString& path)
@@ -71,6 +74,9 @@ void OpenTileMapFile(frmMain& form, const QString& path)
     if (form.State.TileSetPath.isEmpty()) {
         MsgBox(&form, QStringLiteral("A TileSet is needed first.\nOpen a TileSet, then the TileMap."),
                MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
+        return;
+    }
+    if (!MayOpenAnotherMap(form)) {
         return;
     }
     form.History->Record(kOpenStep, [&form, &path] { LoadTileMapFile(form, path); });

@@ -14,7 +14,7 @@ class frmMain;
 // take the same steps as the menu commands, minus the dialog.
 
 // The map, once a tile set is loaded; otherwise a message says one is
-// needed first.
+// needed first. Unsaved changes of the map shown are offered a save first.
 void OpenTileMapFile(frmMain& form, const QString& path);
 
 // The tile set first (with the offer to save the map), then the map. When

@@ -82,7 +82,8 @@ std::vector<QAction*> AllMenuItems(const frmMain& form)
 std::vector<QAction*> AddedMenuItems(const frmMain& form)
 {
     std::vector<QAction*> list{form.mnuUndo, form.mnuRedo, form.mnuSepUndo,
-                               form.mnuOpenPalette, form.mnuSavePalette, form.mnuExportMap,
+                               form.mnuSaveTileMapAs, form.mnuOpenPalette, form.mnuSavePalette, form.mnuExportMap,
+                               form.mnuSepProject, form.mnuOpenProject, form.mnuSaveProject,
                                form.mnuView->menuAction(), form.mnuZoomIn, form.mnuZoomOut, form.mnuZoomReset,
                                form.mnuViewSep1, form.mnuShowGrid, form.mnuShowScreen,
                                form.mnuSepPalette, form.mnuPaletteColours, form.mnuPaletteWindow,

@@ -62,6 +62,9 @@ void buildFileMenu(frmMain& form, QMenuBar* bar)
                                   QStringLiteral("&Open TileMap"), QKeySequence(Qt::CTRL | Qt::Key_O));
     form.mnuSaveTileMap = addItem(form.mnuFile, QStringLiteral("mnuSaveTileMap"),
                                   QStringLiteral("&Save TileMap"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    form.mnuSaveTileMapAs = addItem(form.mnuFile, QStringLiteral("mnuSaveTileMapAs"),
+                                    QStringLiteral("Save TileMap &As..."),
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     form.mnuSep1 = addSeparator(form.mnuFile, "mnuSep1");
     form.mnuOpenTileSet = addItem(form.mnuFile, QStringLiteral("mnuOpenTileSet"),
                                   QStringLiteral("Open Tile&Set"));
@@ -72,14 +75,24 @@ void buildFileMenu(frmMain& form, QMenuBar* bar)
     form.mnuExportMap = addItem(form.mnuFile, QStringLiteral("mnuExportMap"),
                                 QStringLiteral("&Export Map as PNG..."));
     form.mnuExportMap->setEnabled(false);
+    form.mnuSepProject = addSeparator(form.mnuFile, "mnuSepProject");
+    form.mnuOpenProject = addItem(form.mnuFile, QStringLiteral("mnuOpenProject"), QStringLiteral("Open &Project..."));
+    form.mnuSaveProject = addItem(form.mnuFile, QStringLiteral("mnuSaveProject"),
+                                  QStringLiteral("Save P&roject As..."));
     form.mnuSep2 = addSeparator(form.mnuFile, "mnuSep2");
     form.mnuExit = addItem(form.mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Exit"),
                            QKeySequence(Qt::CTRL | Qt::Key_X));
-    for (QAction* item : {form.mnuOpenTileMap, form.mnuSaveTileMap, form.mnuSep1}) {
+    for (QAction* item : {form.mnuOpenTileMap, form.mnuSaveTileMap, form.mnuSaveTileMapAs, form.mnuSep1}) {
         item->setVisible(false);
     }
     form.mnuOpenTileMap->setEnabled(false);
     form.mnuSaveTileMap->setEnabled(false);
+    form.mnuSaveTileMapAs->setEnabled(false);
+    // Save As is there whenever Save is.
+    QObject::connect(form.mnuSaveTileMap, &QAction::changed, form.mnuSaveTileMapAs, [&form] {
+        form.mnuSaveTileMapAs->setVisible(form.mnuSaveTileMap->isVisible());
+        form.mnuSaveTileMapAs->setEnabled(form.mnuSaveTileMap->isEnabled());
+    });
 }
 
 // The undo stack's own items: their captions name the step, and each is

@@ -5,9 +5,12 @@
 #include "app/EndProgram.h"
 #include "app/ExitQuestion.h"
 #include "app/MainLayout.h"
+#include "app/LiveReload.h"
 #include "app/MainMenus.h"
 #include "app/MapStatus.h"
 #include "app/ToolMenus.h"
+#include "app/MapFileStatus.h"
+#include "app/ProjectCommands.h"
 #include "app/ShellHandlers.h"
 #include "app/ViewCommands.h"
 #include "app/WindowGeometryMemory.h"
@@ -37,6 +40,8 @@ frmMain::frmMain(QWidget* parent)
     BuildMainMenus(*this);
     BuildToolMenus(*this);
     Status = std::make_unique<MapStatus>(*this);
+    // The status bar is part of the window's opening size.
+    MapFile = new MapFileStatus(*this);
     BuildMainLayout(*this);
     WireTileSetHandlers(*this);
     WireTileMapHandlers(*this);
@@ -45,6 +50,8 @@ frmMain::frmMain(QWidget* parent)
     WireViewHandlers(*this);
     WireToolMenus(*this);
     WirePaletteHandlers(*this);
+    WireProjectCommands(*this);
+    new LiveReload(*this);
     load();
 }
 

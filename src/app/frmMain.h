@@ -24,6 +24,7 @@ class QToolBar;
 
 namespace quil {
 
+class MapFileStatus;
 class OutlineShape;
 class PaletteColours;
 class PaletteGrid;
@@ -78,6 +79,8 @@ public:
     std::unique_ptr<MapEditor> Editor;
     // Whether the palette has edits that were not saved.
     PaletteChanges PaletteEdits;
+    // The map's own file, named in the status bar with its unsaved changes.
+    MapFileStatus* MapFile = nullptr;
 
     // The colour mode: the check mark of mnu4BPP.
     bool Is4BPP() const;
@@ -86,11 +89,15 @@ public:
     QMenu* mnuFile = nullptr;
     QAction* mnuOpenTileMap = nullptr;
     QAction* mnuSaveTileMap = nullptr;
+    QAction* mnuSaveTileMapAs = nullptr;
     QAction* mnuSep1 = nullptr;
     QAction* mnuOpenTileSet = nullptr;
     QAction* mnuOpenPalette = nullptr;
     QAction* mnuSavePalette = nullptr;
     QAction* mnuExportMap = nullptr;
+    QAction* mnuSepProject = nullptr;
+    QAction* mnuOpenProject = nullptr;
+    QAction* mnuSaveProject = nullptr;
     QAction* mnuSep2 = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuRecent = nullptr;

@@ -3,6 +3,7 @@
 #include "app/AppTitle.h"
 #include "app/CommandLine.h"
 #include "app/FileOpening.h"
+#include "app/ProjectCommands.h"
 #include "app/frmMain.h"
 #include "cli/CommandRunner.h"
 #include "cli/CommandWords.h"
@@ -22,6 +23,9 @@ void NameApplication()
     QApplication::setOrganizationName(AppShortName);
     QApplication::setApplicationName(AppShortName);
     QApplication::setApplicationVersion(QStringLiteral(QUIL_VERSION));
+    // The window's class on X11 is the application name, which the desktop
+    // entry's StartupWMClass repeats; Wayland takes the entry's name itself.
+    QApplication::setDesktopFileName(AppDesktopId);
 }
 
 // The command line as read without a display: the application object
@@ -72,7 +76,11 @@ int Main(int argc, char* argv[])
     window.show();
     // Once the window is up, so its messages have it as their owner on screen.
     QTimer::singleShot(0, &window, [&window, &commandLine] {
-        OpenTileSetAndMap(window, commandLine.tileSet, commandLine.tileMap);
+        if (commandLine.project) {
+            OpenProjectFile(window, *commandLine.project);
+        } else {
+            OpenTileSetAndMap(window, commandLine.tileSet, commandLine.tileMap);
+        }
     });
     return QApplication::exec();
 }

@@ -3,6 +3,6 @@
 namespace quil {
 
 // The kinds of file the editor opens, each through its own command.
-enum class FileKind { TileSet, TileMap, Palette, Rom };
+enum class FileKind { TileSet, TileMap, Palette, Rom, Project };
 
 }  // namespace quil

@@ -25,15 +25,4 @@ void ApplyPaletteState(frmMain& form, const PaletteState& state)
     ShowPaletteView(form);
 }
 
-bool MapChangedSinceSaved(const QUndoStack& stack)
-{
-    if (stack.isClean()) return false;
-    if (stack.cleanIndex() < 0) return true;
-    const int from = std::min(stack.cleanIndex(), stack.index());
-    const int to = std::max(stack.cleanIndex(), stack.index());
-    for (int i = from; i < to; ++i)
-        if (dynamic_cast<const PaletteEditCommand*>(stack.command(i)) == nullptr) return true;
-    return false;
-}
-
 }  // namespace quil

@@ -20,8 +20,4 @@ void ChangePalette(frmMain& form, const QString& step, const PaletteBanks& banks
 // the palette window and the status bar.
 void ApplyPaletteState(frmMain& form, const PaletteState& state);
 
-// Whether the map itself changed since it was last saved or opened: some
-// step between the stack's clean state and now is not a palette step.
-bool MapChangedSinceSaved(const QUndoStack& stack);
-
 }  // namespace quil

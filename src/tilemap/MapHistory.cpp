@@ -1,6 +1,8 @@
 #include "tilemap/MapHistory.h"
 
 #include "tilemap/MapEditCommand.h"
+
+#include <algorithm>
 #include "tilemap/MapState.h"
 
 namespace quil {
@@ -44,6 +46,21 @@ void MapHistory::Restart()
 {
     stack_.clear();
     last_ = {};
+}
+
+bool MapHistory::IsChanged() const
+{
+    if (stack_.isClean())
+        return false;
+    if (stack_.cleanIndex() < 0)
+        return true;
+    const int from = std::min(stack_.cleanIndex(), stack_.index());
+    const int to = std::max(stack_.cleanIndex(), stack_.index());
+    for (int i = from; i < to; ++i) {
+        if (dynamic_cast<const MapEditCommand*>(stack_.command(i)))
+            return true;
+    }
+    return false;
 }
 
 void MapHistory::record(const QString& step, int stroke, const std::function<void()>& edit)

@@ -35,7 +35,9 @@ public:
     void MarkUnchanged();
     // A new map (new tile set or colour mode): no history, unchanged.
     void Restart();
-    bool IsChanged() const { return !stack_.isClean(); }
+    // Steps of the map between the saved map and now; other steps on the
+    // stack (palette edits) do not change the map.
+    bool IsChanged() const;
 
 private:
     void record(const QString& step, int stroke, const std::function<void()>& edit);

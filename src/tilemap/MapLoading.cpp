@@ -1,6 +1,8 @@
 #include "tilemap/MapLoading.h"
 
 #include "app/FileHistory.h"
+#include "app/MapFileStatus.h"
+#include "app/OpenQuestion.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
 #include "platform/Dialogs.h"
@@ -66,6 +68,8 @@ bool ReadMapFile(frmMain& form, const std::string& path, bool fourBpp, std::vect
 
 void mnuOpenTileMap_Click(frmMain& form)
 {
+    if (!MayOpenAnotherMap(form))
+        return;
     EditorState& state = form.State;
     clsCommonDialog dialog;
     state.TileMapPath =
@@ -75,7 +79,7 @@ void mnuOpenTileMap_Click(frmMain& form)
     LoadTileMapFile(form, state.TileMapPath);
 }
 
-void LoadTileMapFile(frmMain& form, const QString& path)
+void LoadTileMapFile(frmMain& form, const QString& path, std::optional<MapSize> knownSize)
 {
     EditorState& state = form.State;
     state.TileMapPath = path;
@@ -93,7 +97,8 @@ void LoadTileMapFile(frmMain& form, const QString& path)
     HistoryOf(form).NoteOpened(FileKind::TileMap, state.TileMapPath);
     QCoreApplication::processEvents();
 
-    const std::optional<MapSize> size = GuessMapSize(static_cast<std::int64_t>(bytes.size()), fourBpp);
+    const std::optional<MapSize> size =
+        knownSize ? knownSize : GuessMapSize(static_cast<std::int64_t>(bytes.size()), fourBpp);
     if (size) {
         OpenMapFileBytes(form, std::move(bytes), size->width, size->height);
         DrawTileMap(form, fourBpp);
@@ -105,6 +110,7 @@ void LoadTileMapFile(frmMain& form, const QString& path)
         DrawTileMap(form, fourBpp);
     }
     form.History->MarkUnchanged();
+    form.MapFile->SetFile(path);
 }
 
 }  // namespace quil

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "tilemap/bytes/MapFileFormat.h"
+
+#include <optional>
+
 class QString;
 
 namespace quil {
@@ -12,6 +16,8 @@ void mnuOpenTileMap_Click(frmMain& form);
 
 // The command's steps after its dialog, for a path chosen another way
 // (command line, drop, recent files). A tile set must be loaded.
-void LoadTileMapFile(frmMain& form, const QString& path);
+// A size given (by a project) lays the entries out in rows of its width
+// instead of guessing the size from the length.
+void LoadTileMapFile(frmMain& form, const QString& path, std::optional<MapSize> knownSize = std::nullopt);
 
 }  // namespace quil

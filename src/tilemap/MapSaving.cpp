@@ -1,6 +1,7 @@
 #include "tilemap/MapSaving.h"
 
 #include "app/FileHistory.h"
+#include "app/MapFileStatus.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
 #include "files/RegularFile.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStatusBar>
 
 namespace quil {
 
@@ -28,6 +30,7 @@ constexpr std::int32_t kSaveFlags = 0x2 | 0x800;
 constexpr int kExtraBytesDigits = 6;
 constexpr std::int32_t kFileFree = 0;
 constexpr std::int32_t kFileInUse = -1;
+constexpr int kSavedMessageMilliseconds = 5000;
 
 int AskForAnotherLocation(frmMain& form)
 {
@@ -109,12 +112,27 @@ bool WriteMapFile(const QString& path, const std::vector<std::uint8_t>& map, con
     return file.commit();
 }
 
-}  // namespace
 
-void mnuSaveTileMap_Click(frmMain& form)
+// The map's own file when it has one, else the dialog's choice; a file in
+// use offers the dialog instead. Empty when there is nothing to write to.
+QString SaveTarget(frmMain& form, bool askAlways)
 {
     EditorState& state = form.State;
-    const QString path = ChooseFreeFile(form);
+    const QString known = form.MapFile->Path();
+    if (askAlways || known.isEmpty())
+        return ChooseFreeFile(form);
+    state.TileMapPath = known;
+    state.LastAnswer = IsFileLocked(QFile::encodeName(known).toStdString()) ? kFileInUse : kFileFree;
+    if (state.LastAnswer == kFileFree)
+        return known;
+    state.LastAnswer = AskForAnotherLocation(form);
+    return state.LastAnswer == AnswerYes ? ChooseFreeFile(form) : QString();
+}
+
+void SaveMap(frmMain& form, bool askAlways)
+{
+    EditorState& state = form.State;
+    const QString path = SaveTarget(form, askAlways);
     if (path.isEmpty())
         return;
 
@@ -126,8 +144,21 @@ void mnuSaveTileMap_Click(frmMain& form)
     }
     state.TileMapSaved = true;
     form.History->MarkUnchanged();
-    MsgBox(&form, QStringLiteral("TileMap was saved successfully!"), MsgIcon::None, MsgButtons::OK,
-           QStringLiteral("INFO"));
+    form.MapFile->SetFile(path);
+    // A success needs no answer: it is said where it does not stop the work.
+    form.statusBar()->showMessage(QStringLiteral("TileMap was saved successfully!"), kSavedMessageMilliseconds);
+}
+
+}  // namespace
+
+void mnuSaveTileMap_Click(frmMain& form)
+{
+    SaveMap(form, false);
+}
+
+void mnuSaveTileMapAs_Click(frmMain& form)
+{
+    SaveMap(form, true);
 }
 
 int txtExtraBytes_KeyPress(int keyAscii)

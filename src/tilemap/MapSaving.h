@@ -4,9 +4,13 @@ namespace quil {
 
 class frmMain;
 
-// "&Save TileMap": asks for a file, writes TileMapBytes (and the extra zero
-// bytes when chkExtraBytes is ticked) and sets TileMapSaved on success.
+// "&Save TileMap": writes TileMapBytes (and the extra zero bytes when
+// chkExtraBytes is ticked) to the map's own file, or to a file it asks for
+// when the map has none, and sets TileMapSaved on success. The success is
+// said in the status bar; every failure in a message.
 void mnuSaveTileMap_Click(frmMain& form);
+// "Save TileMap &As...": the same, always asking for the file.
+void mnuSaveTileMapAs_Click(frmMain& form);
 
 // Runs the save command for a question that offered it; whether the map
 // was saved (the user may cancel the dialog, or the write may fail).

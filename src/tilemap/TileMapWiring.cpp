@@ -85,6 +85,7 @@ void WireFileCommands(frmMain& form)
 {
     RunRecorded(form, form.mnuOpenTileMap, &QAction::triggered, mnuOpenTileMap_Click, kOpenStep);
     Run(form, form.mnuSaveTileMap, &QAction::triggered, mnuSaveTileMap_Click);
+    Run(form, form.mnuSaveTileMapAs, &QAction::triggered, mnuSaveTileMapAs_Click);
     Run(form, form.mnuExportMap, &QAction::triggered, mnuExportMap_Click);
     form.txtExtraBytes->keyPress = txtExtraBytes_KeyPress;
     Run(form, form.txtExtraBytes, &TextBox::changed, txtExtraBytes_Change);

@@ -2,6 +2,7 @@
 
 #include "app/AppTitle.h"
 #include "app/FileHistory.h"
+#include "app/MapFileStatus.h"
 #include "app/SetEditorEnabled.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
@@ -121,18 +122,21 @@ void LoadChosenTileSet(frmMain& form)
     HistoryOf(form).NoteOpened(FileKind::TileSet, state.TileSetPath);
 }
 
-// The map may be replaced: no tile set yet, or the user let the offer to
-// save go on.
+// The map may be replaced: no tile set yet, nothing to lose, or the user
+// let the offer to save go on.
 bool MayReplaceTileSet(frmMain& form)
 {
-    return form.State.TileSetPath.isEmpty() || OfferToSaveMap(form);
+    return form.State.TileSetPath.isEmpty() || !form.History->IsChanged() || OfferToSaveMap(form);
 }
+
+}  // namespace
 
 void LoadTileSetFile(frmMain& form, const QString& path)
 {
     HistoryOf(form).NoteFolder(FileKind::TileSet, path);
     // The user has let the map go: whatever the load gives, a new map starts.
     form.History->Restart();
+    form.MapFile->Forget();
     form.State.TileSetPath = path;
     form.picTileSet->setEmptyPicture();
     ForgetTileSetColours(form);
@@ -140,8 +144,6 @@ void LoadTileSetFile(frmMain& form, const QString& path)
     LoadChosenTileSet(form);
     ShowPaletteView(form);
 }
-
-}  // namespace
 
 void mnuOpenTileSet_Click(frmMain& form)
 {

@@ -17,4 +17,7 @@ void mnuOpenTileSet_Click(frmMain& form);
 // the offer, so nothing was loaded.
 bool OpenTileSetFile(frmMain& form, const QString& path);
 
+// The load alone, for a caller that has settled what becomes of the map.
+void LoadTileSetFile(frmMain& form, const QString& path);
+
 }  // namespace quil

@@ -116,7 +116,6 @@ const EndCase kEndCases[] = {
      [](ScriptedDialogs& d, const QString& path) {
          answer(d, AnswerYes);
          d.queueFile(path);
-         answer(d, AnswerOK);  // "TileMap was saved successfully!"
      },
      true, true},
     {"ExitYesSaveCancelled", Way::Exit,
@@ -138,7 +137,6 @@ const EndCase kEndCases[] = {
      [](ScriptedDialogs& d, const QString& path) {
          answer(d, AnswerYes);
          d.queueFile(path);
-         answer(d, AnswerOK);
      },
      true, true},
     {"CloseYesSaveCancelled", Way::Close,

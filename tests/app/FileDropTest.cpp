@@ -93,6 +93,8 @@ TEST_F(FileDropTest, ANewTileSetComesWithTheOfferToSave)
 {
     const QString first = files.bmp(256, 256);
     ASSERT_TRUE(Drop({first}));
+    QTest::mouseClick(form->picTileSet, Qt::LeftButton, {}, QPoint(40, 0));
+    QTest::mouseClick(form->picTileMap, Qt::LeftButton, {}, QPoint(20, 20));
     dialogs.queueAnswer(AnswerCancel);
     EXPECT_TRUE(Drop({files.png(128, 128), MapFile(QStringLiteral("map.raw"), 2048)}));
     ASSERT_EQ(dialogs.messages().size(), 1u);
@@ -100,6 +102,7 @@ TEST_F(FileDropTest, ANewTileSetComesWithTheOfferToSave)
     EXPECT_EQ(dialogs.messages()[0].buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(form->State.TileSetPath, first);
     EXPECT_EQ(form->picTileMap->size(), QSize(240, 160));
+    EXPECT_EQ(form->State.TileMapBytes[2 * (2 * 30 + 2)], 5);
 
     dialogs.clearRecords();
     dialogs.queueAnswer(AnswerNo);
@@ -118,7 +121,8 @@ TEST_F(FileDropTest, OtherFilesAreNamedAndTheRestOpens)
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("These files were not opened:\n%1\n%2\n"
-                             "A drop opens one TileSet image (BMP, DIB, GIF or PNG) and one TileMap file (.raw, .tmap or .bin).")
+                             "A drop opens one TileSet image (BMP, DIB, GIF or PNG) and one TileMap file (.raw, .tmap or .bin), "
+                             "or one project (.quilproj) alone.")
                   .arg(notes, extraImage));
     EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("WARNING"));

@@ -34,9 +34,14 @@ struct MenuItemRow {
 const MenuItemRow MenuItemRows[] = {
     {"mnuFile", "&File", true, true, {}, ""},
     {"mnuOpenTileMap", "&Open TileMap", false, false, {}, "Ctrl+O"},
+    // Save As follows Save: it comes first, so the test's showing of Save
+    // does not show it.
+    {"mnuSaveTileMapAs", "Save TileMap &As...", false, false, {}, "Ctrl+Shift+S"},
     {"mnuSaveTileMap", "&Save TileMap", false, false, {}, "Ctrl+S"},
     {"mnuSep1", "", true, false, {}, ""},
     {"mnuOpenTileSet", "Open Tile&Set", true, true, {}, ""},
+    {"mnuOpenProject", "Open &Project...", true, true, {}, ""},
+    {"mnuSaveProject", "Save P&roject As...", true, true, {}, ""},
     {"mnuSep2", "", true, true, {}, ""},
     {"mnuRecent", "Recent &Files", false, true, {}, ""},
     {"mnuClearRecent", "Clear Recent Files", true, true, {}, ""},
@@ -127,8 +132,9 @@ TEST_F(InitialStateTest, MenuOrder)
         return list.join(QLatin1Char(' '));
     };
     EXPECT_EQ(names(form->mnuFile),
-              QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSep1 mnuOpenTileSet mnuOpenPalette mnuSavePalette mnuExportMap "
-                             "mnuSep2 mnuRecent mnuSepRecent mnuExit"));
+              QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSaveTileMapAs mnuSep1 mnuOpenTileSet mnuOpenPalette "
+                             "mnuSavePalette mnuExportMap mnuSepProject mnuOpenProject mnuSaveProject mnuSep2 mnuRecent "
+                             "mnuSepRecent mnuExit"));
     EXPECT_EQ(names(form->mnuRecent),
               QStringLiteral("mnuRecentFile(0) mnuRecentFile(1) mnuRecentFile(2) mnuRecentFile(3) mnuRecentFile(4) "
                              "mnuRecentFile(5) mnuRecentFile(6) mnuRecentFile(7) mnuSepClearRecent mnuClearRecent"));

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Starts the real editor on a private X server and waits for its main window
-# to appear with the start-up caption. Usage: caption_smoke.sh <quil>
+# to appear with the start-up caption, and with the window class that the
+# desktop entry's StartupWMClass names, so docks group the window under the
+# entry's icon. Usage: caption_smoke.sh <quil> <desktop entry>
 set -u
 editor="$1"
+desktop_entry="$2"
 caption="QUIL [4BPP Mode] - Public ALPHA"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+[[ -n "$wm_class" ]] || { echo "$desktop_entry names no StartupWMClass"; exit 1; }
 
 command -v Xvfb >/dev/null && command -v xwininfo >/dev/null || {
   echo "Xvfb or xwininfo missing: skipped"; exit 77; }
@@ -37,8 +42,12 @@ DISPLAY="$display" QT_QPA_PLATFORM=xcb "$editor" &
 editor_pid=$!
 
 for _ in $(seq 200); do
-  if DISPLAY="$display" xwininfo -root -tree 2>/dev/null | grep -qF "\"$caption\""; then
-    echo "window \"$caption\" is up"
+  # A line of the tree: 0x400007 "caption": ("instance" "class")  586x529+0+0 ...
+  window=$(DISPLAY="$display" xwininfo -root -tree 2>/dev/null | grep -F "\"$caption\":")
+  if [[ -n "$window" ]]; then
+    class=$(sed -n 's/.*: ("[^"]*" "\([^"]*\)").*/\1/p' <<<"$window" | head -n1)
+    [[ "$class" == "$wm_class" ]] || { echo "window class \"$class\", desktop entry says \"$wm_class\""; exit 1; }
+    echo "window \"$caption\" of class \"$class\" is up"
     exit 0
   fi
   kill -0 "$editor_pid" 2>/dev/null || { echo "the editor ended early"; exit 1; }

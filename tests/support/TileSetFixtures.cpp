@@ -1,5 +1,7 @@
 #include "support/TileSetFixtures.h"
 
+#include "tilemap/MapHistory.h"
+
 #include "app/frmMain.h"
 #include "support/ScriptedDialogs.h"
 
@@ -239,7 +241,7 @@ QString TileSetFixtures::write(int width, int height, const QString& name, const
 
 void OpenTileSet(frmMain& form, ScriptedDialogs& dialogs, const QString& path)
 {
-    if (!form.State.TileSetPath.isEmpty()) {
+    if (!form.State.TileSetPath.isEmpty() && form.History->IsChanged()) {
         dialogs.queueAnswer(AnswerNo);  // do not save the map first
     }
     dialogs.queueFile(path);

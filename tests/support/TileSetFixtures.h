@@ -54,8 +54,8 @@ private:
 };
 
 // Opens the file through "Open Tile&Set" with the dialogs scripted: the open
-// dialog picks it, and when a tile set is already loaded, the offer to save
-// the map is answered No.
+// dialog picks it, and when a tile set is already loaded under a changed
+// map, the offer to save the map is answered No.
 void OpenTileSet(frmMain& form, ScriptedDialogs& dialogs, const QString& path);
 
 }  // namespace quil

@@ -27,6 +27,7 @@ TEST_F(MapTest, PaintedMapSurvivesSaveAndReopen)
     form->mnuPreset[0]->trigger();
     ASSERT_EQ(Bytes(), std::vector<std::uint8_t>(1200));
 
+    dialogs.queueAnswer(AnswerNo);  // the emptied map is let go
     dialogs.queueFile(path);
     form->mnuOpenTileMap->trigger();
     EXPECT_EQ(Bytes(), painted);

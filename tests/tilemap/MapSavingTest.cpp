@@ -1,17 +1,24 @@
 #include "MapTest.h"
 
+#include "app/MapFileStatus.h"
+#include "platform/PictureArea.h"
 #include "platform/TextBox.h"
+#include "tilemap/MapHistory.h"
 #include "tilemap/MapEditing.h"
 #include "tilemap/MapSaving.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTest>
 
 #include "support/HostileFiles.h"
 
 #include <csignal>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <sys/resource.h>
@@ -31,11 +38,13 @@ protected:
             picTileMap_MouseDown(*form, 1, 0, x, x / 2);
         map = Bytes();
     }
+    // Save TileMap on a map without a file: it asks for one.
     void Save(const QString& path)
     {
         dialogs.queueFile(path);
         mnuSaveTileMap_Click(*form);
     }
+    QString SaidInStatusBar() const { return form->statusBar()->currentMessage(); }
     std::vector<std::uint8_t> map;
 };
 
@@ -61,10 +70,8 @@ TEST_P(ExtraBytesTest, FileIsTheMapAndTheTickedZeros)
     EXPECT_TRUE(form->State.TileMapSaved);
     EXPECT_EQ(form->State.TileMapPath, path);
     EXPECT_EQ(form->State.PadBytes.size(), QString::fromLatin1(c.count).toUInt());
-    ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].text, kSaved);
-    EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::None);
-    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("INFO"));
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(SaidInStatusBar(), kSaved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ExtraBytesTest,
@@ -101,6 +108,18 @@ TEST_F(SaveTest, CancellingWritesNothing)
     EXPECT_FALSE(form->State.TileMapSaved);
     EXPECT_TRUE(form->State.TileMapPath.isEmpty());
     EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(SaidInStatusBar().isEmpty());
+}
+
+// The success stays in the status bar for five seconds, then goes.
+TEST_F(SaveTest, TheSuccessShowsForFiveSeconds)
+{
+    QElapsedTimer shown;
+    shown.start();
+    Save(PathOf(QStringLiteral("map.raw")));
+    ASSERT_EQ(SaidInStatusBar(), kSaved);
+    QTRY_VERIFY_WITH_TIMEOUT(SaidInStatusBar().isEmpty(), 7000);
+    EXPECT_GE(shown.elapsed(), 4900);
 }
 
 // A child process holding the file open, until the test ends.
@@ -136,7 +155,7 @@ TEST_F(SaveTest, FileInUseAsksForAnotherLocation)
     dialogs.queueFile(other);
     mnuSaveTileMap_Click(*form);
 
-    ASSERT_EQ(dialogs.messages().size(), 3u);
+    ASSERT_EQ(dialogs.messages().size(), 2u);
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("ERROR"));
     EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(dialogs.messages()[0].buttons, MsgButtons::YesNo);
@@ -144,7 +163,7 @@ TEST_F(SaveTest, FileInUseAsksForAnotherLocation)
               QStringLiteral("The file you want to save to is currently in use.\n"
                              "Close the file or program it's opened in and try again.\n\n"
                              "Or, do you want to select a new location to save to?"));
-    EXPECT_EQ(dialogs.messages()[2].text, kSaved);
+    EXPECT_EQ(SaidInStatusBar(), kSaved);
     EXPECT_EQ(dialogs.fileRequests().size(), 3u);
     EXPECT_EQ(ReadFile(held), old);
     EXPECT_EQ(ReadFile(other), map);
@@ -257,6 +276,145 @@ TEST_F(SaveTest, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(ReadFile(path).size(), old.size());
     EXPECT_EQ(ReadFile(path), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).filter(QStringLiteral("old.raw")).size(), 1);
+}
+
+// A map opened from a file, then painted: Save TileMap writes that file.
+class KnownFileSaveTest : public SaveTest {
+protected:
+    void SetUp() override
+    {
+        SaveTest::SetUp();
+        opened = WriteFile(QStringLiteral("opened.raw"), std::vector<std::uint8_t>(1200, 0));
+        dialogs.queueAnswer(AnswerNo);  // the painted map is given up
+        OpenMap(opened);
+        SelectBrush(0x155, 9, true, true);
+        QTest::mouseClick(form->picTileMap, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+        map = Bytes();
+        dialogs.clearRecords();
+    }
+    QString FileLabel() const { return form->findChild<QLabel*>(QStringLiteral("lblMapFile"))->text(); }
+    QString opened;
+};
+
+TEST_F(KnownFileSaveTest, SaveWritesTheMapsOwnFileWithoutADialog)
+{
+    EXPECT_EQ(FileLabel(), QStringLiteral("opened.raw *"));
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.fileRequests().empty());
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(ReadFile(opened), map);
+    EXPECT_EQ(SaidInStatusBar(), kSaved);
+    EXPECT_TRUE(form->State.TileMapSaved);
+    EXPECT_FALSE(form->History->IsChanged());
+    EXPECT_EQ(FileLabel(), QStringLiteral("opened.raw"));
+}
+
+// Save As always asks; the file it writes is the map's file from then on.
+TEST_F(KnownFileSaveTest, SaveAsAsksAndMakesTheNewFileTheMaps)
+{
+    const QString copy = PathOf(QStringLiteral("copy.tmap"));
+    dialogs.queueFile(copy);
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests()[0].title, QStringLiteral("Save TileMap File As..."));
+    EXPECT_EQ(ReadFile(copy), map);
+    EXPECT_EQ(ReadFile(opened), std::vector<std::uint8_t>(1200, 0));
+    EXPECT_EQ(FileLabel(), QStringLiteral("copy.tmap"));
+
+    QTest::mouseClick(form->picTileMap, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+    form->mnuSaveTileMap->trigger();
+    EXPECT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(ReadFile(copy), Bytes());
+}
+
+// A new tile set or colour mode starts a map of no file: the next save asks.
+TEST_F(KnownFileSaveTest, ANewMapHasNoFileToSaveTo)
+{
+    const auto saveAsks = [&] {
+        dialogs.clearRecords();
+        dialogs.queueCancel();
+        form->mnuSaveTileMap->trigger();
+        return dialogs.fileRequests().size() == 1;
+    };
+    OpenTileSet(*form, dialogs, tileSets.bmp(128, 128));
+    EXPECT_TRUE(saveAsks());
+    EXPECT_EQ(FileLabel(), QString());
+
+    OpenMap(opened);
+    ASSERT_FALSE(saveAsks()) << "opened again: the file is known";
+    SwitchTo8Bpp();
+    EXPECT_TRUE(saveAsks());
+    EXPECT_EQ(ReadFile(opened), std::vector<std::uint8_t>(1200, 0));
+}
+
+TEST_F(KnownFileSaveTest, AHeldFileOffersAnotherPlace)
+{
+    FileHolder holder(opened);
+    ASSERT_TRUE(holder.ready);
+    for (const int answer : {AnswerNo, AnswerYes}) {
+        SCOPED_TRACE(answer);
+        dialogs.clearRecords();
+        const QString other = PathOf(QStringLiteral("other.raw"));
+        dialogs.queueAnswer(answer);
+        if (answer == AnswerYes)
+            dialogs.queueFile(other);
+        form->mnuSaveTileMap->trigger();
+
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("ERROR"));
+        EXPECT_EQ(dialogs.messages()[0].buttons, MsgButtons::YesNo);
+        EXPECT_TRUE(dialogs.messages()[0].text.startsWith(
+            QStringLiteral("The file you want to save to is currently in use.")));
+        EXPECT_EQ(ReadFile(opened), std::vector<std::uint8_t>(1200, 0));
+        EXPECT_EQ(dialogs.fileRequests().size(), answer == AnswerYes ? 1u : 0u);
+        EXPECT_EQ(form->History->IsChanged(), answer == AnswerNo);
+        if (answer == AnswerYes) {
+            EXPECT_EQ(ReadFile(other), map);
+        }
+    }
+}
+
+// The file's folder removed, or the file made read-only, since it was
+// opened: the save fails with its message and the map stays unsaved.
+TEST_F(KnownFileSaveTest, AFileThatCannotBeWrittenIsAFailedSave)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> spoil;
+    };
+    const Case cases[] = {
+        {"folder gone",
+         [](const QString& path) {
+             QFile::remove(path);
+             ASSERT_TRUE(QDir().rmdir(QFileInfo(path).absolutePath()));
+         }},
+        {"read-only file",
+         [](const QString& path) { ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.name == std::string("read-only file") && geteuid() == 0) {
+            continue;  // the superuser writes read-only files all the same
+        }
+        QTemporaryDir own;
+        const QString path = own.filePath(QStringLiteral("map.raw"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1200, '\x11'));
+        file.close();
+        form->MapFile->SetFile(path);
+        c.spoil(path);
+        dialogs.clearRecords();
+        form->mnuSaveTileMap->trigger();
+        ExpectWriteFailure(dialogs, *form);
+        EXPECT_TRUE(dialogs.fileRequests().empty());
+        EXPECT_TRUE(form->History->IsChanged());
+        EXPECT_EQ(FileLabel(), QStringLiteral("map.raw *"));
+        if (QFileInfo::exists(path)) {
+            EXPECT_EQ(ReadFile(path), std::vector<std::uint8_t>(1200, 0x11));
+        }
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
 }
 
 class ExtraBytesBoxTest : public MapTest {

@@ -142,8 +142,11 @@ void TypeWidth(MapUndoTest& test, const QString& width)
     form.cmdShiftTM[0]->setFocus();
 }
 
+// Unsaved edits are let go at the question before the open.
 void Open(MapUndoTest& test, const std::vector<std::uint8_t>& bytes)
 {
+    if (test.Form().History->IsChanged())
+        test.Dialogs().queueAnswer(AnswerNo);
     test.Dialogs().queueFile(test.File(QStringLiteral("map.raw"), bytes));
     test.Form().mnuOpenTileMap->trigger();
 }

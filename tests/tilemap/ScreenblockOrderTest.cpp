@@ -55,7 +55,7 @@ protected:
     void Save(const QString& path)
     {
         dialogs.queueFile(path);
-        mnuSaveTileMap_Click(*form);
+        mnuSaveTileMapAs_Click(*form);
     }
     // The map as the editor holds it, row by row, and as it is drawn.
     void ExpectShownAsTheCells(int width, int height)

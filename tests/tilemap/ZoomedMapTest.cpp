@@ -136,7 +136,7 @@ TEST_F(ZoomedMapTest, BytesAndSavedFileDoNotDependOnTheZoom)
         EXPECT_EQ(Bytes(), atActualSize);
         const QString path = PathOf(QStringLiteral("zoom%1.raw").arg(level));
         dialogs.queueFile(path);
-        mnuSaveTileMap_Click(*form);
+        mnuSaveTileMapAs_Click(*form);
         EXPECT_EQ(ReadFile(path), atActualSize);
     }
 }

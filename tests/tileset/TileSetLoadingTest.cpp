@@ -5,6 +5,7 @@
 #include "platform/PictureArea.h"
 #include "platform/ScrollBar.h"
 #include "support/HostileFiles.h"
+#include "tilemap/MapHistory.h"
 #include "tileset/TilePicking.h"
 
 #include <QComboBox>
@@ -26,6 +27,12 @@ const QString NotSaved = QStringLiteral(
 class TileSetLoadingTest : public TileSetTest {
 protected:
     bool editorEnabled() const { return IsOwnEnabled(*form->picTileMap); }
+
+    // An edit as the history records it: the map has unsaved changes.
+    void changeFirstByte(std::uint8_t value)
+    {
+        form->History->Record(QStringLiteral("Paint"), [&] { form->State.TileMapBytes[0] = value; });
+    }
 
     void expectLoaded(const QString& path, QSize size)
     {
@@ -183,7 +190,7 @@ TEST_F(TileSetLoadingTest, CancelledDialogOrOfferLeavesEverythingAsItWas)
     const QString path = files.bmp(64, 64);
     open(path);
     picTileSet_MouseDown(*form, LeftButton, 0, 9, 0);
-    form->State.TileMapBytes[0] = 0x11;
+    changeFirstByte(0x11);
     const QImage picture = form->picTileSet->image().copy();
     dialogs.clearRecords();
 
@@ -210,10 +217,34 @@ TEST_F(TileSetLoadingTest, CancelledDialogOrOfferLeavesEverythingAsItWas)
     EXPECT_TRUE(editorEnabled());
 }
 
+// Only unsaved changes are offered a save: a fresh map, a map as saved, and
+// a map undone back to its last save go straight to the file dialog.
+TEST_F(TileSetLoadingTest, AMapWithoutUnsavedChangesIsNotOfferedASave)
+{
+    open(files.bmp(64, 64));
+    const auto offered = [&] {
+        dialogs.clearRecords();
+        dialogs.queueCancel();
+        form->mnuOpenTileSet->trigger();
+        return !dialogs.messages().empty();
+    };
+    EXPECT_FALSE(offered());
+    EXPECT_EQ(dialogs.fileRequests().size(), 1u);
+
+    changeFirstByte(0x2a);
+    form->mnuUndo->trigger();
+    EXPECT_FALSE(offered());
+
+    changeFirstByte(0x2a);
+    ASSERT_TRUE(offered());
+    EXPECT_EQ(dialogs.messages()[0].text, SaveOffer);
+    EXPECT_TRUE(dialogs.fileRequests().empty()) << "the offer was cancelled";
+}
+
 TEST_F(TileSetLoadingTest, YesToTheOfferSavesTheMapFirst)
 {
     open(files.bmp(64, 64));
-    form->State.TileMapBytes[0] = 0x2a;
+    changeFirstByte(0x2a);
     dialogs.clearRecords();
     const QString mapPath = files.path("saved.raw");
     dialogs.queueAnswer(AnswerYes);
@@ -226,8 +257,7 @@ TEST_F(TileSetLoadingTest, YesToTheOfferSavesTheMapFirst)
     const QByteArray bytes = saved.readAll();
     ASSERT_EQ(bytes.size(), 1200);
     EXPECT_EQ(bytes[0], 0x2a);
-    ASSERT_EQ(dialogs.messages().size(), 2u);  // the offer, then the save's own report
-    EXPECT_EQ(dialogs.messages()[1].text, QStringLiteral("TileMap was saved successfully!"));
+    ASSERT_EQ(dialogs.messages().size(), 1u);  // the offer; the save reports in the status bar
     EXPECT_EQ(form->State.TileSetPath, files.path("64x64.gif"));
     EXPECT_EQ(form->State.TileMapBytes[0], 0);
 }
@@ -240,6 +270,7 @@ TEST_F(TileSetLoadingTest, UnsavedMapWarningDecidesWhetherLoadingGoesOn)
         const QString first = files.bmp(64, 64);
         const QString second = files.png(64, 64);
         open(first);
+        changeFirstByte(0x2a);
         dialogs.clearRecords();
         dialogs.queueAnswer(AnswerYes);
         dialogs.queueCancel();  // the save dialog
@@ -477,9 +508,9 @@ TEST_F(TileSetLoadingTest, HostilePathsEndInInvalidPictureAtOnce)
 
             const auto took = TimeFreeingFifo(path, [&] { open(QFile::decodeName(path.c_str())); });
             EXPECT_LT(took.count(), 1000);
-            ASSERT_EQ(dialogs.messages().size(), 2u);
-            EXPECT_EQ(dialogs.messages()[0].text, SaveOffer);
-            const MessageRequest& refusal = dialogs.messages()[1];
+            // The map has no changes: no offer to save it.
+            ASSERT_EQ(dialogs.messages().size(), 1u);
+            const MessageRequest& refusal = dialogs.messages()[0];
             EXPECT_EQ(refusal.text, InvalidPicture);
             EXPECT_EQ(refusal.icon, MsgIcon::Stop);
             EXPECT_EQ(refusal.buttons, MsgButtons::OK);

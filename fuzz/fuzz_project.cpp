@@ -1,0 +1,21 @@
+// Reads arbitrary bytes as a project file. Every outcome must be a project
+// or a problem with a line inside the text; a project read must write back
+// to a text that reads as the same project.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "project/ProjectReader.h"
+#include "project/ProjectWriter.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const quil::ProjectRead read = quil::ReadProject(text);
+    if (!read.project) {
+        if (read.problem.message.empty() || read.problem.line < 1) __builtin_trap();
+        return 0;
+    }
+    const quil::ProjectRead again = quil::ReadProject(quil::WriteProject(*read.project));
+    if (!again.project || !(*again.project == *read.project)) __builtin_trap();
+    return 0;
+}

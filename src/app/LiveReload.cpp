@@ -1,0 +1,153 @@
+#include "app/LiveReload.h"
+
+#include "app/FileHistory.h"
+#include "app/MapFileStatus.h"
+#include "app/frmMain.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureArea.h"
+#include "tilemap/MapDrawing.h"
+#include "tilemap/MapHistory.h"
+#include "tilemap/MapLoading.h"
+#include "tilemap/MapStepNames.h"
+#include "tileset/HeaderProbe.h"
+#include "tileset/PaletteLoading.h"
+#include "tileset/PaletteView.h"
+#include "tileset/TileSetPicture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStatusBar>
+
+namespace quil {
+
+namespace {
+
+constexpr int kSaidMilliseconds = 5000;
+
+QString NameOf(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+}  // namespace
+
+LiveReload::LiveReload(frmMain& form) : QObject(&form), form_(form)
+{
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMilliseconds);
+    connect(&settle_, &QTimer::timeout, this, &LiveReload::reloadPending);
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &LiveReload::changed);
+    connect(&HistoryOf(form), &FileHistory::opened, this, [this](FileKind kind, const QString& path) {
+        if (kind == FileKind::TileSet) {
+            tileSet_ = path;
+            follow(path);
+        } else if (kind == FileKind::Palette) {
+            palette_ = path;
+            follow(path);
+        }
+    });
+    connect(form.MapFile, &MapFileStatus::fileChanged, this, [this](const QString& path) {
+        map_ = path;
+        follow(path);
+    });
+}
+
+void LiveReload::follow(const QString& path)
+{
+    reportedGone_.remove(path);
+    if (!path.isEmpty() && !watcher_.files().contains(path))
+        watcher_.addPath(path);
+}
+
+void LiveReload::changed(const QString& path)
+{
+    pending_.insert(path);
+    settle_.start();
+}
+
+void LiveReload::reloadPending()
+{
+    const QSet<QString> paths = std::exchange(pending_, {});
+    for (const QString& path : paths)
+        reload(path);
+}
+
+void LiveReload::reload(const QString& path)
+{
+    if (path != tileSet_ && path != palette_ && path != map_)
+        return;
+    if (!QFileInfo(path).isFile()) {
+        // A program that saves by replacing the file removes it for a moment;
+        // the watch comes back when the file does.
+        if (!reportedGone_.contains(path)) {
+            reportedGone_.insert(path);
+            say(QStringLiteral("%1 was deleted; the last version read stays shown.").arg(NameOf(path)));
+        }
+        return;
+    }
+    reportedGone_.remove(path);
+    follow(path);
+    if (path == tileSet_ && form_.State.TileSetPath == path)
+        reloadTileSet(path);
+    if (path == palette_) {
+        OpenPaletteFile(form_, path);
+        say(QStringLiteral("The palette %1 was changed on disk and read again.").arg(NameOf(path)));
+    }
+    if (path == map_ && form_.MapFile->Path() == path)
+        reloadMap(path);
+}
+
+// The map's tile numbers only keep their meaning while the tile set keeps
+// its size, so a picture of another size is not taken.
+void LiveReload::reloadTileSet(const QString& path)
+{
+    const std::string name = QFile::encodeName(path).toStdString();
+    const std::optional<TileSetKind> kind = KindOfTileSet(name);
+    const std::optional<TileSetSize> size = kind ? ProbeHeader(name, *kind) : std::nullopt;
+    const auto keepOld = [&](const QString& why) {
+        say(QStringLiteral("%1 was changed on disk but %2; the TileSet shown stays.").arg(NameOf(path), why));
+    };
+    if (!size) {
+        keepOld(QStringLiteral("is no picture that can be read"));
+        return;
+    }
+    if (size->width != form_.State.TileSetWidth || size->height != form_.State.TileSetHeight) {
+        keepOld(QStringLiteral("its size changed to %1 x %2 pixels (open it again to use it)")
+                    .arg(size->width)
+                    .arg(size->height));
+        return;
+    }
+    const QImage old = form_.picTileSet->image().copy();
+    if (!LoadTileSetPicture(form_, path, *kind, *size)) {
+        form_.picTileSet->setPicture(old);
+        keepOld(QStringLiteral("can't be read whole"));
+        return;
+    }
+    ForgetTileSetColours(form_);
+    ShowPaletteView(form_);
+    DrawTileMap(form_, form_.Is4BPP());
+    say(QStringLiteral("The TileSet %1 was changed on disk and read again.").arg(NameOf(path)));
+}
+
+void LiveReload::reloadMap(const QString& path)
+{
+    if (form_.History->IsChanged()) {
+        const int answer = MsgBox(&form_,
+                                  QStringLiteral("The TileMap file \"%1\" was changed by another program.\n"
+                                                 "Do you want to keep your unsaved changes? No reads the file again.")
+                                      .arg(QDir::toNativeSeparators(path)),
+                                  MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("INFO"));
+        if (answer != AnswerNo)
+            return;
+    }
+    form_.History->Record(kOpenStep, [&] { LoadTileMapFile(form_, path); });
+    say(QStringLiteral("The TileMap %1 was changed on disk and read again.").arg(NameOf(path)));
+}
+
+void LiveReload::say(const QString& text)
+{
+    form_.statusBar()->showMessage(text, kSaidMilliseconds);
+}
+
+}  // namespace quil

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+
+namespace quil {
+
+class frmMain;
+
+// Follows the tile set image, the palette file and the map's file on disk.
+// When another program writes one, it is read again once the writes have
+// settled: the tile set and the palette are shown anew with the map, the
+// brush and the history kept; the map is read again when it has no unsaved
+// changes, and otherwise the user chooses. A file that goes is reported
+// once, and the last good version stays shown.
+class LiveReload : public QObject {
+    Q_OBJECT
+public:
+    explicit LiveReload(frmMain& form);
+
+    // A burst of writes (an editor saving in steps) causes one reload.
+    static constexpr int kSettleMilliseconds = 300;
+
+private:
+    void follow(const QString& path);
+    void changed(const QString& path);
+    void reloadPending();
+    void reload(const QString& path);
+    void reloadTileSet(const QString& path);
+    void reloadMap(const QString& path);
+    void say(const QString& text);
+
+    frmMain& form_;
+    QFileSystemWatcher watcher_;
+    QTimer settle_;
+    QSet<QString> pending_;
+    QSet<QString> reportedGone_;
+    QString tileSet_;
+    QString palette_;
+    QString map_;
+};
+
+}  // namespace quil

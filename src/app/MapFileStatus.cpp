@@ -1,0 +1,62 @@
+#include "app/MapFileStatus.h"
+
+#include "app/frmMain.h"
+#include "tilemap/MapHistory.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
+
+namespace quil {
+
+MapFileStatus::MapFileStatus(frmMain& form) : QObject(&form), form_(form), label_(new QLabel(&form))
+{
+    label_->setObjectName(QStringLiteral("lblMapFile"));
+    form.statusBar()->setObjectName(QStringLiteral("staMain"));
+    form.statusBar()->addPermanentWidget(label_);
+    connect(&form.History->Stack(), &QUndoStack::cleanChanged, this, &MapFileStatus::show);
+    // Switching the colour mode clears the map: it is no longer the file's.
+    connect(form.mnu4BPP, &QAction::toggled, this, &MapFileStatus::Forget);
+    show();
+}
+
+void MapFileStatus::SetFile(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (absolute == path_) {
+        show();
+        return;
+    }
+    path_ = absolute;
+    show();
+    emit fileChanged(path_);
+}
+
+void MapFileStatus::Forget()
+{
+    if (path_.isEmpty()) {
+        show();
+        return;
+    }
+    path_.clear();
+    show();
+    emit fileChanged(path_);
+}
+
+// "map.raw" or "map.raw *" with unsaved changes; a map without a file shows
+// only the mark.
+void MapFileStatus::show()
+{
+    const QString name = path_.isEmpty() ? QString() : QFileInfo(path_).fileName();
+    const bool changed = form_.History->IsChanged();
+    label_->setText(changed ? (name.isEmpty() ? QStringLiteral("*") : name + QStringLiteral(" *")) : name);
+    QString tip = path_.isEmpty() ? QStringLiteral("The TileMap has no file yet.") : QDir::toNativeSeparators(path_);
+    if (changed) {
+        tip += QStringLiteral("\nUnsaved changes.");
+    }
+    label_->setToolTip(tip);
+}
+
+}  // namespace quil

@@ -1,0 +1,14 @@
+#include "app/OpenQuestion.h"
+
+#include "app/UnsavedChangesQuestion.h"
+
+#include <QString>
+
+namespace quil {
+
+bool MayOpenAnotherMap(frmMain& form)
+{
+    return MayLetMapGo(form, QStringLiteral("Do you want to save the TileMap before opening another?"));
+}
+
+}  // namespace quil

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quil {
+
+class frmMain;
+
+// Asked before another map (or a project) replaces one with unsaved
+// changes, however it is opened: the menu, the recent files, a drop or the
+// command line. True when the open may go on.
+bool MayOpenAnotherMap(frmMain& form);
+
+}  // namespace quil

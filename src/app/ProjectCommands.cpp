@@ -1,0 +1,253 @@
+#include "app/ProjectCommands.h"
+
+#include "app/FileHistory.h"
+#include "app/MapFileStatus.h"
+#include "app/OpenQuestion.h"
+#include "app/ViewZoom.h"
+#include "app/clsCommonDialog.h"
+#include "app/frmMain.h"
+#include "files/RegularFile.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureArea.h"
+#include "project/JsonValue.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectWriter.h"
+#include "tilemap/MapGeometry.h"
+#include "tilemap/MapHistory.h"
+#include "tilemap/MapLoading.h"
+#include "tilemap/MapResizing.h"
+#include "tilemap/MapStepNames.h"
+#include "tileset/ColorMode.h"
+#include "tileset/PaletteLoading.h"
+#include "tileset/PaletteView.h"
+#include "tileset/TileSetLoading.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStatusBar>
+
+namespace quil {
+
+namespace {
+
+const QString kOpenTitle = QStringLiteral("Open a Project...");
+const QString kSaveTitle = QStringLiteral("Save Project As...");
+const QString kFilter = QStringLiteral("QUIL Projects (*.quilproj)|*.quilproj|All Files (*.*)|*.*");
+const QString kExtension = QStringLiteral(".quilproj");
+constexpr std::int32_t kOpenFlags = 0x1000 | 0x800 | 0x4;  // file and folder must exist, no read-only box
+constexpr std::int32_t kSaveFlags = 0x2 | 0x800;           // ask before replacing, folder must exist
+constexpr int kSavedMessageMilliseconds = 5000;
+
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+void RefuseProject(frmMain& form, const QString& path, const QString& why)
+{
+    MsgBox(&form, QStringLiteral("The project \"%1\" couldn't be opened.\n").arg(Native(path)) + why,
+           MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
+}
+
+// Every file a project names is looked for before its command runs, so a
+// missing one is named in its own message.
+bool IsThere(frmMain& form, const QString& path)
+{
+    if (QFileInfo(path).isFile())
+        return true;
+    MsgBox(&form,
+           QStringLiteral("The file \"%1\" named by the project can't be found.\nThe rest of the project is opened.")
+               .arg(Native(path)),
+           MsgIcon::Exclamation, MsgButtons::OK, QStringLiteral("WARNING"));
+    return false;
+}
+
+std::optional<Project> ReadProjectFile(frmMain& form, const QString& path)
+{
+    const std::optional<RegularFile> file = RegularFile::Open(QFile::encodeName(path).toStdString());
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        file ? file->ReadUpTo(kMaxJsonBytes + 1) : std::nullopt;
+    if (!bytes) {
+        RefuseProject(form, path, QStringLiteral("It can't be read."));
+        return std::nullopt;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    const ProjectRead read = ReadProject(text);
+    if (!read.project) {
+        RefuseProject(form, path, QString::fromStdString(read.problem.Describe()));
+        return std::nullopt;
+    }
+    return read.project;
+}
+
+// A path of the project: relative ones start at the project file's folder.
+// Nothing in it is expanded: "~" or "$HOME" are names like any other.
+QString Resolved(const QDir& folder, const std::string& path)
+{
+    return QDir::cleanPath(folder.absoluteFilePath(QString::fromStdString(path)));
+}
+
+// The 8BPP text mode is not built yet; its maps open in 8BPP mode.
+int ModeNumber(Project::ColourMode mode)
+{
+    return mode == Project::ColourMode::FourBpp ? 4 : 8;
+}
+
+void SetMode(frmMain& form, const Project& project, bool tileSetFollows)
+{
+    const int wanted = ModeNumber(project.mode);
+    if ((wanted == 4) == form.Is4BPP())
+        return;
+    // The tile set is being replaced: switching needs no question about it.
+    if (tileSetFollows)
+        form.State.TileSetPath.clear();
+    SwitchColorMode(form, wanted);
+}
+
+void SetView(frmMain& form, const Project::View& view)
+{
+    if (view.zoom)
+        SetViewZoom(form, *view.zoom);
+    if (view.grid)
+        form.mnuShowGrid->setChecked(*view.grid);
+    if (view.paletteColours && *view.paletteColours != form.mnuPaletteColours->isChecked())
+        form.mnuPaletteColours->trigger();
+}
+
+void OpenMap(frmMain& form, const Project& project, const QDir& folder)
+{
+    const std::optional<MapSize> size =
+        project.mapSize ? std::optional<MapSize>(MapSize{project.mapSize->width, project.mapSize->height})
+                        : std::nullopt;
+    if (!project.map) {
+        if (size)
+            form.History->Record(kResizeStep, [&] { ResizeTileMap(form, size->width, size->height, form.Is4BPP()); });
+        return;
+    }
+    const QString path = Resolved(folder, *project.map);
+    if (!IsThere(form, path))
+        return;
+    form.History->Record(kOpenStep, [&] { LoadTileMapFile(form, path, size); });
+}
+
+void OpenProject(frmMain& form, const QString& path)
+{
+    const std::optional<Project> project = ReadProjectFile(form, path);
+    if (!project)
+        return;
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const QString tileSet = project->tileSet ? Resolved(folder, *project->tileSet) : QString();
+    const bool tileSetThere = project->tileSet && QFileInfo(tileSet).isFile();
+
+    SetMode(form, *project, tileSetThere);
+    form.mnuScreenblockOrder->setChecked(project->screenblockOrder);
+    if (project->tileSet && IsThere(form, tileSet))
+        LoadTileSetFile(form, tileSet);
+    // Each palette goes to the palette colours as the menu command loads it;
+    // the bank it names is kept for when palettes load into banks.
+    for (const Project::Palette& palette : project->palettes) {
+        const QString file = Resolved(folder, palette.file);
+        if (IsThere(form, file))
+            OpenPaletteFile(form, file);
+    }
+    if (!form.State.TileSetPath.isEmpty())
+        OpenMap(form, *project, folder);
+    SetView(form, project->view);
+    HistoryOf(form).NoteOpened(FileKind::Project, path);
+}
+
+std::string RelativeTo(const QDir& folder, const QString& path)
+{
+    return folder.relativeFilePath(path).toStdString();
+}
+
+Project ProjectOfWindow(const frmMain& form, const QDir& folder)
+{
+    Project project;
+    if (!form.State.TileSetPath.isEmpty())
+        project.tileSet = RelativeTo(folder, QFileInfo(form.State.TileSetPath).absoluteFilePath());
+    const QString map = form.MapFile->Path();
+    if (!map.isEmpty())
+        project.map = RelativeTo(folder, map);
+    const QString palette = HistoryOf(form).LastOpened(FileKind::Palette);
+    if (!palette.isEmpty())
+        project.palettes.push_back({RelativeTo(folder, palette), 0});
+    project.mode = form.Is4BPP() ? Project::ColourMode::FourBpp : Project::ColourMode::EightBpp;
+    const MapSize shown{MapWidthCells(form), MapHeightCells(form)};
+    const std::optional<MapSize> told =
+        map.isEmpty() ? std::nullopt
+                      : GuessMapSize(static_cast<std::int64_t>(QFileInfo(map).size()), form.Is4BPP());
+    if (!told || told->width != shown.width || told->height != shown.height)
+        project.mapSize = Project::MapSize{shown.width, shown.height};
+    project.screenblockOrder = form.mnuScreenblockOrder->isChecked();
+    project.view.zoom = form.picTileMap->zoom();
+    project.view.grid = form.mnuShowGrid->isChecked();
+    project.view.paletteColours = form.mnuPaletteColours->isChecked();
+    return project;
+}
+
+bool WriteText(const QString& path, const std::string& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const auto size = static_cast<qint64>(text.size());
+    if (file.write(text.data(), size) != size) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace
+
+void WireProjectCommands(frmMain& form)
+{
+    QObject::connect(form.mnuOpenProject, &QAction::triggered, &form, [&form] { mnuOpenProject_Click(form); });
+    QObject::connect(form.mnuSaveProject, &QAction::triggered, &form, [&form] { mnuSaveProject_Click(form); });
+}
+
+bool IsProjectPath(const QString& path)
+{
+    return path.endsWith(kExtension, Qt::CaseInsensitive);
+}
+
+void mnuOpenProject_Click(frmMain& form)
+{
+    if (!MayOpenAnotherMap(form))
+        return;
+    const QString path = clsCommonDialog().ShowOpen(&form, kOpenTitle, HistoryOf(form).StartFolder(FileKind::Project),
+                                                    kFilter, kOpenFlags);
+    if (!path.isEmpty())
+        OpenProject(form, path);
+}
+
+void OpenProjectFile(frmMain& form, const QString& path)
+{
+    if (MayOpenAnotherMap(form))
+        OpenProject(form, path);
+}
+
+void mnuSaveProject_Click(frmMain& form)
+{
+    const QString path = clsCommonDialog().ShowSave(&form, kSaveTitle, QString(),
+                                                    HistoryOf(form).StartFolder(FileKind::Project), kFilter, kSaveFlags);
+    if (path.isEmpty())
+        return;
+    const QDir folder = QFileInfo(path).absoluteDir();
+    if (!WriteText(path, WriteProject(ProjectOfWindow(form, folder)))) {
+        MsgBox(&form,
+               QStringLiteral("The project couldn't be saved to \"%1\".\n"
+                              "Check that the folder and the file may be written to; the file was left as it was.")
+                   .arg(Native(path)),
+               MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
+        return;
+    }
+    HistoryOf(form).NoteOpened(FileKind::Project, path);
+    form.statusBar()->showMessage(QStringLiteral("Project was saved successfully!"), kSavedMessageMilliseconds);
+}
+
+}  // namespace quil

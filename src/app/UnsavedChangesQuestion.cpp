@@ -1,0 +1,24 @@
+#include "app/UnsavedChangesQuestion.h"
+
+#include "app/frmMain.h"
+#include "platform/Dialogs.h"
+#include "tilemap/MapHistory.h"
+#include "tilemap/MapSaving.h"
+
+namespace quil {
+
+bool MayLetMapGo(frmMain& form, const QString& reason)
+{
+    if (!form.History->IsChanged())
+        return true;
+    EditorState& state = form.State;
+    state.LastAnswer = MsgBox(&form, QStringLiteral("The TileMap has changes that were not saved.\n") + reason,
+                              MsgIcon::Information, MsgButtons::YesNoCancel, QStringLiteral("INFO"));
+    if (state.LastAnswer == AnswerNo)
+        return true;
+    if (state.LastAnswer != AnswerYes)
+        return false;
+    return SaveMapNow(form);
+}
+
+}  // namespace quil

@@ -1,0 +1,129 @@
+#include "support/FormTest.h"
+#include "support/TileSetFixtures.h"
+
+#include "app/LiveReload.h"
+#include "platform/PictureArea.h"
+#include "tilemap/MapHistory.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+namespace quil {
+namespace {
+
+constexpr int kWait = 5000;
+
+// Another program writes the file: cp replaces its content in place.
+bool CopyByAnotherProcess(const QString& from, const QString& to)
+{
+    return QProcess::execute(QStringLiteral("/bin/cp"), {from, to}) == 0;
+}
+
+class LiveReloadTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        tileSet = files.bmp(128, 128, QStringLiteral("tiles.bmp"));
+        OpenTileSet(*form, dialogs, tileSet);
+        QTest::mouseClick(form->picTileSet, Qt::LeftButton, Qt::NoModifier, QPoint(40, 0));
+        QTest::mouseClick(form->picTileMap, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        ASSERT_EQ(form->History->Stack().count(), 1);
+        painted = form->State.TileMapBytes;
+        messages = std::make_unique<QSignalSpy>(form->statusBar(), &QStatusBar::messageChanged);
+    }
+    int Said(const QString& part) const
+    {
+        int count = 0;
+        for (const QList<QVariant>& message : *messages) count += message[0].toString().contains(part);
+        return count;
+    }
+
+    TileSetFixtures files;
+    QString tileSet;
+    std::vector<std::uint8_t> painted;
+    std::unique_ptr<QSignalSpy> messages;
+};
+
+TEST_F(LiveReloadTest, ATileSetWrittenElsewhereShowsAtOnceAndKeepsTheMap)
+{
+    QImage changed = TileSetFixtures::TilePattern(128, 128);
+    changed.invertPixels();
+    const QString source = files.file(QStringLiteral("new.bmp"), TileSetFixtures::BmpBytes(changed));
+    ASSERT_TRUE(CopyByAnotherProcess(source, tileSet));
+    QTRY_VERIFY_WITH_TIMEOUT(Said(QStringLiteral("The TileSet tiles.bmp was changed on disk and read again.")) == 1,
+                             kWait);
+    EXPECT_EQ(form->picTileSet->image().convertToFormat(QImage::Format_RGB32), changed.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(form->State.TileMapBytes, painted);
+    EXPECT_EQ(form->History->Stack().count(), 1) << "a reload is no step";
+    EXPECT_TRUE(dialogs.messages().empty());
+    form->mnuUndo->trigger();
+    EXPECT_NE(form->State.TileMapBytes, painted) << "the paint before it is still undoable";
+}
+
+// Writes in a row settle into one reload.
+TEST_F(LiveReloadTest, SeveralWritesCauseOneReload)
+{
+    const QByteArray bytes = TileSetFixtures::BmpBytes(TileSetFixtures::TilePattern(128, 128));
+    for (int write = 0; write < 3; ++write) {
+        QFile file(tileSet);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(Said(QStringLiteral("read again")) >= 1, kWait);
+    QTest::qWait(2 * LiveReload::kSettleMilliseconds);
+    EXPECT_EQ(Said(QStringLiteral("read again")), 1);
+}
+
+TEST_F(LiveReloadTest, ATileSetOfAnotherSizeKeepsTheOldOne)
+{
+    const QImage before = form->picTileSet->image().copy();
+    const QString source = files.bmp(64, 64, QStringLiteral("small.bmp"));
+    ASSERT_TRUE(CopyByAnotherProcess(source, tileSet));
+    QTRY_VERIFY_WITH_TIMEOUT(Said(QStringLiteral("its size changed to 64 x 64 pixels")) == 1, kWait);
+    EXPECT_EQ(form->picTileSet->image(), before);
+    EXPECT_EQ(form->State.TileMapBytes, painted);
+}
+
+TEST_F(LiveReloadTest, ADeletedTileSetIsReportedOnceAndStaysShown)
+{
+    const QImage before = form->picTileSet->image().copy();
+    ASSERT_TRUE(QFile::remove(tileSet));
+    QTRY_VERIFY_WITH_TIMEOUT(Said(QStringLiteral("tiles.bmp was deleted")) == 1, kWait);
+    QTest::qWait(2 * LiveReload::kSettleMilliseconds);
+    EXPECT_EQ(Said(QStringLiteral("was deleted")), 1);
+    EXPECT_EQ(form->picTileSet->image(), before);
+}
+
+// The map's own file: read again when nothing is unsaved; otherwise asked.
+TEST_F(LiveReloadTest, TheMapsFileIsReadAgainOrTheUserChooses)
+{
+    const QString map = files.file(QStringLiteral("map.raw"), QByteArray(1200, '\0'));
+    dialogs.queueAnswer(AnswerNo);  // let the painted cell go
+    dialogs.queueFile(map);
+    form->mnuOpenTileMap->trigger();
+    ASSERT_FALSE(form->History->IsChanged());
+
+    QByteArray ones(1200, '\0');
+    for (int i = 0; i < 1200; i += 2) ones[i] = 1;
+    ASSERT_TRUE(CopyByAnotherProcess(files.file(QStringLiteral("ones.raw"), ones), map));
+    QTRY_VERIFY_WITH_TIMEOUT(form->State.TileMapBytes[0] == 1, kWait);
+    EXPECT_TRUE(dialogs.messages().size() == 1u) << "only the open's question";
+
+    QTest::mouseClick(form->picTileMap, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    const std::vector<std::uint8_t> mine = form->State.TileMapBytes;
+    dialogs.clearRecords();
+    dialogs.queueAnswer(AnswerYes);  // keep mine
+    ASSERT_TRUE(CopyByAnotherProcess(files.file(QStringLiteral("zeros.raw"), QByteArray(1200, '\0')), map));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogs.messages().empty(), kWait);
+    EXPECT_EQ(dialogs.messages()[0].buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("The TileMap file")));
+    EXPECT_EQ(form->State.TileMapBytes, mine);
+    EXPECT_TRUE(form->History->IsChanged());
+}
+
+}  // namespace
+}  // namespace quil
