@@ -7,7 +7,7 @@ packages=(g++ make cmake qt6-base-dev libgl-dev)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev
              libdeflate-dev libspng-dev libstb-dev clang libclang-rt-14-dev
-             xvfb x11-utils desktop-file-utils appstream dpkg-dev file)
+             xvfb x11-utils desktop-file-utils appstream shared-mime-info dpkg-dev file)
 fi
 
 missing=()
