@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 #include "codec/MapEntry.h"
+#include "platform/FrameCaption.h"
 #include "platform/OutlineShape.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapEditor.h"
@@ -42,9 +43,9 @@ int PickFourBppEntry(frmMain& form, CellPoint cell)
 void MarkMapCell(frmMain& form, CellPoint cell)
 {
     form.shpTileMap->place(cell.x * kCellPixels - 1, cell.y * kCellPixels - 1);
-    form.frmTileMap->setTitle(QStringLiteral("TileMap [X = %1 | Y = %2]")
-                                  .arg(cell.x, 2, 10, QLatin1Char('0'))
-                                  .arg(cell.y, 2, 10, QLatin1Char('0')));
+    SetFrameCaption(*form.frmTileMap, QStringLiteral("TileMap [X = %1 | Y = %2]")
+                                          .arg(cell.x, 2, 10, QLatin1Char('0'))
+                                          .arg(cell.y, 2, 10, QLatin1Char('0')));
 }
 
 std::uint16_t BrushEntryOfControls(const frmMain& form)

@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "codec/HexFunctions.h"
 #include "codec/MapEntry.h"
+#include "platform/FrameCaption.h"
 #include "platform/OutlineShape.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
@@ -73,7 +74,7 @@ void picTileSet_MouseDown(frmMain& form, int button, int shift, double x, double
 
     form.Editor->useControlsBrush();
     form.shpTileSet->place(column * TileSize - 1, row * TileSize - 1);
-    form.frmTileSet->setTitle(TileSetCaption(column, row));
+    SetFrameCaption(*form.frmTileSet, TileSetCaption(column, row));
     const int tilesPerRow = form.picTileSet->pictureWidth() / TileSize;
     form.lblTileNr->setText(QString::fromStdString(TileNumberLabel(column + row * tilesPerRow)));
 
