@@ -13,7 +13,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
 
 #include <optional>
 
@@ -302,6 +304,10 @@ TEST_F(InitialStateTest, WindowOpensAtItsSmallestSizeAndCanBeMaximised)
 {
     EXPECT_EQ(form->size(), form->minimumSize());
     EXPECT_EQ(form->centralWidget()->size(), QSize(584, 480));
+    // Only the tool bar and the status bar are added to the controls' size.
+    EXPECT_EQ(form->width(), 584);
+    EXPECT_EQ(form->height(),
+              form->menuBar()->height() + form->tbrTools->height() + 480 + form->staMain->height());
     EXPECT_GT(form->maximumWidth(), 4000);
     EXPECT_GT(form->maximumHeight(), 4000);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -6,6 +6,7 @@
 #include "tilemap/MapEditor.h"
 
 #include <QAction>
+#include <functional>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -303,6 +304,69 @@ TEST_F(MapToolsTest, TheStatusBarTellsTheCellItsEntryTheZoomAndTheHint)
     form->mnuZoomIn->trigger();
     EXPECT_EQ(status("lblStatusZoom"), QStringLiteral("200%"));
     EXPECT_EQ(form->frmTileMap->title(), QStringLiteral("TileMap [X = 12 | Y = 07]"));
+}
+
+// Each tool edit is one step of its name; undo gives the map back and redo
+// the edit.
+TEST_F(MapToolsTest, EveryToolStepUndoesAndRedoes)
+{
+    struct Step {
+        const char* name;
+        std::function<void()> edit;
+    };
+    const Step steps[] = {
+        {"Paint", [this] { click(3, 3); }},
+        {"Stamp", [this] { dragOnTileSet({0, 0}, {1, 1}); click(3, 3); }},
+        {"Fill", [this] { key(QKeySequence(Qt::Key_F)); click(3, 3); }},
+        {"Paste",
+         [this] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("0007 0008\n"));
+             key(QKeySequence::Paste);
+             click(3, 3);
+         }},
+        {"Delete", [this] { key(QKeySequence::SelectAll); key(QKeySequence(Qt::Key_Delete)); }},
+        {"Cut",
+         [this] {
+             key(QKeySequence::SelectAll);
+             key(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+         }},
+    };
+    for (const Step& step : steps) {
+        SelectBrush(40, 3);
+        click(0, 0);
+        key(QKeySequence(Qt::Key_B));
+        const std::vector<std::uint8_t> before = form->Map.bytes();
+        step.edit();
+        const std::vector<std::uint8_t> after = form->Map.bytes();
+        ASSERT_NE(after, before) << step.name;
+        EXPECT_EQ(undoText(), QStringLiteral("&Undo ") + QLatin1String(step.name));
+        form->mnuUndo->trigger();
+        EXPECT_EQ(form->Map.bytes(), before) << step.name;
+        form->mnuRedo->trigger();
+        EXPECT_EQ(form->Map.bytes(), after) << step.name;
+        key(QKeySequence(Qt::Key_Escape));
+    }
+}
+
+TEST_F(MapToolsTest, TileUsesOutlineTheBrushsCellsAndDimUnusedTiles)
+{
+    SelectBrush(40);
+    click(5, 2);
+    form->Editor->mouseLeft();
+    form->mnuShowTileUses->trigger();
+    const QImage map = form->picTileMap->grab().toImage();
+    const QImage picture = form->picTileMap->image().convertToFormat(map.format());
+    EXPECT_NE(map.pixel(5 * 8 + 3, 2 * 8), picture.pixel(5 * 8 + 3, 2 * 8)) << "the outline's top edge";
+    EXPECT_EQ(map.pixel(5 * 8 + 3, 2 * 8 + 3), picture.pixel(5 * 8 + 3, 2 * 8 + 3));
+    EXPECT_EQ(map.copy(80, 80, 8, 8), picture.copy(80, 80, 8, 8)) << "cells of other tiles are not outlined";
+
+    const QImage tiles = form->picTileSet->grab().toImage();
+    const QImage own = form->picTileSet->image().convertToFormat(tiles.format());
+    EXPECT_EQ(tiles.copy(8 * 8, 8, 8, 8), own.copy(8 * 8, 8, 8, 8)) << "tile 40 is used";
+    EXPECT_EQ(tiles.copy(0, 0, 8, 8), own.copy(0, 0, 8, 8)) << "tile 0 is used";
+    EXPECT_NE(tiles.copy(8, 0, 8, 8), own.copy(8, 0, 8, 8)) << "tile 1 is dimmed";
+    form->mnuShowTileUses->trigger();
+    EXPECT_EQ(form->picTileSet->grab().toImage().copy(8, 0, 8, 8), own.copy(8, 0, 8, 8));
 }
 
 TEST_F(MapToolsTest, OpeningAMapLeavesTheBrushAsTheUserSetIt)
