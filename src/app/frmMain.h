@@ -52,7 +52,7 @@ class frmRepoint;
 // handler synchronously, inside the setting call, and only when the value
 // actually changes. Menu items are QAction::triggered.
 //
-// Menu items with a check mark (mnu4BPP, mnu8BPP, mnuEnterSize, the zoom
+// Menu items with a check mark (the mode items, mnuEnterSize, the zoom
 // items) do not toggle themselves when chosen: their click handler sets the
 // mark. The View menu's Show items toggle as usual and act on the change.
 //
@@ -79,7 +79,9 @@ public:
     // Whether the palette has edits that were not saved.
     PaletteChanges PaletteEdits;
 
-    // The colour mode: the check mark of mnu4BPP.
+    // The colour mode: which of mnu4BPP, mnu8BPP and mnu8BPPText is checked.
+    ColourMode Mode() const;
+    // The mode of 16-colour tiles in palette banks: the check mark of mnu4BPP.
     bool Is4BPP() const;
 
     // Menus (a QMenu's own item is its menuAction()).
@@ -123,6 +125,7 @@ public:
     QMenu* mnuChangeMode = nullptr;
     QAction* mnu4BPP = nullptr;
     QAction* mnu8BPP = nullptr;
+    QAction* mnu8BPPText = nullptr;
     // Checked: wide 4BPP maps are read and written in screenblock order.
     QAction* mnuScreenblockOrder = nullptr;
     QMenu* mnuChangeSize = nullptr;
