@@ -1,5 +1,7 @@
 #pragma once
 
+#include "map/ColourMode.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,7 +9,7 @@
 
 namespace quil {
 
-// What the command line "quil [TILESET [MAP]]" asks for.
+// What the command line "quil [--mode MODE] [TILESET [MAP]]" asks for.
 struct CommandLine {
     enum class Action {
         Run,    // start the editor, then open the files given
@@ -18,6 +20,8 @@ struct CommandLine {
     QString text;
     std::optional<QString> tileSet;
     std::optional<QString> tileMap;
+    // The colour mode to open the files in; the window's own when not given.
+    std::optional<ColourMode> mode;
 };
 
 // The arguments as the process got them, the program first. The
