@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTest>
 #include <QUndoStack>
 
@@ -215,6 +217,10 @@ TEST_F(TextModeMapTest, APaintWritesPaletteBitsZeroAndTheFlipsOfTheBoxes)
     ExpectCellShows(4, 2, Entry(0x205, 0, true, false));
     EXPECT_EQ(form->State.BrushPaletteBits, QStringLiteral("0000"));
     EXPECT_EQ(form->State.BrushFlipBits, QStringLiteral("01"));
+    // The status bar tells tile and flips; the palette bits mean nothing here.
+    QTest::mouseMove(form->picTileMap, QPoint(4 * 8 + 3, 2 * 8 + 3));
+    EXPECT_EQ(form->statusBar()->findChild<QLabel*>(QStringLiteral("lblStatusEntry"))->text(),
+              QStringLiteral("Tile 517 (0x205), Flip H"));
 
     // A pick takes tile and flips, never the palette bits.
     const std::uint16_t picked = LogoEntry(5 * 32 + 7);
