@@ -9,9 +9,10 @@ inline constexpr QLatin1String AppShortName("QUIL");
 // The desktop entry's name without ".desktop" (packaging/).
 inline constexpr QLatin1String AppDesktopId("org.quil.Quil");
 
-// The window captions of the two colour modes, and what loading adds.
+// The window captions of the colour modes, and what loading adds.
 inline constexpr QLatin1String Caption4BPP("QUIL [4BPP Mode] - Public ALPHA");
 inline constexpr QLatin1String Caption8BPP("QUIL [8BPP Mode] - Public ALPHA");
+inline constexpr QLatin1String Caption8BPPText("QUIL [8BPP Text Mode] - Public ALPHA");
 inline constexpr QLatin1String LoadingSuffix(" - Loading...");
 
 }  // namespace quil

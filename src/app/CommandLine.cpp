@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/ModeTable.h"
 #include "cli/CommandWords.h"
 
 #include <QCommandLineParser>
@@ -31,6 +32,32 @@ QString VersionText()
            QLatin1Char('\n');
 }
 
+QString ModeValues()
+{
+    QStringList values;
+    for (const ModeRow& row : kModeRows) {
+        values << QLatin1String(row.option);
+    }
+    return values.join(QStringLiteral(", "));
+}
+
+QCommandLineOption ModeOption()
+{
+    return {QStringLiteral("mode"),
+            QStringLiteral("Colour mode to open the files in: %1 (as the window starts: 4bpp).").arg(ModeValues()),
+            QStringLiteral("MODE")};
+}
+
+std::optional<ColourMode> ModeNamed(const QString& value)
+{
+    for (const ModeRow& row : kModeRows) {
+        if (value == QLatin1String(row.option)) {
+            return row.mode;
+        }
+    }
+    return std::nullopt;
+}
+
 CommandLine Failure(const QString& reason, const QCommandLineParser& parser)
 {
     return {CommandLine::Action::Fail, reason + QStringLiteral("\n\n") + parser.helpText(), {}, {}};
@@ -44,6 +71,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     Describe(parser);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption mode = ModeOption();
+    parser.addOption(mode);
     if (!parser.parse(arguments)) {
         return Failure(parser.errorText(), parser);
     }
@@ -58,6 +87,13 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         return Failure(QStringLiteral("Too many files: give a tile set and at most one TileMap."), parser);
     }
     CommandLine line;
+    if (parser.isSet(mode)) {
+        const QString value = parser.value(mode);
+        line.mode = ModeNamed(value);
+        if (!line.mode) {
+            return Failure(QStringLiteral("Unknown mode '%1': give one of %2.").arg(value, ModeValues()), parser);
+        }
+    }
     if (!files.isEmpty() && files[0].endsWith(QStringLiteral(".quilproj"), Qt::CaseInsensitive)) {
         if (files.size() > 1) {
             return Failure(QStringLiteral("A project opens alone: give no other file with it."), parser);

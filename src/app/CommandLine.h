@@ -1,5 +1,7 @@
 #pragma once
 
+#include "map/ColourMode.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,7 +9,8 @@
 
 namespace quil {
 
-// What the command line "quil [TILESET [MAP]]" or "quil PROJECT" asks for.
+// What the command line "quil [--mode MODE] [TILESET [MAP]]" or
+// "quil PROJECT" asks for.
 struct CommandLine {
     enum class Action {
         Run,    // start the editor, then open the files given
@@ -19,6 +22,8 @@ struct CommandLine {
     std::optional<QString> tileSet;
     std::optional<QString> tileMap;
     std::optional<QString> project;  // "quil game.quilproj": opened alone
+    // The colour mode to open the files in; the window's own when not given.
+    std::optional<ColourMode> mode;
 };
 
 // The arguments as the process got them, the program first. The

@@ -10,7 +10,7 @@ namespace quil {
 // The main window's state record. The byte arrays are stored 0-based: the
 // "index i" of a 1-based description is element i - 1, which is also the
 // file offset. The colour mode is not here: it is the check mark of the
-// mode menu items (frmMain::Is4BPP). TileMapBytes are the map document's
+// mode menu items (frmMain::Mode). TileMapBytes are the map document's
 // own bytes, under the name the window's code has always used.
 struct EditorState {
     explicit EditorState(std::vector<std::uint8_t>& mapBytes) : TileMapBytes(mapBytes) {}

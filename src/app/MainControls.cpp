@@ -36,7 +36,8 @@ std::vector<QAction*> alwaysOnMenuItems(const frmMain& form)
 {
     return {form.mnuFile->menuAction(), form.mnuOpenTileSet,  form.mnuExit,
             form.mnuEdit->menuAction(), form.mnuChangeMode->menuAction(),
-            form.mnu4BPP,               form.mnu8BPP};
+            form.mnu4BPP,               form.mnu8BPP,
+            form.mnu8BPPText};
 }
 
 }  // namespace
@@ -66,6 +67,7 @@ std::vector<QAction*> AllMenuItems(const frmMain& form)
         form.mnuSep1,                 form.mnuOpenTileSet, form.mnuSep2,
         form.mnuExit,                 form.mnuEdit->menuAction(),
         form.mnuChangeMode->menuAction(), form.mnu4BPP,    form.mnu8BPP,
+        form.mnu8BPPText,
         form.mnuChangeSize->menuAction(), form.mnuHMore,   form.mnuHLess,
         form.mnuSep3,                 form.mnuWMore,       form.mnuWLess,
         form.mnuSep4,                 form.mnuEnterSize,   form.mnuPresetSizes->menuAction(),

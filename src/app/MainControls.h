@@ -29,7 +29,7 @@ std::vector<QAction*> AddedMenuItems(const frmMain& form);
 std::vector<QWidget*> SwitchedControls(const frmMain& form);
 std::vector<QAction*> SwitchedMenuItems(const frmMain& form);
 
-// The brush controls that only 4BPP mode uses: cmbPal, chkFlipH, chkFlipV.
+// The brush controls that follow the colour mode: cmbPal, chkFlipH, chkFlipV.
 std::vector<QWidget*> BrushModeControls(const frmMain& form);
 
 }  // namespace quil

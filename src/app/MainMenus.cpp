@@ -132,8 +132,11 @@ void buildModeMenu(frmMain& form)
     form.mnuEdit->addMenu(form.mnuChangeMode);
     form.mnu4BPP = addItem(form.mnuChangeMode, QStringLiteral("mnu4BPP"), QStringLiteral("4BPP"));
     form.mnu8BPP = addItem(form.mnuChangeMode, QStringLiteral("mnu8BPP"), QStringLiteral("8BPP"));
+    form.mnu8BPPText =
+        addItem(form.mnuChangeMode, QStringLiteral("mnu8BPPText"), QStringLiteral("8BPP Text (2-Byte Entries)"));
     makeCheckItem(form.mnu4BPP, true);
     makeCheckItem(form.mnu8BPP, false);
+    makeCheckItem(form.mnu8BPPText, false);
 }
 
 void buildSizeMenu(frmMain& form)

@@ -47,8 +47,10 @@ QString EntryText(const MapDocument& map, CellPoint cell)
     const QString text = QStringLiteral("Tile %1 (0x%2)")
                              .arg(tile)
                              .arg(QString::number(tile, 16).toUpper().rightJustified(3, QLatin1Char('0')));
-    if (!HasPaletteBits(map.mode()))
+    if (!HasFlipBits(map.mode()))
         return text;
+    if (!HasPaletteBits(map.mode()))
+        return text + QStringLiteral(", ") + FlipsText(entry);
     return text + QStringLiteral(", Pal %1, ").arg(entry >> 12) + FlipsText(entry);
 }
 

@@ -18,6 +18,7 @@
 #include "tilemap/MapResizing.h"
 #include "tilemap/MapStepNames.h"
 #include "tileset/ColorMode.h"
+#include "tileset/PaletteColours.h"
 #include "tileset/PaletteLoading.h"
 #include "tileset/PaletteView.h"
 #include "tileset/TileSetLoading.h"
@@ -90,21 +91,61 @@ QString Resolved(const QDir& folder, const std::string& path)
     return QDir::cleanPath(folder.absoluteFilePath(QString::fromStdString(path)));
 }
 
-// The 8BPP text mode is not built yet; its maps open in 8BPP mode.
-int ModeNumber(Project::ColourMode mode)
+std::string RelativeTo(const QDir& folder, const QString& path)
 {
-    return mode == Project::ColourMode::FourBpp ? 4 : 8;
+    return folder.relativeFilePath(path).toStdString();
+}
+
+ColourMode WindowMode(Project::ColourMode mode)
+{
+    switch (mode) {
+    case Project::ColourMode::EightBpp:
+        return ColourMode::EightBpp;
+    case Project::ColourMode::EightBppText:
+        return ColourMode::EightBppText;
+    case Project::ColourMode::FourBpp:
+        break;
+    }
+    return ColourMode::FourBpp;
+}
+
+Project::ColourMode ProjectMode(ColourMode mode)
+{
+    switch (mode) {
+    case ColourMode::EightBpp:
+        return Project::ColourMode::EightBpp;
+    case ColourMode::EightBppText:
+        return Project::ColourMode::EightBppText;
+    case ColourMode::FourBpp:
+        break;
+    }
+    return Project::ColourMode::FourBpp;
 }
 
 void SetMode(frmMain& form, const Project& project, bool tileSetFollows)
 {
-    const int wanted = ModeNumber(project.mode);
-    if ((wanted == 4) == form.Is4BPP())
+    const ColourMode wanted = WindowMode(project.mode);
+    if (wanted == form.Mode())
         return;
     // The tile set is being replaced: switching needs no question about it.
     if (tileSetFollows)
         form.State.TileSetPath.clear();
-    SwitchColorMode(form, wanted);
+    ChooseColourMode(form, wanted);
+}
+
+// Each file that filled banks, once, with the first bank it filled; banks
+// edited by hand are in no file.
+std::vector<Project::Palette> PalettesOfWindow(const frmMain& form, const QDir& folder)
+{
+    std::vector<Project::Palette> palettes;
+    const PaletteBanks& banks = form.Palette->banks();
+    for (int bank = 0; bank < kBanks; ++bank) {
+        const BankOrigin& origin = banks.origin(bank);
+        const bool continues = bank > 0 && banks.origin(bank - 1) == origin;
+        if (origin.source == BankSource::File && !continues)
+            palettes.push_back({RelativeTo(folder, QString::fromStdString(origin.file)), bank});
+    }
+    return palettes;
 }
 
 void SetView(frmMain& form, const Project::View& view)
@@ -146,22 +187,15 @@ void OpenProject(frmMain& form, const QString& path)
     form.mnuScreenblockOrder->setChecked(project->screenblockOrder);
     if (project->tileSet && IsThere(form, tileSet))
         LoadTileSetFile(form, tileSet);
-    // Each palette goes to the palette colours as the menu command loads it;
-    // the bank it names is kept for when palettes load into banks.
     for (const Project::Palette& palette : project->palettes) {
         const QString file = Resolved(folder, palette.file);
         if (IsThere(form, file))
-            OpenPaletteFile(form, file);
+            LoadPaletteFile(form, file, palette.bank);
     }
     if (!form.State.TileSetPath.isEmpty())
         OpenMap(form, *project, folder);
     SetView(form, project->view);
     HistoryOf(form).NoteOpened(FileKind::Project, path);
-}
-
-std::string RelativeTo(const QDir& folder, const QString& path)
-{
-    return folder.relativeFilePath(path).toStdString();
 }
 
 Project ProjectOfWindow(const frmMain& form, const QDir& folder)
@@ -172,14 +206,13 @@ Project ProjectOfWindow(const frmMain& form, const QDir& folder)
     const QString map = form.MapFile->Path();
     if (!map.isEmpty())
         project.map = RelativeTo(folder, map);
-    const QString palette = HistoryOf(form).LastOpened(FileKind::Palette);
-    if (!palette.isEmpty())
-        project.palettes.push_back({RelativeTo(folder, palette), 0});
-    project.mode = form.Is4BPP() ? Project::ColourMode::FourBpp : Project::ColourMode::EightBpp;
+    project.palettes = PalettesOfWindow(form, folder);
+    project.mode = ProjectMode(form.Mode());
     const MapSize shown{MapWidthCells(form), MapHeightCells(form)};
     const std::optional<MapSize> told =
         map.isEmpty() ? std::nullopt
-                      : GuessMapSize(static_cast<std::int64_t>(QFileInfo(map).size()), form.Is4BPP());
+                      : GuessMapSize(static_cast<std::int64_t>(QFileInfo(map).size()),
+                                                   form.Mode() != ColourMode::EightBpp);
     if (!told || told->width != shown.width || told->height != shown.height)
         project.mapSize = Project::MapSize{shown.width, shown.height};
     project.screenblockOrder = form.mnuScreenblockOrder->isChecked();

@@ -5,6 +5,8 @@
 #include "app/frmMain.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QMenu>
 #include <QWidget>
 
@@ -19,19 +21,24 @@ void SetEditorEnabled(frmMain& form, bool enabled)
         item->setEnabled(enabled);
     }
     if (enabled) {
-        const bool fourBpp = form.Is4BPP();
-        for (QWidget* brushControl : BrushModeControls(form)) {
-            brushControl->setEnabled(fourBpp);
-        }
-        if (!fourBpp) {
-            form.mnuChangePals->menuAction()->setEnabled(false);
-        }
+        SetBrushModeControls(form, form.Mode());
     } else {
         form.mnuOpenTileMap->setVisible(false);
         form.mnuSaveTileMap->setVisible(false);
         form.mnuSep1->setVisible(false);
     }
     UpdateToolCommands(form);
+}
+
+void SetBrushModeControls(frmMain& form, ColourMode mode)
+{
+    form.cmbPal->setEnabled(HasPaletteBits(mode));
+    form.mnuChangePals->menuAction()->setEnabled(HasPaletteBits(mode));
+    for (QCheckBox* box : {form.chkFlipH, form.chkFlipV}) {
+        box->setEnabled(HasFlipBits(mode));
+        if (!HasFlipBits(mode))
+            box->setChecked(false);
+    }
 }
 
 bool IsOwnEnabled(const QWidget& control)

@@ -166,15 +166,15 @@ void UpdateToolCommands(frmMain& form)
 {
     const bool hasMap = form.picTileMap->isEnabled();
     const bool hasSelection = hasMap && form.Editor->selection().has_value();
-    const bool fourBpp = form.Is4BPP();
+    const ColourMode mode = form.Mode();
     for (QAction* item : {form.mnuToolPencil, form.mnuToolSelect, form.mnuToolFill, form.mnuPaste,
                           form.mnuSelectAll, form.mnuSelectNone})
         item->setEnabled(hasMap);
     for (QAction* item : {form.mnuCopy, form.mnuCut, form.mnuDelete})
         item->setEnabled(hasSelection);
-    form.mnuFlipBrushH->setEnabled(hasMap && fourBpp);
-    form.mnuFlipBrushV->setEnabled(hasMap && fourBpp);
-    form.mnuPaintWhat->menuAction()->setEnabled(hasMap && fourBpp);
+    form.mnuFlipBrushH->setEnabled(hasMap && HasFlipBits(mode));
+    form.mnuFlipBrushV->setEnabled(hasMap && HasFlipBits(mode));
+    form.mnuPaintWhat->menuAction()->setEnabled(hasMap && HasPaletteBits(mode));
     form.Status->update();
 }
 

@@ -60,6 +60,13 @@ frmMain::~frmMain()
     delete About;
 }
 
+ColourMode frmMain::Mode() const
+{
+    if (mnu4BPP->isChecked())
+        return ColourMode::FourBpp;
+    return mnu8BPPText->isChecked() ? ColourMode::EightBppText : ColourMode::EightBpp;
+}
+
 bool frmMain::Is4BPP() const { return mnu4BPP->isChecked(); }
 
 void frmMain::load()

@@ -53,7 +53,7 @@ class frmRepoint;
 // handler synchronously, inside the setting call, and only when the value
 // actually changes. Menu items are QAction::triggered.
 //
-// Menu items with a check mark (mnu4BPP, mnu8BPP, mnuEnterSize, the zoom
+// Menu items with a check mark (the mode items, mnuEnterSize, the zoom
 // items) do not toggle themselves when chosen: their click handler sets the
 // mark. The View menu's Show items toggle as usual and act on the change.
 //
@@ -82,7 +82,9 @@ public:
     // The map's own file, named in the status bar with its unsaved changes.
     MapFileStatus* MapFile = nullptr;
 
-    // The colour mode: the check mark of mnu4BPP.
+    // The colour mode: which of mnu4BPP, mnu8BPP and mnu8BPPText is checked.
+    ColourMode Mode() const;
+    // The mode of 16-colour tiles in palette banks: the check mark of mnu4BPP.
     bool Is4BPP() const;
 
     // Menus (a QMenu's own item is its menuAction()).
@@ -130,6 +132,7 @@ public:
     QMenu* mnuChangeMode = nullptr;
     QAction* mnu4BPP = nullptr;
     QAction* mnu8BPP = nullptr;
+    QAction* mnu8BPPText = nullptr;
     // Checked: wide 4BPP maps are read and written in screenblock order.
     QAction* mnuScreenblockOrder = nullptr;
     QMenu* mnuChangeSize = nullptr;

@@ -2,8 +2,7 @@
 
 #include "app/AppTitle.h"
 #include "app/CommandLine.h"
-#include "app/FileOpening.h"
-#include "app/ProjectCommands.h"
+#include "app/CommandLineOpening.h"
 #include "app/frmMain.h"
 #include "cli/CommandRunner.h"
 #include "cli/CommandWords.h"
@@ -76,11 +75,7 @@ int Main(int argc, char* argv[])
     window.show();
     // Once the window is up, so its messages have it as their owner on screen.
     QTimer::singleShot(0, &window, [&window, &commandLine] {
-        if (commandLine.project) {
-            OpenProjectFile(window, *commandLine.project);
-        } else {
-            OpenTileSetAndMap(window, commandLine.tileSet, commandLine.tileMap);
-        }
+        OpenCommandLine(window, commandLine);
     });
     return QApplication::exec();
 }

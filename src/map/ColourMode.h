@@ -7,16 +7,18 @@ namespace quil {
 
 // How a map stores its entries. FourBpp: 2 bytes, tile in bits 0-9, flips in
 // bits 10 and 11, palette in bits 12-15. EightBpp: 1 byte, the tile.
-enum class ColourMode { FourBpp, EightBpp };
+// EightBppText: 256-colour tiles in the 4BPP layout; the palette bits mean
+// nothing to the console, so they are kept as found and painted as 0.
+enum class ColourMode { FourBpp, EightBpp, EightBppText };
 
 constexpr std::size_t EntryBytesOf(ColourMode mode)
 {
-    return mode == ColourMode::FourBpp ? 2 : 1;
+    return mode == ColourMode::EightBpp ? 1 : 2;
 }
 
 constexpr bool HasFlipBits(ColourMode mode)
 {
-    return mode == ColourMode::FourBpp;
+    return mode != ColourMode::EightBpp;
 }
 
 constexpr bool HasPaletteBits(ColourMode mode)
@@ -34,13 +36,16 @@ constexpr std::uint16_t kPaletteMask = 0xf000;
 // What a paint writes into a cell: the whole entry, or only some of its bits.
 enum class PaintWhat { All, PaletteOnly, FlipsOnly };
 
+// A whole-entry paint writes every bit of the brush's entry, palette bits
+// included: a brush from the controls holds 0 there in the text mode, and a
+// block copied from a map holds what that map held.
 constexpr std::uint16_t PaintMask(PaintWhat what, ColourMode mode)
 {
-    if (mode != ColourMode::FourBpp)
+    if (mode == ColourMode::EightBpp)
         return 0x00ff;
     switch (what) {
     case PaintWhat::PaletteOnly:
-        return kPaletteMask;
+        return HasPaletteBits(mode) ? kPaletteMask : 0;
     case PaintWhat::FlipsOnly:
         return kFlipMask;
     case PaintWhat::All:
@@ -51,7 +56,7 @@ constexpr std::uint16_t PaintMask(PaintWhat what, ColourMode mode)
 
 constexpr int TileOf(std::uint16_t entry, ColourMode mode)
 {
-    return mode == ColourMode::FourBpp ? entry & kTileMask : entry & 0xff;
+    return mode == ColourMode::EightBpp ? entry & 0xff : entry & kTileMask;
 }
 
 }  // namespace quil

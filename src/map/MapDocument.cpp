@@ -15,7 +15,13 @@ namespace {
 // ShiftTileMap measures an entry as 8 / divisor bytes.
 constexpr std::int16_t ShiftDivisor(ColourMode mode)
 {
-    return mode == ColourMode::FourBpp ? 4 : 8;
+    return static_cast<std::int16_t>(8 / EntryBytesOf(mode));
+}
+
+// Regular backgrounds, whose entries are 2 bytes, lie in screenblocks.
+constexpr bool HasScreenblocks(ColourMode mode)
+{
+    return EntryBytesOf(mode) == 2;
 }
 
 int PositiveModulo(int value, int divisor)
@@ -49,7 +55,7 @@ std::uint16_t MapDocument::entryAt(CellPoint cell) const
     if (!hasEntry(cell))
         return 0;
     const std::size_t at = entryIndex(cell) * entryBytes();
-    if (mode_ == ColourMode::FourBpp)
+    if (entryBytes() == 2)
         return static_cast<std::uint16_t>(bytes_[at] | (bytes_[at + 1] << 8));
     return bytes_[at];
 }
@@ -58,7 +64,7 @@ void MapDocument::setEntry(CellPoint cell, std::uint16_t entry)
 {
     const std::size_t at = entryIndex(cell) * entryBytes();
     bytes_[at] = static_cast<std::uint8_t>(entry & 0xff);
-    if (mode_ == ColourMode::FourBpp)
+    if (entryBytes() == 2)
         bytes_[at + 1] = static_cast<std::uint8_t>(entry >> 8);
 }
 
@@ -95,7 +101,7 @@ MapChange MapDocument::replace(std::vector<std::uint8_t> bytes, int width, int h
 MapChange MapDocument::open(std::vector<std::uint8_t> fileBytes, int width, int height)
 {
     if (screenblockOrder_)
-        ScreenblocksToRowOrder(fileBytes, width, height, mode_ == ColourMode::FourBpp);
+        ScreenblocksToRowOrder(fileBytes, width, height, HasScreenblocks(mode_));
     const bool resized = width != width_ || height != height_;
     bytes_ = std::move(fileBytes);
     width_ = width;
@@ -107,7 +113,7 @@ std::vector<std::uint8_t> MapDocument::bytesInFileOrder() const
 {
     std::vector<std::uint8_t> bytes = bytes_;
     if (screenblockOrder_)
-        RowOrderToScreenblocks(bytes, width_, height_, mode_ == ColourMode::FourBpp);
+        RowOrderToScreenblocks(bytes, width_, height_, HasScreenblocks(mode_));
     return bytes;
 }
 
@@ -131,7 +137,7 @@ MapChange MapDocument::shift(int direction)
 
 MapChange MapDocument::changeAllPalettes(int palette)
 {
-    if (mode_ != ColourMode::FourBpp)
+    if (!HasPaletteBits(mode_))
         return MapChange::None();
     bool changed = false;
     for (std::size_t high = 1; high < bytes_.size(); high += 2) {

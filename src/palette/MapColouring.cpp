@@ -16,18 +16,21 @@ CellLook FourBppLook(std::uint8_t low, std::uint8_t high)
             (entry & 0x800) != 0};
 }
 
-// Entries as the map drawing reaches them: the complete byte pairs in 4BPP
-// mode, one byte per cell in 8BPP mode, never beyond the map's last cell.
+// Entries as the map drawing reaches them: the complete byte pairs of 2-byte
+// entries, one byte per cell in 8BPP mode, never beyond the map's last cell.
 std::size_t DrawnEntryCount(std::span<const std::uint8_t> mapBytes, const MapShape& shape)
 {
     const std::size_t cells = static_cast<std::size_t>(shape.widthCells) * static_cast<std::size_t>(shape.heightCells);
-    return std::min(cells, shape.fourBpp ? mapBytes.size() / 2 : mapBytes.size());
+    return std::min(cells, shape.twoByteEntries ? mapBytes.size() / 2 : mapBytes.size());
 }
 
+// 256-colour tiles have one bank, whatever the palette bits of the entry.
 CellLook EntryLook(std::span<const std::uint8_t> mapBytes, const MapShape& shape, std::size_t k)
 {
-    if (shape.fourBpp) return FourBppLook(mapBytes[2 * k], mapBytes[2 * k + 1]);
-    return CellLook{mapBytes[k], 0, false, false};
+    if (!shape.twoByteEntries) return CellLook{mapBytes[k], 0, false, false};
+    CellLook look = FourBppLook(mapBytes[2 * k], mapBytes[2 * k + 1]);
+    if (!shape.fourBpp) look.bank = 0;
+    return look;
 }
 
 void FillCell(const PixelRows& map, int x, int y, std::uint32_t colour)

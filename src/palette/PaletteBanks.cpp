@@ -10,7 +10,7 @@ std::size_t At(int slot) { return static_cast<std::size_t>(slot); }
 
 }  // namespace
 
-std::uint16_t PaletteBanks::load(const ConsolePalette& palette, int bank, const std::string& fileName)
+std::uint16_t PaletteBanks::load(const ConsolePalette& palette, int bank, const std::string& file)
 {
     const bool oneBank = palette.count <= kBankColours;
     const int first = oneBank ? bank : 0;
@@ -19,7 +19,7 @@ std::uint16_t PaletteBanks::load(const ConsolePalette& palette, int bank, const 
     for (int b = first; b < first + count; ++b) {
         const int source = oneBank ? 0 : b * kBankColours;
         std::copy_n(palette.colours.begin() + source, kBankColours, colours_.begin() + b * kBankColours);
-        origins_[At(b)] = {BankSource::File, fileName};
+        origins_[At(b)] = {BankSource::File, file};
         filled = static_cast<std::uint16_t>(filled | 1u << b);
     }
     return filled;
@@ -31,7 +31,7 @@ void PaletteBanks::setColour(int slot, std::uint32_t colour, const ConsolePalett
     BankOrigin& origin = origins_[At(bank)];
     if (origin.source == BankSource::TileSet) {
         for (int i = bank * kBankColours; i < (bank + 1) * kBankColours; ++i) colours_[At(i)] = this->colour(i, tileSet);
-        origin.fileName.clear();
+        origin.file.clear();
     }
     origin.source = BankSource::Edited;
     colours_[At(slot)] = colour;

@@ -16,9 +16,9 @@ enum class BankSource { TileSet, File, Edited };
 
 struct BankOrigin {
     BankSource source = BankSource::TileSet;
-    // The file's name for a bank of a file, and for one edited after a file
+    // The file's path for a bank of a file, and for one edited after a file
     // filled it; empty for a bank edited from the tile set's colours.
-    std::string fileName;
+    std::string file;
 
     bool operator==(const BankOrigin&) const = default;
 };
@@ -35,7 +35,7 @@ public:
     // A palette of 16 colours or fewer fills `bank`; a longer one fills the
     // banks from bank 0 that its colours reach. The others keep what they
     // had. Gives the banks filled, bit b for bank b.
-    std::uint16_t load(const ConsolePalette& palette, int bank, const std::string& fileName);
+    std::uint16_t load(const ConsolePalette& palette, int bank, const std::string& file);
     // The bank's colours as shown now become its own, with this one changed.
     void setColour(int slot, std::uint32_t colour, const ConsolePalette& tileSet);
     // The bank follows the tile set again.

@@ -4,6 +4,7 @@
 #include "tileset/PaletteColours.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 #include <QStringList>
@@ -16,7 +17,7 @@ const QString kLabelName = QStringLiteral("lblPaletteBanks");
 
 bool SameFile(const BankOrigin& a, const BankOrigin& b)
 {
-    return a.source == BankSource::File && b.source == BankSource::File && a.fileName == b.fileName;
+    return a.source == BankSource::File && b.source == BankSource::File && a.file == b.file;
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ QString PaletteFilesText(const frmMain& form, const PaletteBanks& banks)
         if (origin.source == BankSource::File) {
             QString names = form.cmbPal->itemText(first);
             if (last > first) names += QStringLiteral(" to ") + form.cmbPal->itemText(last);
-            runs << names + QLatin1Char(' ') + QString::fromStdString(origin.fileName);
+            runs << names + QLatin1Char(' ') + QFileInfo(QString::fromStdString(origin.file)).fileName();
         }
         first = last + 1;
     }

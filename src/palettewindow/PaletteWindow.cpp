@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace quil {
@@ -17,7 +18,7 @@ namespace {
 
 QString SourceText(const frmMain& form, const BankOrigin& origin)
 {
-    const QString file = QString::fromStdString(origin.fileName);
+    const QString file = QFileInfo(QString::fromStdString(origin.file)).fileName();
     switch (origin.source) {
     case BankSource::File:
         return file;

@@ -154,12 +154,12 @@ void FitMapPicture(frmMain& form)
         form.picTileMap->setPictureSize(width, height);
 }
 
-void DrawTileMap(frmMain& form, bool fourBpp)
+void DrawTileMap(frmMain& form, bool twoByteEntries)
 {
     if (form.Map.width() < 1)
         return;
     FitMapPicture(form);
-    if (fourBpp) {
+    if (twoByteEntries) {
         if (!DrawFourBppEntries(form))
             return;
     } else {

@@ -5,10 +5,11 @@ namespace quil {
 class frmMain;
 
 // Sizes picTileMap to the map document, paints every cell from picTileSet
-// according to the document's entries (true: 2-byte entries with flips and
-// the tile range question; false: 1-byte entries), then runs UpdateMapFrame
-// and shows the picture. The brush controls are left as the user set them.
-void DrawTileMap(frmMain& form, bool fourBpp);
+// according to the document's entries (twoByteEntries: with flips and the
+// tile range question, as 4BPP and 8BPP text maps hold them; otherwise
+// 1-byte entries), then runs UpdateMapFrame and shows the picture. The brush
+// controls are left as the user set them.
+void DrawTileMap(frmMain& form, bool twoByteEntries);
 
 // The question when entries name tiles the tile set lacks: AnswerYes
 // replaces them with tile 0.

@@ -20,17 +20,26 @@ namespace quil {
 
 namespace {
 
-// Takes palette and flips into the brush; the flip boxes' own handlers
-// mirror the preview as their values change. Returns the tile number.
-int PickFourBppEntry(frmMain& form, CellPoint cell)
+// The palette bits the brush of the controls paints: the palette list's in
+// 4BPP; 0 in the text mode, whose palette bits the console ignores.
+int BrushPalette(const frmMain& form)
+{
+    return HasPaletteBits(form.Mode()) ? std::max(0, form.cmbPal->currentIndex()) : 0;
+}
+
+// Takes palette (in 4BPP) and flips into the brush; the flip boxes' own
+// handlers mirror the preview as their values change. Returns the tile
+// number.
+int PickTwoByteEntry(frmMain& form, CellPoint cell)
 {
     EditorState& state = form.State;
     const std::uint16_t value = form.Map.entryAt(cell);
     const SplitEntry entry = Split4BppEntry(static_cast<std::uint8_t>(value & 0xff), static_cast<std::uint8_t>(value >> 8));
     const QString bits = QString::fromStdString(entry.bits);
-    form.cmbPal->setCurrentIndex(entry.palette);
+    if (HasPaletteBits(form.Mode()))
+        form.cmbPal->setCurrentIndex(entry.palette);
     state.BrushTileBits = bits.mid(kPaletteBitCount + kFlipBitCount, kTileBitCount);
-    state.BrushPaletteBits = bits.left(kPaletteBitCount);
+    state.BrushPaletteBits = QString::fromStdString(PaletteBits(BrushPalette(form)));
     state.BrushFlipBits = bits.mid(kPaletteBitCount, kFlipBitCount);
     const QString flipBits = state.BrushFlipBits;
     form.chkFlipV->setChecked(flipBits[0] == QLatin1Char('1'));
@@ -51,9 +60,9 @@ void MarkMapCell(frmMain& form, CellPoint cell)
 std::uint16_t BrushEntryOfControls(const frmMain& form)
 {
     const std::string label = form.lblTileNr->text().toStdString();
-    if (!form.Is4BPP())
+    if (EntryBytesOf(form.Mode()) == 1)
         return Build8BppEntry(label).byte;
-    const BuiltEntry entry = Build4BppEntry(PaletteBits(std::max(0, form.cmbPal->currentIndex())),
+    const BuiltEntry entry = Build4BppEntry(PaletteBits(BrushPalette(form)),
                                             FlipBits(form.chkFlipH->isChecked(), form.chkFlipV->isChecked()),
                                             TileBitsFromLabel(label));
     return static_cast<std::uint16_t>(entry.low | (entry.high << 8));
@@ -63,11 +72,11 @@ void WriteBrushTexts(frmMain& form)
 {
     EditorState& state = form.State;
     const std::string label = form.lblTileNr->text().toStdString();
-    if (!form.Is4BPP()) {
+    if (EntryBytesOf(form.Mode()) == 1) {
         state.CurrentEntryHex = QString::fromStdString(Build8BppEntry(label).hex);
         return;
     }
-    state.BrushPaletteBits = QString::fromStdString(PaletteBits(std::max(0, form.cmbPal->currentIndex())));
+    state.BrushPaletteBits = QString::fromStdString(PaletteBits(BrushPalette(form)));
     state.BrushFlipBits = QString::fromStdString(FlipBits(form.chkFlipH->isChecked(), form.chkFlipV->isChecked()));
     state.BrushTileBits = QString::fromStdString(TileBitsFromLabel(label));
     state.CurrentEntryHex = QString::fromStdString(Build4BppEntry(state.BrushPaletteBits.toStdString(),
@@ -81,7 +90,7 @@ void PickMapCell(frmMain& form, CellPoint cell)
 {
     MarkMapCell(form, cell);
     form.State.PickedCellIndex = cell.y * form.Map.width() + cell.x;
-    const int tile = form.Is4BPP() ? PickFourBppEntry(form, cell) : form.Map.entryAt(cell);
+    const int tile = HasFlipBits(form.Mode()) ? PickTwoByteEntry(form, cell) : form.Map.entryAt(cell);
     const TileBlock block = TileBlockOf(form, tile);
     form.State.PickedFromMap = true;
     picTileSet_MouseDown(form, LeftButton, 0, block.x, block.y);

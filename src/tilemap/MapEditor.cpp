@@ -146,18 +146,19 @@ std::optional<CellPoint> MapEditor::tileAt(double x, double y) const
 
 Brush MapEditor::brushOfTiles(const CellRect& tiles) const
 {
-    const bool fourBpp = HasPaletteBits(form_.Map.mode());
+    const bool banks = HasPaletteBits(form_.Map.mode());
+    const bool flips = HasFlipBits(form_.Map.mode());
     const auto palette = static_cast<std::uint16_t>(std::max(0, form_.cmbPal->currentIndex()) << 12);
     std::vector<std::uint16_t> entries;
     for (int y = tiles.y; y < tiles.bottom(); ++y)
         for (int x = tiles.x; x < tiles.right(); ++x) {
             const auto tile = static_cast<std::uint16_t>(y * TilesPerRow(form_) + x);
-            entries.push_back(fourBpp ? static_cast<std::uint16_t>(palette | tile) : tile);
+            entries.push_back(banks ? static_cast<std::uint16_t>(palette | tile) : tile);
         }
     Brush block(tiles.width, tiles.height, std::move(entries));
-    if (fourBpp && form_.chkFlipH->isChecked())
+    if (flips && form_.chkFlipH->isChecked())
         block = block.flippedHorizontally();
-    if (fourBpp && form_.chkFlipV->isChecked())
+    if (flips && form_.chkFlipV->isChecked())
         block = block.flippedVertically();
     return block;
 }

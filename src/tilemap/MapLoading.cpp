@@ -48,15 +48,15 @@ void ShowSizeNotGuessed(frmMain& form)
 // One byte more than the largest map is enough to tell that a file is too
 // long, so a huge file is never read whole. The length is judged on the bytes
 // read, not on what the file system states: some files state none.
-bool ReadMapFile(frmMain& form, const std::string& path, bool fourBpp, std::vector<std::uint8_t>& bytes)
+bool ReadMapFile(frmMain& form, const std::string& path, bool twoByteEntries, std::vector<std::uint8_t>& bytes)
 {
-    const std::int64_t largest = fourBpp ? k4BppLengthBounds.largest : k8BppLengthBounds.largest;
+    const std::int64_t largest = twoByteEntries ? k4BppLengthBounds.largest : k8BppLengthBounds.largest;
     std::optional<std::vector<std::uint8_t>> read = ReadFileStart(path, static_cast<std::size_t>(largest) + 1);
     if (!read) {
         ShowUnreadable(form);
         return false;
     }
-    if (!IsAcceptedMapLength(static_cast<std::int64_t>(read->size()), fourBpp)) {
+    if (!IsAcceptedMapLength(static_cast<std::int64_t>(read->size()), twoByteEntries)) {
         ShowRefusedLength(form);
         return false;
     }
@@ -88,9 +88,9 @@ void LoadTileMapFile(frmMain& form, const QString& path, std::optional<MapSize> 
     state.SkipClearConfirm = true;
     form.setWindowTitle(state.BaseCaption + QStringLiteral(" - Loading..."));
 
-    const bool fourBpp = form.Is4BPP();
+    const bool twoByteEntries = EntryBytesOf(form.Mode()) == 2;
     std::vector<std::uint8_t> bytes;
-    if (!ReadMapFile(form, state.TileMapPath.toStdString(), fourBpp, bytes)) {
+    if (!ReadMapFile(form, state.TileMapPath.toStdString(), twoByteEntries, bytes)) {
         form.setWindowTitle(state.BaseCaption);
         return;
     }
@@ -98,16 +98,16 @@ void LoadTileMapFile(frmMain& form, const QString& path, std::optional<MapSize> 
     QCoreApplication::processEvents();
 
     const std::optional<MapSize> size =
-        knownSize ? knownSize : GuessMapSize(static_cast<std::int64_t>(bytes.size()), fourBpp);
+        knownSize ? knownSize : GuessMapSize(static_cast<std::int64_t>(bytes.size()), twoByteEntries);
     if (size) {
         OpenMapFileBytes(form, std::move(bytes), size->width, size->height);
-        DrawTileMap(form, fourBpp);
+        DrawTileMap(form, twoByteEntries);
         form.setWindowTitle(state.BaseCaption);
     } else {
         ShowSizeNotGuessed(form);
         form.setWindowTitle(state.BaseCaption);
         OpenMapFileBytes(form, std::move(bytes), form.Map.width(), form.Map.height());
-        DrawTileMap(form, fourBpp);
+        DrawTileMap(form, twoByteEntries);
     }
     form.History->MarkUnchanged();
     form.MapFile->SetFile(path);

@@ -104,7 +104,8 @@ void MapOverlays::paintBrushPreview(QPainter& painter) const
         return;
     const Brush brush = form_.Editor->brush();
     const MapDocument& map = form_.Map;
-    const bool fourBpp = HasFlipBits(map.mode());
+    const bool banks = HasPaletteBits(map.mode());
+    const bool flips = HasFlipBits(map.mode());
     const bool inPalette = ShowsPaletteColours(form_);
     const int tileCount = TileCount(form_);
     painter.save();
@@ -118,14 +119,14 @@ void MapOverlays::paintBrushPreview(QPainter& painter) const
                 continue;
             QImage tileImage;
             if (inPalette) {
-                const QImage& strip = form_.Palette->bankStrip(fourBpp ? entry >> 12 : 0, fourBpp);
+                const QImage& strip = form_.Palette->bankStrip(banks ? entry >> 12 : 0, banks);
                 tileImage = strip.copy(0, tile * kCellPixels, kCellPixels, kCellPixels);
             } else {
                 const TileBlock block = TileBlockOf(form_, tile);
                 tileImage = form_.picTileSet->image().copy(block.x, block.y, kCellPixels, kCellPixels);
             }
-            const bool flipH = fourBpp && (entry & kHorizontalFlipBit);
-            const bool flipV = fourBpp && (entry & kVerticalFlipBit);
+            const bool flipH = flips && (entry & kHorizontalFlipBit);
+            const bool flipV = flips && (entry & kVerticalFlipBit);
             painter.drawImage(cell.x * kCellPixels, cell.y * kCellPixels, tileImage.mirrored(flipH, flipV));
         }
     }

@@ -11,9 +11,9 @@ void mnuPreset_Click(frmMain& form, int index)
     if (index < 0 || index >= static_cast<int>(kMapPresets.size()))
         return;
     const MapPreset& preset = kMapPresets[index];
-    ResizeTileMap(form, preset.width, preset.height, form.Is4BPP());
+    ResizeTileMap(form, preset.width, preset.height, EntryBytesOf(form.Mode()) == 2);
     form.State.SkipClearConfirm = true;
-    ClearTileMap(form, !form.Is4BPP());
+    ClearTileMap(form, form.Mode());
 }
 
 }  // namespace quil

@@ -8,38 +8,38 @@
 
 namespace quil {
 
-void ResizeTileMap(frmMain& form, int width, int height, bool fourBpp)
+void ResizeTileMap(frmMain& form, int width, int height, bool twoByteEntries)
 {
     if (form.Map.resize(width, height).changed())
-        DrawTileMap(form, fourBpp);
+        DrawTileMap(form, twoByteEntries);
 }
 
 void cmdWMore_Click(frmMain& form)
 {
     if (MapWidthCells(form) >= kLargestMapCells)
         return;
-    ResizeTileMap(form, MapWidthCells(form) + 1, MapHeightCells(form), form.Is4BPP());
+    ResizeTileMap(form, MapWidthCells(form) + 1, MapHeightCells(form), EntryBytesOf(form.Mode()) == 2);
 }
 
 void cmdWLess_Click(frmMain& form)
 {
     if (MapWidthCells(form) <= kSmallestMapCells)
         return;
-    ResizeTileMap(form, MapWidthCells(form) - 1, MapHeightCells(form), form.Is4BPP());
+    ResizeTileMap(form, MapWidthCells(form) - 1, MapHeightCells(form), EntryBytesOf(form.Mode()) == 2);
 }
 
 void cmdHMore_Click(frmMain& form)
 {
     if (MapHeightCells(form) >= kLargestMapCells)
         return;
-    ResizeTileMap(form, MapWidthCells(form), MapHeightCells(form) + 1, form.Is4BPP());
+    ResizeTileMap(form, MapWidthCells(form), MapHeightCells(form) + 1, EntryBytesOf(form.Mode()) == 2);
 }
 
 void cmdHLess_Click(frmMain& form)
 {
     if (MapHeightCells(form) <= kSmallestMapCells)
         return;
-    ResizeTileMap(form, MapWidthCells(form), MapHeightCells(form) - 1, form.Is4BPP());
+    ResizeTileMap(form, MapWidthCells(form), MapHeightCells(form) - 1, EntryBytesOf(form.Mode()) == 2);
 }
 
 }  // namespace quil

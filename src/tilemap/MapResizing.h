@@ -8,10 +8,10 @@ class frmMain;
 constexpr int kSmallestMapCells = 8;
 constexpr int kLargestMapCells = 64;
 
-// Gives the map width x height cells (fourBpp: 2-byte entries), keeping every
+// Gives the map width x height cells (2-byte or 1-byte entries), keeping every
 // entry inside the new size in its cell, and redraws it. Nothing happens when
 // the size is already that.
-void ResizeTileMap(frmMain& form, int width, int height, bool fourBpp);
+void ResizeTileMap(frmMain& form, int width, int height, bool twoByteEntries);
 
 // One cell more or less, within the limits; the Edit menu's size items run
 // the same handlers.

@@ -57,7 +57,7 @@ void ApplyMapState(frmMain& form, const MapSnapshot& state)
     FitMapPicture(form);
     if (state.pixelsWithoutEntries)
         PutRowsBack(form.picTileMap->image(), form.Map.firstRowWithoutEntry(), *state.pixelsWithoutEntries);
-    DrawTileMap(form, form.Is4BPP());
+    DrawTileMap(form, EntryBytesOf(form.Mode()) == 2);
 }
 
 }  // namespace quil

@@ -64,7 +64,7 @@ void ShowMapChange(frmMain& form, const MapChange& change)
         return;
     case MapChange::Kind::All:
     case MapChange::Kind::Size:
-        DrawTileMap(form, form.Is4BPP());
+        DrawTileMap(form, EntryBytesOf(form.Mode()) == 2);
         return;
     }
 }

@@ -23,18 +23,18 @@ struct RowRun {
 
 void DrawRunsInPaletteColours(frmMain& form, const std::vector<RowRun>& runs)
 {
-    const bool fourBpp = form.Is4BPP();
+    const ColourMode mode = form.Map.mode();
     const std::size_t entryBytes = form.Map.entryBytes();
     const PixelRows map = WritableRows(form.picTileMap->image());
     std::array<ConstPixelRows, kBankColours> banks{};
     for (const RowRun& run : runs) {
         const std::size_t start = (static_cast<std::size_t>(run.first.y) * form.Map.width() + run.first.x) * entryBytes;
         const std::span<const std::uint8_t> bytes(form.Map.bytes().data() + start, run.cells * entryBytes);
-        const MapShape shape{run.cells, 1, fourBpp};
+        const MapShape shape = MapShapeIn(mode, run.cells, 1);
         const std::uint16_t used = UsedBanks(bytes, shape);
         for (int bank = 0; bank < kBankColours; ++bank) {
             if ((used & (1u << bank)) && !banks[static_cast<std::size_t>(bank)].pixels)
-                banks[static_cast<std::size_t>(bank)] = ReadableRows(form.Palette->bankStrip(bank, fourBpp));
+                banks[static_cast<std::size_t>(bank)] = ReadableRows(form.Palette->bankStrip(bank, shape.fourBpp));
         }
         PixelRows target = map;
         target.pixels += run.first.y * kCellPixels * map.stride + run.first.x * kCellPixels;
@@ -48,7 +48,7 @@ void DrawRunsInPaletteColours(frmMain& form, const std::vector<RowRun>& runs)
 
 MapShape MapShapeOf(const frmMain& form)
 {
-    return {MapWidthCells(form), MapHeightCells(form), form.Is4BPP()};
+    return MapShapeIn(form.Map.mode(), MapWidthCells(form), MapHeightCells(form));
 }
 
 void DrawMapInPaletteColours(frmMain& form)

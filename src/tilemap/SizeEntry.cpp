@@ -33,7 +33,7 @@ void ApplyTypedSize(frmMain& form)
     const auto typed = [](const TextBox& box) {
         return std::clamp(box.text().toInt(), kSmallestMapCells, kLargestMapCells);
     };
-    ResizeTileMap(form, typed(*form.txtTMW), typed(*form.txtTMH), form.Is4BPP());
+    ResizeTileMap(form, typed(*form.txtTMW), typed(*form.txtTMH), EntryBytesOf(form.Mode()) == 2);
 }
 
 }  // namespace

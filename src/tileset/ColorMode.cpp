@@ -3,7 +3,7 @@
 #include "app/ToolMenus.h"
 #include "tilemap/MapDrawing.h"
 
-#include "app/AppTitle.h"
+#include "app/ModeTable.h"
 #include "app/SetEditorEnabled.h"
 #include "app/frmMain.h"
 #include "platform/Dialogs.h"
@@ -25,13 +25,16 @@ namespace quil {
 namespace {
 
 constexpr int TileSize = 8;
-constexpr int MaxTiles8BPP = 256;
 
 const QString ClearQuestion =
     QStringLiteral("Doing this will clear the TileMap, are you sure you want to continue?");
-const QString TooBigQuestion = QStringLiteral(
-    "The loaded TileSet is to big for 8BPP Mode.\n"
-    "The loaded TileSet and TileMap will be cleared, are you sure you want to continue?");
+
+QString TooBigQuestion(ColourMode mode)
+{
+    return QStringLiteral("The loaded TileSet is to big for %1 Mode.\n"
+                          "The loaded TileSet and TileMap will be cleared, are you sure you want to continue?")
+        .arg(QLatin1String(ModeRowOf(mode).name));
+}
 
 // Asks a Yes/No clear question; true when the answer is Yes.
 bool ConfirmClear(frmMain& form, const QString& question)
@@ -52,11 +55,11 @@ void PaintTileZeroEverywhere(frmMain& form)
     }
 }
 
-bool TooBigFor8BPP(const EditorState& state)
+bool TooBigFor(const EditorState& state, ColourMode mode)
 {
     const double tiles =
         static_cast<double>(state.TileSetWidth) * state.TileSetHeight / (TileSize * TileSize);
-    return tiles > MaxTiles8BPP;
+    return tiles > ModeRowOf(mode).maxTiles;
 }
 
 void ResetTileSetScrollBar(ScrollBar& bar)
@@ -78,66 +81,22 @@ void DropTileSet(frmMain& form)
     ResetTileSetScrollBar(*form.VTSScroll);
 }
 
-void SetFourBppControlsEnabled(frmMain& form, bool enabled)
-{
-    form.cmbPal->setEnabled(enabled);
-    form.chkFlipH->setEnabled(enabled);
-    form.chkFlipV->setEnabled(enabled);
-    form.mnuChangePals->menuAction()->setEnabled(enabled);
-}
-
-void DisableFourBppControls(frmMain& form)
-{
-    form.cmbPal->setEnabled(false);
-    form.chkFlipH->setEnabled(false);
-    form.chkFlipH->setChecked(false);
-    form.chkFlipV->setEnabled(false);
-    form.chkFlipV->setChecked(false);
-    form.mnuChangePals->menuAction()->setEnabled(false);
-}
-
-void EnterMode(frmMain& form, bool fourBpp)
+void EnterMode(frmMain& form, ColourMode mode)
 {
     form.State.SkipClearConfirm = true;
-    form.mnu4BPP->setChecked(fourBpp);
-    form.mnu8BPP->setChecked(!fourBpp);
-    ClearTileMap(form, !fourBpp);
+    form.mnu4BPP->setChecked(mode == ColourMode::FourBpp);
+    form.mnu8BPP->setChecked(mode == ColourMode::EightBpp);
+    form.mnu8BPPText->setChecked(mode == ColourMode::EightBppText);
+    ClearTileMap(form, mode);
     form.History->Restart();
-    form.State.BaseCaption = fourBpp ? Caption4BPP : Caption8BPP;
+    form.State.BaseCaption = ModeRowOf(mode).caption;
     form.setWindowTitle(form.State.BaseCaption);
     UpdateToolCommands(form);
 }
 
-void SwitchTo4BPP(frmMain& form)
-{
-    if (!form.State.TileSetPath.isEmpty()) {
-        if (!ConfirmClear(form, ClearQuestion)) {
-            return;
-        }
-        SetFourBppControlsEnabled(form, true);
-    }
-    EnterMode(form, true);
-}
-
-void SwitchTo8BPP(frmMain& form)
-{
-    if (!form.State.TileSetPath.isEmpty()) {
-        if (TooBigFor8BPP(form.State)) {
-            if (!ConfirmClear(form, TooBigQuestion)) {
-                return;
-            }
-            DropTileSet(form);
-        } else if (!ConfirmClear(form, ClearQuestion)) {
-            return;
-        }
-        DisableFourBppControls(form);
-    }
-    EnterMode(form, false);
-}
-
 }  // namespace
 
-void ClearTileMap(frmMain& form, bool eightBpp)
+void ClearTileMap(frmMain& form, ColourMode mode)
 {
     if (!form.State.SkipClearConfirm && !ConfirmClear(form, ClearQuestion)) {
         return;
@@ -145,7 +104,7 @@ void ClearTileMap(frmMain& form, bool eightBpp)
     picTileSet_MouseDown(form, LeftButton, 0, 0, 0);
     form.cmbPal->setCurrentIndex(0);
 
-    form.Map.reset(eightBpp ? ColourMode::EightBpp : ColourMode::FourBpp, form.Map.width(), form.Map.height());
+    form.Map.reset(mode, form.Map.width(), form.Map.height());
     FitMapPicture(form);
     PaintTileZeroEverywhere(form);
 
@@ -154,27 +113,56 @@ void ClearTileMap(frmMain& form, bool eightBpp)
     ShowPaletteView(form);
 }
 
+void ClearTileMap(frmMain& form, bool eightBpp)
+{
+    ClearTileMap(form, eightBpp ? ColourMode::EightBpp : ColourMode::FourBpp);
+}
+
+void SwitchColourMode(frmMain& form, ColourMode mode)
+{
+    if (!form.State.TileSetPath.isEmpty()) {
+        if (TooBigFor(form.State, mode)) {
+            if (!ConfirmClear(form, TooBigQuestion(mode))) {
+                return;
+            }
+            DropTileSet(form);
+        } else if (!ConfirmClear(form, ClearQuestion)) {
+            return;
+        }
+        SetBrushModeControls(form, mode);
+    }
+    EnterMode(form, mode);
+}
+
 void SwitchColorMode(frmMain& form, int mode)
 {
     if (mode == 4) {
-        SwitchTo4BPP(form);
+        SwitchColourMode(form, ColourMode::FourBpp);
     } else if (mode == 8) {
-        SwitchTo8BPP(form);
+        SwitchColourMode(form, ColourMode::EightBpp);
+    }
+}
+
+void ChooseColourMode(frmMain& form, ColourMode mode)
+{
+    if (form.Mode() != mode) {
+        SwitchColourMode(form, mode);
     }
 }
 
 void mnu4BPP_Click(frmMain& form)
 {
-    if (!form.mnu4BPP->isChecked()) {
-        SwitchColorMode(form, 4);
-    }
+    ChooseColourMode(form, ColourMode::FourBpp);
 }
 
 void mnu8BPP_Click(frmMain& form)
 {
-    if (!form.mnu8BPP->isChecked()) {
-        SwitchColorMode(form, 8);
-    }
+    ChooseColourMode(form, ColourMode::EightBpp);
+}
+
+void mnu8BPPText_Click(frmMain& form)
+{
+    ChooseColourMode(form, ColourMode::EightBppText);
 }
 
 }  // namespace quil

@@ -90,7 +90,7 @@ void LoadPaletteFile(frmMain& form, const QString& path, int bank)
         return;
     }
     PaletteBanks banks = form.Palette->banks();
-    banks.load(read.palette, bank, QFileInfo(path).fileName().toStdString());
+    banks.load(read.palette, bank, QFileInfo(path).absoluteFilePath().toStdString());
     ChangePalette(form, kLoadPaletteStep, banks, PaletteStep::Load);
     HistoryOf(form).NoteOpened(FileKind::Palette, path);
 }

@@ -78,7 +78,7 @@ void picTileSet_MouseDown(frmMain& form, int button, int shift, double x, double
     const int tilesPerRow = form.picTileSet->pictureWidth() / TileSize;
     form.lblTileNr->setText(QString::fromStdString(TileNumberLabel(column + row * tilesPerRow)));
 
-    if (form.Is4BPP()) {
+    if (HasFlipBits(form.Mode())) {
         if (form.State.PickedFromMap) {
             CopyTileIntoPreview(form, column, row);
             MirrorByBrushFlips(form);

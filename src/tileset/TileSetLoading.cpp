@@ -105,7 +105,7 @@ void LoadChosenTileSet(frmMain& form)
     state.TileSetWidth = size->width;
     state.TileSetHeight = size->height;
     if (const std::optional<QString> refusal =
-            SizeRefusal(state.TileSetWidth, state.TileSetHeight, form.Is4BPP())) {
+            SizeRefusal(state.TileSetWidth, state.TileSetHeight, form.Mode())) {
         RefuseSize(form, *refusal);
         return;
     }
@@ -115,7 +115,7 @@ void LoadChosenTileSet(frmMain& form)
     }
     FitTileSetScrollBars(form);
     state.SkipClearConfirm = true;
-    ClearTileMap(form, !form.Is4BPP());
+    ClearTileMap(form, form.Mode());
     SetEditorEnabled(form, true);
     ShowMapCommands(form);
     form.setWindowTitle(state.BaseCaption);

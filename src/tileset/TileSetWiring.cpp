@@ -51,6 +51,7 @@ void WireTileSetHandlers(frmMain& form)
     // The check mark items put their mark back before these run (see frmMain).
     Run(form, form.mnu4BPP, &QAction::triggered, mnu4BPP_Click);
     Run(form, form.mnu8BPP, &QAction::triggered, mnu8BPP_Click);
+    Run(form, form.mnu8BPPText, &QAction::triggered, mnu8BPPText_Click);
 }
 
 }  // namespace quil

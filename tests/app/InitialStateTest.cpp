@@ -55,6 +55,7 @@ const MenuItemRow MenuItemRows[] = {
     {"mnuChangeMode", "&Mode", true, true, {}, ""},
     {"mnu4BPP", "4BPP", true, true, true, ""},
     {"mnu8BPP", "8BPP", true, true, false, ""},
+    {"mnu8BPPText", "8BPP Text (2-Byte Entries)", true, true, false, ""},
     {"mnuScreenblockOrder", "Screen&block Order", true, true, false, ""},
     {"mnuChangeSize", "TileMap &Size", false, true, {}, ""},
     {"mnuHMore", "Increase Height", true, true, {}, ""},
@@ -145,6 +146,7 @@ TEST_F(InitialStateTest, MenuOrder)
                              "mnuCut mnuCopy mnuPaste mnuDelete mnuSelectAll mnuSelectNone mnuFlipBrushH "
                              "mnuFlipBrushV mnuPaintWhat mnuSepEditTools mnuChangeMode mnuScreenblockOrder "
                              "mnuChangeSize mnuShiftOptions mnuZoom mnuExtraTools"));
+    EXPECT_EQ(names(form->mnuChangeMode), QStringLiteral("mnu4BPP mnu8BPP mnu8BPPText"));
     EXPECT_EQ(names(form->mnuChangeSize),
               QStringLiteral("mnuHMore mnuHLess mnuSep3 mnuWMore mnuWLess mnuSep4 mnuEnterSize mnuPresetSizes"));
     EXPECT_EQ(names(form->mnuExtraTools), QStringLiteral("mnuChangePals mnuRepoint"));

@@ -49,7 +49,7 @@ TEST(PaletteBanksTest, ASmallPaletteFillsTheSelectedBankAndALongerOneTheBanksFro
                                            : fileIndex < c.count ? palette[fileIndex]
                                                                  : kMissingColour;
             ASSERT_EQ(banks.colour(slot, ConsolePalette{}), expected) << slot;
-            EXPECT_EQ(banks.origin(bank).fileName, filled ? "new.pal" : "old.pal");
+            EXPECT_EQ(banks.origin(bank).file, filled ? "new.pal" : "old.pal");
         }
         EXPECT_EQ(banks.fileBanks(), 0xffff);
     }

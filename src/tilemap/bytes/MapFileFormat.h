@@ -7,7 +7,8 @@
 namespace quil {
 
 // A map file holds only the entries, so its size in cells is guessed from
-// its length in the current colour mode.
+// its length and the size of its entries: 2 bytes (4BPP and 8BPP text, the
+// 4BPP table) or 1 byte (8BPP).
 
 struct MapSize {
     std::int32_t width;   // cells
@@ -29,23 +30,23 @@ struct LengthBounds {
 inline constexpr LengthBounds k4BppLengthBounds{128, 8192};
 inline constexpr LengthBounds k8BppLengthBounds{64, 4096};
 
-// Bytes of one map entry in the colour mode.
-constexpr std::size_t EntryByteCount(bool fourBpp)
+constexpr std::size_t EntryByteCount(bool twoByteEntries)
 {
-    return fourBpp ? 2 : 1;
+    return twoByteEntries ? 2 : 1;
 }
 
-constexpr bool IsAcceptedMapLength(std::int64_t length, bool fourBpp)
+constexpr bool IsAcceptedMapLength(std::int64_t length, bool twoByteEntries)
 {
-    const LengthBounds bounds = fourBpp ? k4BppLengthBounds : k8BppLengthBounds;
+    const LengthBounds bounds = twoByteEntries ? k4BppLengthBounds : k8BppLengthBounds;
     return length >= bounds.smallest && length <= bounds.largest;
 }
 
 // The recognised size of a file of this length; nothing when the length is
-// no whole number of entries (an odd length in 4BPP) or matches no row.
-constexpr std::optional<MapSize> GuessMapSize(std::int64_t length, bool fourBpp)
+// no whole number of entries (an odd length of 2-byte entries) or matches no
+// row.
+constexpr std::optional<MapSize> GuessMapSize(std::int64_t length, bool twoByteEntries)
 {
-    const auto entryBytes = static_cast<std::int64_t>(EntryByteCount(fourBpp));
+    const auto entryBytes = static_cast<std::int64_t>(EntryByteCount(twoByteEntries));
     if (length % entryBytes != 0) return std::nullopt;
     const std::int64_t entries = length / entryBytes;
     for (const MapSize& size : kRecognisedMapSizes) {

@@ -6,15 +6,15 @@ namespace quil {
 
 namespace {
 
-constexpr std::size_t kEntryBytes = 2;  // 4BPP
+constexpr std::size_t kEntryBytes = 2;
 constexpr std::size_t kScreenblockEntries = std::size_t{kScreenblockSide} * kScreenblockSide;
 
 enum class Direction { ToRowOrder, ToScreenblocks };
 
-void Reorder(std::vector<std::uint8_t>& bytes, std::int32_t width, std::int32_t height, bool fourBpp,
+void Reorder(std::vector<std::uint8_t>& bytes, std::int32_t width, std::int32_t height, bool twoByteEntries,
              Direction direction)
 {
-    if (!HasScreenblockLayout(width, height, fourBpp)) return;
+    if (!HasScreenblockLayout(width, height, twoByteEntries)) return;
     const std::size_t mapBytes = std::size_t(width) * std::size_t(height) * kEntryBytes;
     if (bytes.size() < mapBytes) return;
 
@@ -33,9 +33,9 @@ void Reorder(std::vector<std::uint8_t>& bytes, std::int32_t width, std::int32_t 
 
 }  // namespace
 
-bool HasScreenblockLayout(std::int32_t width, std::int32_t height, bool fourBpp)
+bool HasScreenblockLayout(std::int32_t width, std::int32_t height, bool twoByteEntries)
 {
-    return fourBpp && width == 2 * kScreenblockSide &&
+    return twoByteEntries && width == 2 * kScreenblockSide &&
            (height == kScreenblockSide || height == 2 * kScreenblockSide);
 }
 
@@ -49,15 +49,15 @@ std::size_t ScreenblockEntryIndex(std::int32_t x, std::int32_t y, std::int32_t w
 }
 
 void ScreenblocksToRowOrder(std::vector<std::uint8_t>& bytes, std::int32_t width, std::int32_t height,
-                            bool fourBpp)
+                            bool twoByteEntries)
 {
-    Reorder(bytes, width, height, fourBpp, Direction::ToRowOrder);
+    Reorder(bytes, width, height, twoByteEntries, Direction::ToRowOrder);
 }
 
 void RowOrderToScreenblocks(std::vector<std::uint8_t>& bytes, std::int32_t width, std::int32_t height,
-                            bool fourBpp)
+                            bool twoByteEntries)
 {
-    Reorder(bytes, width, height, fourBpp, Direction::ToScreenblocks);
+    Reorder(bytes, width, height, twoByteEntries, Direction::ToScreenblocks);
 }
 
 }  // namespace quil
