@@ -8,8 +8,10 @@
 #include "app/ViewZoom.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapHistory.h"
+#include "tileset/PaletteColours.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -127,6 +129,28 @@ TEST_F(ProjectCommandsTest, ASavedProjectOpensFromAMovedFolder)
     EXPECT_FALSE(form->History->IsChanged());
     ASSERT_FALSE(HistoryOf(*form).Recent().empty());
     EXPECT_EQ(HistoryOf(*form).Recent()[0].kind, FileKind::Project);
+}
+
+// Palettes loaded into several banks come back into the same banks.
+TEST_F(ProjectCommandsTest, EachPaletteFileComesBackIntoItsBank)
+{
+    OpenTheGame();
+    Write(In(QStringLiteral("pal/title.pal")), JascPalette());
+    form->cmbPal->setCurrentIndex(13);
+    dialogs.queueFile(In(QStringLiteral("pal/title.pal")));
+    form->mnuOpenPalette->trigger();
+    dialogs.queueFile(In(QStringLiteral("title.quilproj")));
+    form->mnuSaveProject->trigger();
+    const PaletteBanks saved = form->Palette->banks();
+    ASSERT_EQ(saved.origin(13).source, BankSource::File);
+
+    restartWindow();
+    dialogs.clearRecords();
+    OpenProjectFile(*form, In(QStringLiteral("title.quilproj")));
+    EXPECT_TRUE(dialogs.messages().empty());
+    for (int bank = 0; bank < kBanks; ++bank)
+        EXPECT_EQ(form->Palette->banks().origin(bank), saved.origin(bank)) << bank;
+    EXPECT_EQ(form->Palette->banks(), saved);
 }
 
 // A size the length cannot tell, and 8BPP mode, come back from the project.
