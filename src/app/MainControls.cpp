@@ -93,7 +93,8 @@ std::vector<QAction*> AddedMenuItems(const frmMain& form)
                                form.mnuCut, form.mnuCopy, form.mnuPaste, form.mnuDelete, form.mnuSelectAll,
                                form.mnuSelectNone, form.mnuFlipBrushH, form.mnuFlipBrushV,
                                form.mnuPaintWhat->menuAction(), form.mnuPaintAll, form.mnuPaintPalette,
-                               form.mnuPaintFlips, form.mnuSepEditTools, form.mnuShowTileUses};
+                               form.mnuPaintFlips, form.mnuSepEditTools, form.mnuShowTileUses,
+                               form.mnuImportImage};
     list.insert(list.end(), form.mnuRecentFile.begin(), form.mnuRecentFile.end());
     return list;
 }

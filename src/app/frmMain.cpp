@@ -12,6 +12,7 @@
 #include "app/ViewCommands.h"
 #include "app/WindowGeometryMemory.h"
 #include "app/frmAbout.h"
+#include "convertgui/ConvertMenus.h"
 #include "palettewindow/PaletteWiring.h"
 #include "rompointer/frmRepoint.h"
 #include "tilemap/MapEditor.h"
@@ -45,6 +46,7 @@ frmMain::frmMain(QWidget* parent)
     WireViewHandlers(*this);
     WireToolMenus(*this);
     WirePaletteHandlers(*this);
+    WireConvertHandlers(*this);
     load();
 }
 

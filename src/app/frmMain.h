@@ -90,6 +90,7 @@ public:
     QAction* mnuOpenTileSet = nullptr;
     QAction* mnuOpenPalette = nullptr;
     QAction* mnuSavePalette = nullptr;
+    QAction* mnuImportImage = nullptr;
     QAction* mnuExportMap = nullptr;
     QAction* mnuSep2 = nullptr;
     QAction* mnuExit = nullptr;

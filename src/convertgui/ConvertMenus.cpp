@@ -1,0 +1,34 @@
+#include "convertgui/ConvertMenus.h"
+
+#include "app/HandlerWiring.h"
+#include "app/frmMain.h"
+#include "convertgui/ImageImportCommand.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace quil {
+
+namespace {
+
+QAction* insertItem(QMenu* menu, QAction* before, const char* name, const QString& caption)
+{
+    auto* item = new QAction(caption, menu);
+    item->setObjectName(QLatin1String(name));
+    menu->insertAction(before, item);
+    return item;
+}
+
+}  // namespace
+
+void BuildConvertMenus(frmMain& form)
+{
+    form.mnuImportImage = insertItem(form.mnuFile, form.mnuExportMap, "mnuImportImage", QStringLiteral("&Import Image..."));
+}
+
+void WireConvertHandlers(frmMain& form)
+{
+    Run(form, form.mnuImportImage, &QAction::triggered, mnuImportImage_Click);
+}
+
+}  // namespace quil

@@ -1,0 +1,43 @@
+#include "convertgui/ImportOpening.h"
+
+#include "app/FileHistory.h"
+#include "app/frmMain.h"
+#include "tilemap/MapHistory.h"
+#include "tilemap/MapView.h"
+#include "tileset/ColorMode.h"
+#include "tileset/PaletteLoading.h"
+#include "tileset/PaletteView.h"
+#include "tileset/TileSetLoading.h"
+
+#include <QAction>
+
+namespace quil {
+
+namespace {
+
+int WindowMode(const frmMain& form)
+{
+    return form.Is4BPP() ? 4 : 8;
+}
+
+void OpenImportedMap(frmMain& form, const QString& path, const ImportResult& result)
+{
+    form.State.TileMapPath = path;
+    ShowMapChange(form, form.Map.replace(result.mapBytes, result.mapWidthCells, result.mapHeightCells));
+    form.History->MarkUnchanged();
+    HistoryOf(form).NoteOpened(FileKind::TileMap, path);
+}
+
+}  // namespace
+
+void OpenImportedFiles(frmMain& form, const QString& base, const ImportResult& result, int windowMode)
+{
+    if (WindowMode(form) != windowMode) SwitchColorMode(form, windowMode);
+    if (WindowMode(form) != windowMode) return;
+    if (!OpenTileSetFile(form, base + QStringLiteral(".png")) || form.State.TileSetPath.isEmpty()) return;
+    LoadPaletteFile(form, base + QStringLiteral(".pal"), 0);
+    if (!form.mnuPaletteColours->isChecked()) mnuPaletteColours_Click(form);
+    OpenImportedMap(form, base + QStringLiteral(".bin"), result);
+}
+
+}  // namespace quil
