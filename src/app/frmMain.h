@@ -92,6 +92,7 @@ public:
     QAction* mnuSavePalette = nullptr;
     QAction* mnuImportImage = nullptr;
     QAction* mnuExportMap = nullptr;
+    QAction* mnuExportSource = nullptr;
     QAction* mnuSep2 = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuRecent = nullptr;

@@ -3,6 +3,8 @@
 #include "app/HandlerWiring.h"
 #include "app/frmMain.h"
 #include "convertgui/ImageImportCommand.h"
+#include "convertgui/SourceExport.h"
+#include "tileset/PaletteColours.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,11 +26,20 @@ QAction* insertItem(QMenu* menu, QAction* before, const char* name, const QStrin
 void BuildConvertMenus(frmMain& form)
 {
     form.mnuImportImage = insertItem(form.mnuFile, form.mnuExportMap, "mnuImportImage", QStringLiteral("&Import Image..."));
+    form.mnuExportSource = insertItem(form.mnuFile, form.mnuSep2, "mnuExportSource", QStringLiteral("Export &Source..."));
+    UpdateConvertCommands(form);
 }
 
 void WireConvertHandlers(frmMain& form)
 {
     Run(form, form.mnuImportImage, &QAction::triggered, mnuImportImage_Click);
+    Run(form, form.mnuExportSource, &QAction::triggered, mnuExportSource_Click);
+}
+
+void UpdateConvertCommands(frmMain& form)
+{
+    const bool indexedTileSet = !form.State.TileSetPath.isEmpty() && form.Palette->isIndexed();
+    form.mnuExportSource->setEnabled(indexedTileSet);
 }
 
 }  // namespace quil

@@ -5,8 +5,12 @@ namespace quil {
 class frmMain;
 
 // The conversion commands' menu items: File > Import Image... after Save
-// Palette As...
+// Palette As..., File > Export Source... after Export Map as PNG...
 void BuildConvertMenus(frmMain& form);
 void WireConvertHandlers(frmMain& form);
+
+// The commands that work on the open tile set are enabled only while an
+// indexed one is open.
+void UpdateConvertCommands(frmMain& form);
 
 }  // namespace quil
