@@ -94,7 +94,7 @@ std::vector<QAction*> AddedMenuItems(const frmMain& form)
                                form.mnuSelectNone, form.mnuFlipBrushH, form.mnuFlipBrushV,
                                form.mnuPaintWhat->menuAction(), form.mnuPaintAll, form.mnuPaintPalette,
                                form.mnuPaintFlips, form.mnuSepEditTools, form.mnuShowTileUses,
-                               form.mnuImportImage, form.mnuExportSource};
+                               form.mnuImportImage, form.mnuExportSource, form.mnuOptimiseTileSet};
     list.insert(list.end(), form.mnuRecentFile.begin(), form.mnuRecentFile.end());
     return list;
 }

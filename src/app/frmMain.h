@@ -145,6 +145,7 @@ public:
     QMenu* mnuChangePals = nullptr;
     std::array<QAction*, 16> mnuChangePal{};
     QAction* mnuRepoint = nullptr;
+    QAction* mnuOptimiseTileSet = nullptr;
     QMenu* mnuView = nullptr;
     QAction* mnuZoomIn = nullptr;
     QAction* mnuZoomOut = nullptr;

@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "convertgui/ImageImportCommand.h"
 #include "convertgui/SourceExport.h"
+#include "convertgui/TileSetOptimising.h"
 #include "tileset/PaletteColours.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@ void BuildConvertMenus(frmMain& form)
 {
     form.mnuImportImage = insertItem(form.mnuFile, form.mnuExportMap, "mnuImportImage", QStringLiteral("&Import Image..."));
     form.mnuExportSource = insertItem(form.mnuFile, form.mnuSep2, "mnuExportSource", QStringLiteral("Export &Source..."));
+    form.mnuOptimiseTileSet = insertItem(form.mnuEdit, nullptr, "mnuOptimiseTileSet", QStringLiteral("&Optimise TileSet..."));
     UpdateConvertCommands(form);
 }
 
@@ -34,12 +36,14 @@ void WireConvertHandlers(frmMain& form)
 {
     Run(form, form.mnuImportImage, &QAction::triggered, mnuImportImage_Click);
     Run(form, form.mnuExportSource, &QAction::triggered, mnuExportSource_Click);
+    Run(form, form.mnuOptimiseTileSet, &QAction::triggered, mnuOptimiseTileSet_Click);
 }
 
 void UpdateConvertCommands(frmMain& form)
 {
     const bool indexedTileSet = !form.State.TileSetPath.isEmpty() && form.Palette->isIndexed();
     form.mnuExportSource->setEnabled(indexedTileSet);
+    form.mnuOptimiseTileSet->setEnabled(indexedTileSet);
 }
 
 }  // namespace quil

@@ -5,7 +5,8 @@ namespace quil {
 class frmMain;
 
 // The conversion commands' menu items: File > Import Image... after Save
-// Palette As..., File > Export Source... after Export Map as PNG...
+// Palette As..., File > Export Source... after Export Map as PNG..., and
+// Edit > Optimise TileSet... last.
 void BuildConvertMenus(frmMain& form);
 void WireConvertHandlers(frmMain& form);
 

@@ -136,7 +136,7 @@ TEST_F(InitialStateTest, MenuOrder)
               QStringLiteral("mnuUndo mnuRedo mnuSepUndo mnuToolPencil mnuToolSelect mnuToolFill mnuSepTools "
                              "mnuCut mnuCopy mnuPaste mnuDelete mnuSelectAll mnuSelectNone mnuFlipBrushH "
                              "mnuFlipBrushV mnuPaintWhat mnuSepEditTools mnuChangeMode mnuScreenblockOrder "
-                             "mnuChangeSize mnuShiftOptions mnuZoom mnuExtraTools"));
+                             "mnuChangeSize mnuShiftOptions mnuZoom mnuExtraTools mnuOptimiseTileSet"));
     EXPECT_EQ(names(form->mnuChangeSize),
               QStringLiteral("mnuHMore mnuHLess mnuSep3 mnuWMore mnuWLess mnuSep4 mnuEnterSize mnuPresetSizes"));
     EXPECT_EQ(names(form->mnuExtraTools), QStringLiteral("mnuChangePals mnuRepoint"));
