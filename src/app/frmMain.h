@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EditorState.h"
+#include "convert/CompressionKind.h"
 #include "desktop/RecentList.h"
 #include "map/MapDocument.h"
 #include "palette/PaletteChanges.h"
@@ -78,6 +79,8 @@ public:
     std::unique_ptr<MapEditor> Editor;
     // Whether the palette has edits that were not saved.
     PaletteChanges PaletteEdits;
+    // The console format the map's file was compressed in; saving keeps it.
+    CompressionKind MapCompression = CompressionKind::None;
 
     // The colour mode: the check mark of mnu4BPP.
     bool Is4BPP() const;

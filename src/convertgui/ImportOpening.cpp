@@ -23,6 +23,7 @@ int WindowMode(const frmMain& form)
 void OpenImportedMap(frmMain& form, const QString& path, const ImportResult& result)
 {
     form.State.TileMapPath = path;
+    form.MapCompression = CompressionKind::None;
     ShowMapChange(form, form.Map.replace(result.mapBytes, result.mapWidthCells, result.mapHeightCells));
     form.History->MarkUnchanged();
     HistoryOf(form).NoteOpened(FileKind::TileMap, path);

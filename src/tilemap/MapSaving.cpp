@@ -3,6 +3,7 @@
 #include "app/FileHistory.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
+#include "convertgui/CompressedMaps.h"
 #include "files/RegularFile.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
@@ -120,7 +121,7 @@ void mnuSaveTileMap_Click(frmMain& form)
 
     state.PadBytes.assign(ExtraByteCount(form), 0);
     const bool padding = form.chkExtraBytes->isChecked() && !state.PadBytes.empty();
-    if (!WriteMapFile(path, MapBytesInFileOrder(form), padding ? state.PadBytes : std::vector<std::uint8_t>{})) {
+    if (!WriteMapFile(path, BytesToWrite(form, MapBytesInFileOrder(form)), padding ? state.PadBytes : std::vector<std::uint8_t>{})) {
         ShowWriteFailed(form);
         return;
     }
