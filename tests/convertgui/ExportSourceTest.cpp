@@ -117,8 +117,9 @@ TEST_P(ExportSourceTest, TheArraysHoldTheMapTheTilesAndThePalette)
               compressed ? map : PaddedTo(map, 2));
     EXPECT_EQ(Unpacked(arrays[QStringLiteral("title_screen_2_tiles")], compressed),
               ExpectedTiles(QImage(path(QStringLiteral("out.png"))), mode.fourBpp));
-    if (compressed)
+    if (compressed) {
         EXPECT_EQ(DetectCompression(arrays[QStringLiteral("title_screen_2_map")]), c.compression);
+    }
 
     // The palette reaches the map's highest bank, or the highest colour index.
     int highest = 0;

@@ -133,11 +133,12 @@ TEST_F(ConvertTest, TheCountsFollowTheOptions)
     ASSERT_EQ(counts.size(), 5);
     const QRegularExpression tiles(QStringLiteral("^12 x 8 cells: (\\d+) tiles \\((\\d+) cells merged\\)"));
     QList<int> tileCounts;
-    for (const QString& text : counts) {
-        const QRegularExpressionMatch match = tiles.match(text);
-        ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+    for (qsizetype i = 0; i < counts.size(); ++i) {
+        const QRegularExpressionMatch match = tiles.match(counts[i]);
+        ASSERT_TRUE(match.hasMatch()) << counts[i].toStdString();
         tileCounts << match.captured(1).toInt();
-        EXPECT_EQ(match.captured(1).toInt() + match.captured(2).toInt(), 96 + (text == counts[4] ? 0 : 1))
+        const int emptyTile = i == 4 ? 0 : 1;
+        EXPECT_EQ(match.captured(1).toInt() + match.captured(2).toInt(), 96 + emptyTile)
             << "every cell is a stored tile or merged, beside the empty tile";
     }
     EXPECT_LT(tileCounts[0], tileCounts[1]) << "flipped copies merged";
