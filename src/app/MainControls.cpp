@@ -96,7 +96,8 @@ std::vector<QAction*> AddedMenuItems(const frmMain& form)
                                form.mnuCut, form.mnuCopy, form.mnuPaste, form.mnuDelete, form.mnuSelectAll,
                                form.mnuSelectNone, form.mnuFlipBrushH, form.mnuFlipBrushV,
                                form.mnuPaintWhat->menuAction(), form.mnuPaintAll, form.mnuPaintPalette,
-                               form.mnuPaintFlips, form.mnuSepEditTools, form.mnuShowTileUses};
+                               form.mnuPaintFlips, form.mnuSepEditTools, form.mnuShowTileUses,
+                               form.mnuImportImage, form.mnuExportSource, form.mnuOptimiseTileSet};
     list.insert(list.end(), form.mnuRecentFile.begin(), form.mnuRecentFile.end());
     return list;
 }

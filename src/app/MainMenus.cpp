@@ -3,6 +3,7 @@
 #include "app/ControlMaking.h"
 #include "app/DesktopMenus.h"
 #include "app/frmMain.h"
+#include "convertgui/ConvertMenus.h"
 #include "tilemap/MapHistory.h"
 
 #include <QAction>
@@ -255,6 +256,7 @@ void BuildMainMenus(frmMain& form)
     buildViewMenu(form, bar);
     buildHelpMenu(form, bar);
     BuildDesktopMenus(form);
+    BuildConvertMenus(form);
 }
 
 }  // namespace quil

@@ -15,6 +15,7 @@
 #include "app/ViewCommands.h"
 #include "app/WindowGeometryMemory.h"
 #include "app/frmAbout.h"
+#include "convertgui/ConvertMenus.h"
 #include "palettewindow/PaletteWiring.h"
 #include "rompointer/frmRepoint.h"
 #include "tilemap/MapEditor.h"
@@ -52,6 +53,7 @@ frmMain::frmMain(QWidget* parent)
     WirePaletteHandlers(*this);
     WireProjectCommands(*this);
     new LiveReload(*this);
+    WireConvertHandlers(*this);
     load();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/EditorState.h"
+#include "convert/CompressionKind.h"
 #include "desktop/RecentList.h"
 #include "map/MapDocument.h"
 #include "palette/PaletteChanges.h"
@@ -81,6 +82,8 @@ public:
     PaletteChanges PaletteEdits;
     // The map's own file, named in the status bar with its unsaved changes.
     MapFileStatus* MapFile = nullptr;
+    // The console format the map's file was compressed in; saving keeps it.
+    CompressionKind MapCompression = CompressionKind::None;
 
     // The colour mode: which of mnu4BPP, mnu8BPP and mnu8BPPText is checked.
     ColourMode Mode() const;
@@ -96,10 +99,12 @@ public:
     QAction* mnuOpenTileSet = nullptr;
     QAction* mnuOpenPalette = nullptr;
     QAction* mnuSavePalette = nullptr;
+    QAction* mnuImportImage = nullptr;
     QAction* mnuExportMap = nullptr;
     QAction* mnuSepProject = nullptr;
     QAction* mnuOpenProject = nullptr;
     QAction* mnuSaveProject = nullptr;
+    QAction* mnuExportSource = nullptr;
     QAction* mnuSep2 = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuRecent = nullptr;
@@ -153,6 +158,7 @@ public:
     QMenu* mnuChangePals = nullptr;
     std::array<QAction*, 16> mnuChangePal{};
     QAction* mnuRepoint = nullptr;
+    QAction* mnuOptimiseTileSet = nullptr;
     QMenu* mnuView = nullptr;
     QAction* mnuZoomIn = nullptr;
     QAction* mnuZoomOut = nullptr;

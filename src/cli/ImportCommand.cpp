@@ -4,12 +4,11 @@
 #include "cli/CommandFailure.h"
 #include "cli/CommandFiles.h"
 #include "cli/DataFile.h"
+#include "cli/ImportOutputs.h"
 #include "cli/PictureFiles.h"
-#include "convert/Bgr555.h"
 #include "convert/ConsoleTileData.h"
 #include "convert/ImageImport.h"
 #include "convert/PaletteOutput.h"
-#include "convert/PngWriter.h"
 #include "convert/SafeIdentifier.h"
 #include "convert/SourceOutput.h"
 
@@ -77,17 +76,7 @@ QString RunImport(const QStringList& arguments)
     const ImportOutcome outcome = ImportImage(ReadPicture(image), options);
     if (!outcome.ok()) throw CommandFailure{QString::fromStdString(*outcome.refusal)};
     const ImportResult& result = outcome.result;
-    const auto colours = std::span(result.palette).first(static_cast<std::size_t>(std::max(1, result.paletteColours)));
-    std::vector<std::uint32_t> tableColours;
-    for (const std::uint16_t colour : colours) tableColours.push_back(RgbFromBgr555(colour));
-
-    std::vector<OutputFile> files = {
-        MakeOutput(base + QStringLiteral(".png"),
-                   EncodeIndexedPng(result.tiles.width, result.tiles.height, result.tiles.indices, tableColours)),
-        MakeOutput(base + QStringLiteral(".bin") + CompressedSuffix(compression),
-                   CompressedAs(result.mapBytes, compression)),
-        MakeOutput(base + QStringLiteral(".pal"), JascTextOfColours(colours)),
-    };
+    std::vector<OutputFile> files = ImportedFiles(result, base, compression);
     for (OutputFile& file : SourceFilesOf(result, image, base, sourceKind, compression)) files.push_back(std::move(file));
     SaveAll(files);
     return QStringLiteral("%1 x %2 cells: %3 tiles (%4 cells merged), %5 banks, %6 colours.")

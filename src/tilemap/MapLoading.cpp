@@ -5,6 +5,7 @@
 #include "app/OpenQuestion.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
+#include "convertgui/CompressedMaps.h"
 #include "platform/Dialogs.h"
 #include "platform/OutlineShape.h"
 #include "platform/PictureArea.h"
@@ -45,17 +46,20 @@ void ShowSizeNotGuessed(frmMain& form)
            MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
 }
 
-// One byte more than the largest map is enough to tell that a file is too
-// long, so a huge file is never read whole. The length is judged on the bytes
-// read, not on what the file system states: some files state none.
+// Enough bytes for the largest map's compressed stream tell that a file is
+// too long, so a huge file is never read whole. The length is judged on the
+// (decompressed) bytes read, not on what the file system states: some files
+// state none.
 bool ReadMapFile(frmMain& form, const std::string& path, bool twoByteEntries, std::vector<std::uint8_t>& bytes)
 {
     const std::int64_t largest = twoByteEntries ? k4BppLengthBounds.largest : k8BppLengthBounds.largest;
-    std::optional<std::vector<std::uint8_t>> read = ReadFileStart(path, static_cast<std::size_t>(largest) + 1);
+    std::optional<std::vector<std::uint8_t>> read = ReadFileStart(path, MapFileReadLimit(largest));
     if (!read) {
         ShowUnreadable(form);
         return false;
     }
+    if (!UnpackMapFile(form, QString::fromStdString(path), *read))
+        return false;
     if (!IsAcceptedMapLength(static_cast<std::int64_t>(read->size()), twoByteEntries)) {
         ShowRefusedLength(form);
         return false;

@@ -4,6 +4,7 @@
 #include "app/MapFileStatus.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
+#include "convertgui/CompressedMaps.h"
 #include "files/RegularFile.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
@@ -138,7 +139,7 @@ void SaveMap(frmMain& form, bool askAlways)
 
     state.PadBytes.assign(ExtraByteCount(form), 0);
     const bool padding = form.chkExtraBytes->isChecked() && !state.PadBytes.empty();
-    if (!WriteMapFile(path, MapBytesInFileOrder(form), padding ? state.PadBytes : std::vector<std::uint8_t>{})) {
+    if (!WriteMapFile(path, BytesToWrite(form, MapBytesInFileOrder(form)), padding ? state.PadBytes : std::vector<std::uint8_t>{})) {
         ShowWriteFailed(form);
         return;
     }

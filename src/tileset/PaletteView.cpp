@@ -2,6 +2,7 @@
 
 #include "app/SettingsKeys.h"
 #include "app/frmMain.h"
+#include "convertgui/ConvertMenus.h"
 #include "palettewindow/PaletteStatus.h"
 #include "palettewindow/PaletteWindow.h"
 #include "platform/PictureArea.h"
@@ -44,6 +45,7 @@ void UpdateMenuItems(frmMain& form)
     form.mnuPaletteColours->setEnabled(usable);
     form.mnuPaletteColours->setToolTip(usable ? UsableTip : UnusableTip);
     form.mnuExportMap->setEnabled(HasTileSet(form));
+    UpdateConvertCommands(form);
 }
 
 // The tile the label names ("No. " and three hexadecimal digits).

@@ -136,8 +136,8 @@ TEST_F(InitialStateTest, MenuOrder)
     };
     EXPECT_EQ(names(form->mnuFile),
               QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSaveTileMapAs mnuSep1 mnuOpenTileSet mnuOpenPalette "
-                             "mnuSavePalette mnuExportMap mnuSepProject mnuOpenProject mnuSaveProject mnuSep2 mnuRecent "
-                             "mnuSepRecent mnuExit"));
+                             "mnuSavePalette mnuImportImage mnuExportMap mnuExportSource mnuSepProject mnuOpenProject "
+                             "mnuSaveProject mnuSep2 mnuRecent mnuSepRecent mnuExit"));
     EXPECT_EQ(names(form->mnuRecent),
               QStringLiteral("mnuRecentFile(0) mnuRecentFile(1) mnuRecentFile(2) mnuRecentFile(3) mnuRecentFile(4) "
                              "mnuRecentFile(5) mnuRecentFile(6) mnuRecentFile(7) mnuSepClearRecent mnuClearRecent"));
@@ -145,7 +145,7 @@ TEST_F(InitialStateTest, MenuOrder)
               QStringLiteral("mnuUndo mnuRedo mnuSepUndo mnuToolPencil mnuToolSelect mnuToolFill mnuSepTools "
                              "mnuCut mnuCopy mnuPaste mnuDelete mnuSelectAll mnuSelectNone mnuFlipBrushH "
                              "mnuFlipBrushV mnuPaintWhat mnuSepEditTools mnuChangeMode mnuScreenblockOrder "
-                             "mnuChangeSize mnuShiftOptions mnuZoom mnuExtraTools"));
+                             "mnuChangeSize mnuShiftOptions mnuZoom mnuExtraTools mnuOptimiseTileSet"));
     EXPECT_EQ(names(form->mnuChangeMode), QStringLiteral("mnu4BPP mnu8BPP mnu8BPPText"));
     EXPECT_EQ(names(form->mnuChangeSize),
               QStringLiteral("mnuHMore mnuHLess mnuSep3 mnuWMore mnuWLess mnuSep4 mnuEnterSize mnuPresetSizes"));

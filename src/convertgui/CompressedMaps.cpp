@@ -1,0 +1,57 @@
+#include "convertgui/CompressedMaps.h"
+
+#include "app/frmMain.h"
+#include "cli/DataFile.h"
+#include "platform/Dialogs.h"
+
+#include <QFileInfo>
+
+namespace quil {
+
+namespace {
+
+bool NamedCompressed(const QString& path)
+{
+    return path.endsWith(QLatin1String(".lz"), Qt::CaseInsensitive) ||
+           path.endsWith(QLatin1String(".rl"), Qt::CaseInsensitive);
+}
+
+// The LZ77 type byte; the run-length one is 0x30.
+constexpr std::uint8_t kLz77Type = 0x10;
+
+}  // namespace
+
+std::size_t MapFileReadLimit(std::int64_t largestMap)
+{
+    // A literal costs 9 bits in LZ77, a byte in 128 one more in run-length;
+    // the header and padding 8 bytes.
+    return static_cast<std::size_t>(largestMap) * 9 / 8 + 16;
+}
+
+bool UnpackMapFile(frmMain& form, const QString& path, std::vector<std::uint8_t>& bytes)
+{
+    form.MapCompression = DetectCompression(bytes);
+    if (form.MapCompression == CompressionKind::None && !NamedCompressed(path)) return true;
+    DecompressResult result = Decompress(bytes);
+    if (!result.ok()) {
+        form.MapCompression = CompressionKind::None;
+        MsgBox(&form,
+               QStringLiteral("The TileMap file \"%1\" couldn't be decompressed.\n%2")
+                   .arg(QFileInfo(path).fileName(), QString::fromStdString(Describe(result.status))),
+               MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
+        return false;
+    }
+    form.MapCompression = bytes[0] == kLz77Type ? CompressionKind::Lz77 : CompressionKind::RunLength;
+    bytes = std::move(result.bytes);
+    return true;
+}
+
+// A map is far below the compressors' 16 MB limit, so CompressedAs never
+// refuses it.
+std::vector<std::uint8_t> BytesToWrite(const frmMain& form, std::vector<std::uint8_t> bytes)
+{
+    if (form.MapCompression == CompressionKind::None) return bytes;
+    return CompressedAs(bytes, form.MapCompression);
+}
+
+}  // namespace quil

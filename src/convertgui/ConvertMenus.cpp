@@ -1,0 +1,49 @@
+#include "convertgui/ConvertMenus.h"
+
+#include "app/HandlerWiring.h"
+#include "app/frmMain.h"
+#include "convertgui/ImageImportCommand.h"
+#include "convertgui/SourceExport.h"
+#include "convertgui/TileSetOptimising.h"
+#include "tileset/PaletteColours.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace quil {
+
+namespace {
+
+QAction* insertItem(QMenu* menu, QAction* before, const char* name, const QString& caption)
+{
+    auto* item = new QAction(caption, menu);
+    item->setObjectName(QLatin1String(name));
+    menu->insertAction(before, item);
+    return item;
+}
+
+}  // namespace
+
+void BuildConvertMenus(frmMain& form)
+{
+    form.mnuImportImage = insertItem(form.mnuFile, form.mnuExportMap, "mnuImportImage", QStringLiteral("&Import Image..."));
+    form.mnuExportSource = insertItem(form.mnuFile, form.mnuSepProject, "mnuExportSource", QStringLiteral("Export &Source..."));
+    form.mnuOptimiseTileSet = insertItem(form.mnuEdit, nullptr, "mnuOptimiseTileSet", QStringLiteral("&Optimise TileSet..."));
+    UpdateConvertCommands(form);
+}
+
+void WireConvertHandlers(frmMain& form)
+{
+    Run(form, form.mnuImportImage, &QAction::triggered, mnuImportImage_Click);
+    Run(form, form.mnuExportSource, &QAction::triggered, mnuExportSource_Click);
+    Run(form, form.mnuOptimiseTileSet, &QAction::triggered, mnuOptimiseTileSet_Click);
+}
+
+void UpdateConvertCommands(frmMain& form)
+{
+    const bool indexedTileSet = !form.State.TileSetPath.isEmpty() && form.Palette->isIndexed();
+    form.mnuExportSource->setEnabled(indexedTileSet);
+    form.mnuOptimiseTileSet->setEnabled(indexedTileSet);
+}
+
+}  // namespace quil

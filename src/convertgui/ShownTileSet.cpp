@@ -1,0 +1,32 @@
+#include "convertgui/ShownTileSet.h"
+
+#include "app/frmMain.h"
+#include "platform/PictureArea.h"
+#include "tileset/PaletteColours.h"
+#include "tileset/PaletteView.h"
+#include "tileset/TilePicking.h"
+#include "tileset/TileSetScrolling.h"
+
+namespace quil {
+
+ShownTileSet CurrentTileSet(const frmMain& form)
+{
+    ShownTileSet shown{form.State.TileSetPath, std::nullopt, form.Palette->ownPicture()};
+    if (form.Palette->isIndexed()) shown.indices = form.Palette->tileSet();
+    return shown;
+}
+
+void PutTileSet(frmMain& form, const ShownTileSet& tileSet)
+{
+    ForgetTileSetColours(form);
+    form.picTileSet->setPicture(tileSet.picture);
+    form.Palette->setTileSet(tileSet.indices, tileSet.picture);
+    form.State.TileSetPath = tileSet.path;
+    form.State.TileSetWidth = tileSet.picture.width();
+    form.State.TileSetHeight = tileSet.picture.height();
+    FitTileSetScrollBars(form);
+    picTileSet_MouseDown(form, LeftButton, 0, 0, 0);
+    ShowPaletteView(form);
+}
+
+}  // namespace quil
