@@ -1,5 +1,6 @@
 #include "app/GrowingLayout.h"
 
+#include "app/SettingsKeys.h"
 #include "app/frmMain.h"
 #include "platform/PictureArea.h"
 #include "platform/ScrollBar.h"
@@ -9,34 +10,58 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QSettings>
+#include <QSplitter>
 
 #include <algorithm>
 
 namespace quil {
+
+namespace {
+
+// A stored height that is no number is no choice: the automatic share holds.
+std::optional<int> storedTopPaneHeight()
+{
+    bool ok = false;
+    const int height = QSettings().value(settings::TopPaneHeight).toInt(&ok);
+    return ok ? std::optional<int>(height) : std::nullopt;
+}
+
+}  // namespace
 
 GrowingLayout::GrowingLayout(frmMain& form, QWidget* surface, QSize openingSize)
     : QObject(&form),
       form_(form),
       surface_(surface),
       opening_(openingSize),
-      openingTileSetViewportHeight_(form.picTSHold->height())
+      openingTileSetViewport_(form.picTSHold->size()),
+      openingTopPaneHeight_(form.picTopPane->height()),
+      openingMapFrame_(form.frmTileMap->size()),
+      panesMargins_(openingSize - form.splPanes->size()),
+      chosenTopPaneHeight_(storedTopPaneHeight())
 {
     using G = Growth;
     const auto rule = [](QWidget* control, G left, G top, G width, G height) {
         return Rule{control, control->geometry(), left, top, width, height};
     };
+    // The top pane's frames follow the pane; the splitter places the map
+    // frame, and the map's viewport follows that frame.
     rules_ = {
-        rule(form.frmTileSet, G::None, G::None, G::None, G::TileSetHeight),
-        rule(form.picTSHold, G::None, G::None, G::None, G::TileSetHeight),
-        rule(form.HTSScroll, G::None, G::TileSetHeight, G::None, G::None),
-        rule(form.VTSScroll, G::None, G::None, G::None, G::TileSetHeight),
-        rule(form.frmTileMap, G::None, G::TileSetHeight, G::Width, G::MapHeight),
-        rule(form.picTMHold, G::None, G::None, G::Width, G::MapHeight),
-        rule(form.HTMScroll, G::None, G::MapHeight, G::Width, G::None),
-        rule(form.VTMScroll, G::Width, G::None, G::None, G::MapHeight),
+        rule(form.frmTileSet, G::None, G::None, G::TileSetWidth, G::TileSetHeight),
+        rule(form.picTSHold, G::None, G::None, G::TileSetWidth, G::TileSetHeight),
+        rule(form.HTSScroll, G::None, G::TileSetHeight, G::TileSetWidth, G::None),
+        rule(form.VTSScroll, G::TileSetWidth, G::None, G::None, G::TileSetHeight),
+        rule(form.frmBlockInfo, G::TileSetWidth, G::None, G::None, G::None),
+        rule(form.frmSize, G::TileSetWidth, G::None, G::None, G::None),
+        rule(form.frmSaveSettings, G::TileSetWidth, G::None, G::None, G::None),
+        rule(form.picTMHold, G::None, G::None, G::MapWidth, G::MapHeight),
+        rule(form.HTMScroll, G::None, G::MapHeight, G::MapWidth, G::None),
+        rule(form.VTMScroll, G::MapWidth, G::None, G::None, G::MapHeight),
     };
     surface_->installEventFilter(this);
     form.picTileSet->installEventFilter(this);
+    // Only the user's drags report a move; the layout's own setSizes does not.
+    connect(form.splPanes, &QSplitter::splitterMoved, this, &GrowingLayout::splitterDragged);
 }
 
 bool GrowingLayout::eventFilter(QObject* watched, QEvent* event)
@@ -47,19 +72,45 @@ bool GrowingLayout::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+int GrowingLayout::topPaneGrowth(int extraHeight) const
+{
+    if (chosenTopPaneHeight_) {
+        return std::clamp(*chosenTopPaneHeight_ - openingTopPaneHeight_, 0, std::max(extraHeight, 0));
+    }
+    const int need = form_.picTileSet->height() - openingTileSetViewport_.height();
+    return ShareExtraHeight(extraHeight, need).tileSet;
+}
+
+void GrowingLayout::splitterDragged()
+{
+    chosenTopPaneHeight_ = form_.picTopPane->height();
+    QSettings().setValue(settings::TopPaneHeight, *chosenTopPaneHeight_);
+    arrange();
+}
+
 void GrowingLayout::arrange()
 {
     const QSize extra = surface_->size() - opening_;
-    const int tileSetNeed = form_.picTileSet->height() - openingTileSetViewportHeight_;
-    const HeightShare share = ShareExtraHeight(extra.height(), tileSetNeed);
+    const int tileSetWidth =
+        TileSetWidening(extra.width(), form_.picTileSet->width() - openingTileSetViewport_.width());
+    const int tileSetHeight = topPaneGrowth(extra.height());
+
+    QSplitter& panes = *form_.splPanes;
+    panes.resize(surface_->size() - panesMargins_);
+    const int topPane = openingTopPaneHeight_ + tileSetHeight;
+    panes.setSizes({topPane, panes.height() - panes.handleWidth() - topPane});
+
+    const QSize mapGrowth = form_.frmTileMap->size() - openingMapFrame_;
     const auto amount = [&](Growth growth) {
         switch (growth) {
-        case Growth::Width:
-            return std::max(extra.width(), 0);
+        case Growth::TileSetWidth:
+            return tileSetWidth;
         case Growth::TileSetHeight:
-            return share.tileSet;
+            return tileSetHeight;
+        case Growth::MapWidth:
+            return mapGrowth.width();
         case Growth::MapHeight:
-            return share.map;
+            return mapGrowth.height();
         case Growth::None:
             break;
         }

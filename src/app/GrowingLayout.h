@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QRect>
 
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -11,11 +12,15 @@ namespace quil {
 
 class frmMain;
 
-// Lets the main window grow beyond the size it opens at: the map frame and
-// its viewport take the extra width, and the extra height is shared between
-// the tile set viewport (as much as its picture still needs, up to half) and
-// the map. It follows every resize of the window's surface and of the tile
-// set picture, and fits the scroll bars of a viewport whose size changed.
+// Lets the main window grow beyond the size it opens at. The map frame takes
+// the extra width; the tile set viewport widens too when that shows its
+// picture whole, moving the frames beside it. The splitter above the map
+// shares the extra height: until the user drags it, the tile set viewport
+// takes as much as its picture still needs, up to half, and the map the
+// rest; once dragged, the top pane keeps the height the user gave it (as
+// far as the window allows), remembered for the next start. It follows
+// every resize of the window's surface and of the tile set picture, and
+// fits the scroll bars of a viewport whose size changed.
 class GrowingLayout : public QObject {
     Q_OBJECT
 public:
@@ -27,7 +32,7 @@ protected:
 
 private:
     // Which part of the growth moves or widens an edge of a control.
-    enum class Growth { None, Width, TileSetHeight, MapHeight };
+    enum class Growth { None, TileSetWidth, TileSetHeight, MapWidth, MapHeight };
     struct Rule {
         QWidget* control;
         QRect opening;
@@ -38,11 +43,17 @@ private:
     };
 
     void arrange();
+    int topPaneGrowth(int extraHeight) const;
+    void splitterDragged();
 
     frmMain& form_;
     QWidget* surface_;
     QSize opening_;
-    int openingTileSetViewportHeight_;
+    QSize openingTileSetViewport_;
+    int openingTopPaneHeight_;
+    QSize openingMapFrame_;
+    QSize panesMargins_;  // what the surface has beyond the splitter
+    std::optional<int> chosenTopPaneHeight_;
     std::vector<Rule> rules_;
 };
 

@@ -71,6 +71,7 @@ void LiveReload::reloadPending()
     const QSet<QString> paths = std::exchange(pending_, {});
     for (const QString& path : paths)
         reload(path);
+    emit settled();
 }
 
 void LiveReload::reload(const QString& path)

@@ -24,6 +24,13 @@ public:
     // A burst of writes (an editor saving in steps) causes one reload.
     static constexpr int kSettleMilliseconds = 300;
 
+    // Changes have been seen and wait for the writes to settle.
+    bool settling() const { return settle_.isActive(); }
+
+signals:
+    // A settled batch of changes has been handled.
+    void settled();
+
 private:
     void follow(const QString& path);
     void changed(const QString& path);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 
 #include "platform/PictureArea.h"
 #include "platform/ScrollBar.h"
@@ -54,6 +55,8 @@ std::vector<QWidget*> AllControls(const frmMain& form)
         form.cmdHLess,       form.cmdHMore,     form.picEnterSize, form.txtTMW,
         form.txtTMH,         form.lblShift,     form.frmSaveSettings, form.frpicSettings,
         form.chkExtraBytes,  form.txtExtraBytes, form.lblBytes};
+    const std::vector<QWidget*> layout = LayoutControls(form);
+    list.insert(list.end(), layout.begin(), layout.end());
     append(list, form.lblWidth);
     append(list, form.lblHeight);
     append(list, form.cmdShiftTM);
@@ -104,7 +107,9 @@ std::vector<QAction*> AddedMenuItems(const frmMain& form)
 
 std::vector<QWidget*> SwitchedControls(const frmMain& form)
 {
-    const std::vector<QWidget*> alwaysOn = BrushModeControls(form);
+    std::vector<QWidget*> alwaysOn = BrushModeControls(form);
+    const std::vector<QWidget*> layout = LayoutControls(form);
+    alwaysOn.insert(alwaysOn.end(), layout.begin(), layout.end());
     std::vector<QWidget*> list = AllControls(form);
     std::erase_if(list, [&](QWidget* control) { return contains(alwaysOn, control); });
     return list;
@@ -116,6 +121,11 @@ std::vector<QAction*> SwitchedMenuItems(const frmMain& form)
     std::vector<QAction*> list = AllMenuItems(form);
     std::erase_if(list, [&](QAction* item) { return contains(alwaysOn, item); });
     return list;
+}
+
+std::vector<QWidget*> LayoutControls(const frmMain& form)
+{
+    return {form.splPanes, form.picTopPane};
 }
 
 std::vector<QWidget*> BrushModeControls(const frmMain& form)

@@ -29,6 +29,10 @@ std::vector<QAction*> AddedMenuItems(const frmMain& form);
 std::vector<QWidget*> SwitchedControls(const frmMain& form);
 std::vector<QAction*> SwitchedMenuItems(const frmMain& form);
 
+// The splitter and its top pane: they only arrange the frames, so they stay
+// usable whatever the editor's state.
+std::vector<QWidget*> LayoutControls(const frmMain& form);
+
 // The brush controls that follow the colour mode: cmbPal, chkFlipH, chkFlipV.
 std::vector<QWidget*> BrushModeControls(const frmMain& form);
 

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QSplitter>
 
 // The window's images live in the GUI library, which is static: its
 // resources must be registered by name.
@@ -23,6 +24,10 @@ namespace {
 
 constexpr QSize SurfaceSize(584, 480);
 constexpr int ScrollBarThickness = 16;
+// The splitter sits 4 pixels in from the surface's left, right and bottom
+// edges; its handle is the 4-pixel gap between the top pane and the map.
+constexpr QRect PanesPlace(4, 0, 576, 476);
+constexpr int PaneGap = 4;
 
 struct ViewportPlace {
     QRect frame;
@@ -30,8 +35,10 @@ struct ViewportPlace {
     QSize picture;
 };
 
-constexpr ViewportPlace TileSetPlace{QRect(4, 0, 392, 212), QRect(8, 18, 240, 169), QSize(128, 128)};
-constexpr ViewportPlace TileMapPlace{QRect(4, 216, 576, 260), QRect(8, 18, 544, 216), QSize(240, 160)};
+// Frames are placed in their panes: the tile set in the top pane, the map
+// in the splitter itself.
+constexpr ViewportPlace TileSetPlace{QRect(0, 0, 392, 212), QRect(8, 18, 240, 169), QSize(128, 128)};
+constexpr ViewportPlace TileMapPlace{QRect(0, 216, 576, 260), QRect(8, 18, 544, 216), QSize(240, 160)};
 
 // A viewport: a borderless container holding a picture area at (0, 0) with
 // its outline, and the two scroll bars along its right and bottom edges.
@@ -81,9 +88,9 @@ Viewport makeViewport(QGroupBox* frame, const ViewportPlace& place, const QStrin
     return viewport;
 }
 
-void buildTileSetFrame(frmMain& form, QWidget* surface)
+void buildTileSetFrame(frmMain& form, QWidget* pane)
 {
-    form.frmTileSet = MakeFrame(surface, QStringLiteral("frmTileSet"),
+    form.frmTileSet = MakeFrame(pane, QStringLiteral("frmTileSet"),
                                 QStringLiteral("TileSet [X = 00 | Y = 00]"), TileSetPlace.frame);
     const Viewport viewport = makeViewport(form.frmTileSet, TileSetPlace, QStringLiteral("picTSHold"),
                                            QStringLiteral("picTileSet"), QStringLiteral("shpTileSet"),
@@ -95,9 +102,9 @@ void buildTileSetFrame(frmMain& form, QWidget* surface)
     form.VTSScroll = viewport.vertical;
 }
 
-void buildTileMapFrame(frmMain& form, QWidget* surface)
+void buildTileMapFrame(frmMain& form, QSplitter* panes)
 {
-    form.frmTileMap = MakeFrame(surface, QStringLiteral("frmTileMap"),
+    form.frmTileMap = MakeFrame(panes, QStringLiteral("frmTileMap"),
                                 QStringLiteral("TileMap [X = 00 | Y = 00]"), TileMapPlace.frame);
     const Viewport viewport = makeViewport(form.frmTileMap, TileMapPlace, QStringLiteral("picTMHold"),
                                            QStringLiteral("picTileMap"), QStringLiteral("shpTileMap"),
@@ -107,6 +114,25 @@ void buildTileMapFrame(frmMain& form, QWidget* surface)
     form.shpTileMap = viewport.outline;
     form.HTMScroll = viewport.horizontal;
     form.VTMScroll = viewport.vertical;
+    form.frmTileMap->setMinimumHeight(TileMapPlace.frame.height());
+    panes->addWidget(form.frmTileMap);
+}
+
+// Neither pane can be dragged smaller than it opens: the window's opening
+// size is its smallest, so the splitter moves once the window has grown.
+void buildPanes(frmMain& form, QWidget* surface)
+{
+    form.splPanes = new QSplitter(Qt::Vertical, surface);
+    form.splPanes->setObjectName(QStringLiteral("splPanes"));
+    form.splPanes->setGeometry(PanesPlace);
+    form.splPanes->setHandleWidth(PaneGap);
+    form.splPanes->setChildrenCollapsible(false);
+
+    form.picTopPane = new QWidget(form.splPanes);
+    form.picTopPane->setObjectName(QStringLiteral("picTopPane"));
+    form.picTopPane->setGeometry(0, 0, PanesPlace.width(), TileSetPlace.frame.height());
+    form.picTopPane->setMinimumHeight(TileSetPlace.frame.height());
+    form.splPanes->addWidget(form.picTopPane);
 }
 
 // The window's own surface shows the window's cursor; the frames and the
@@ -153,11 +179,12 @@ void BuildMainLayout(frmMain& form)
     form.setCentralWidget(surface);
     form.setFont(MainWindowFonts().normal);
 
-    buildTileSetFrame(form, surface);
-    BuildBlockInfoFrame(form, surface);
-    BuildSizeFrame(form, surface);
-    BuildSaveFrame(form, surface);
-    buildTileMapFrame(form, surface);
+    buildPanes(form, surface);
+    buildTileSetFrame(form, form.picTopPane);
+    BuildBlockInfoFrame(form, form.picTopPane);
+    BuildSizeFrame(form, form.picTopPane);
+    BuildSaveFrame(form, form.picTopPane);
+    buildTileMapFrame(form, form.splPanes);
 
     registerWindowImages();
     setCursors(form, surface);

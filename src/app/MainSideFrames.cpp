@@ -47,10 +47,10 @@ void buildPreview(frmMain& form, QWidget* container)
 
 }  // namespace
 
-void BuildBlockInfoFrame(frmMain& form, QWidget* surface)
+void BuildBlockInfoFrame(frmMain& form, QWidget* pane)
 {
-    form.frmBlockInfo = MakeFrame(surface, QStringLiteral("frmBlockInfo"),
-                                  QStringLiteral("Block Settings"), QRect(272, 14, 118, 190));
+    form.frmBlockInfo = MakeFrame(pane, QStringLiteral("frmBlockInfo"),
+                                  QStringLiteral("Block Settings"), QRect(268, 14, 118, 190));
     form.frpicBlockInfo = MakeContainer(form.frmBlockInfo, QStringLiteral("frpicBlockInfo"),
                                         QRect(4, 18, 110, 166));
     QWidget* box = form.frpicBlockInfo;
@@ -79,11 +79,11 @@ void BuildBlockInfoFrame(frmMain& form, QWidget* surface)
     form.cmbPal->setEnabled(false);
 }
 
-void BuildSizeFrame(frmMain& form, QWidget* surface)
+void BuildSizeFrame(frmMain& form, QWidget* pane)
 {
     const WindowFonts& fonts = MainWindowFonts();
-    form.frmSize = MakeFrame(surface, QStringLiteral("frmSize"), QStringLiteral("TileMap (30, 20)"),
-                             QRect(400, 0, 180, 108));
+    form.frmSize = MakeFrame(pane, QStringLiteral("frmSize"), QStringLiteral("TileMap (30, 20)"),
+                             QRect(396, 0, 180, 108));
     form.frpicSize = MakeContainer(form.frmSize, QStringLiteral("frpicSize"), QRect(4, 18, 172, 86));
 
     form.picChangeSize = MakeContainer(form.frpicSize, QStringLiteral("picChangeSize"),
@@ -127,10 +127,10 @@ void BuildSizeFrame(frmMain& form, QWidget* surface)
     }
 }
 
-void BuildSaveFrame(frmMain& form, QWidget* surface)
+void BuildSaveFrame(frmMain& form, QWidget* pane)
 {
-    form.frmSaveSettings = MakeFrame(surface, QStringLiteral("frmSaveSettings"),
-                                     QStringLiteral("Save Settings"), QRect(400, 112, 180, 100));
+    form.frmSaveSettings = MakeFrame(pane, QStringLiteral("frmSaveSettings"),
+                                     QStringLiteral("Save Settings"), QRect(396, 112, 180, 100));
     form.frpicSettings = MakeContainer(form.frmSaveSettings, QStringLiteral("frpicSettings"),
                                        QRect(4, 18, 172, 78));
     QWidget* box = form.frpicSettings;

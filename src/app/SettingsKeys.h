@@ -30,5 +30,8 @@ inline constexpr bool ShowGridDefault = false;
 inline constexpr QLatin1String ShowScreen("view/showScreenOutline");
 inline constexpr bool ShowScreenDefault = false;
 inline constexpr QLatin1String WindowGeometry("window/geometry");  // QWidget::saveGeometry(); none at first
+// The height the user dragged the top pane (the tile set and the frames
+// beside it) to; none at first: the tile set takes what its picture needs.
+inline constexpr QLatin1String TopPaneHeight("window/topPaneHeight");
 
 }  // namespace quil::settings

@@ -20,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class QStatusBar;
 class QToolBar;
 
@@ -178,6 +179,11 @@ public:
     // the zoom and the tool's hint.
     QStatusBar* staMain = nullptr;
     std::unique_ptr<MapStatus> Status;
+
+    // The splitter the user drags between the top pane (the tile set, block
+    // settings, size and save frames) and the map frame below it.
+    QSplitter* splPanes = nullptr;
+    QWidget* picTopPane = nullptr;
 
     // Tile set frame.
     QGroupBox* frmTileSet = nullptr;

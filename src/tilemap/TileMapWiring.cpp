@@ -21,17 +21,9 @@
 #include <QAction>
 #include <QPushButton>
 
-
 namespace quil {
 
 namespace {
-
-// The map's handlers take whole pixels; a drag that leaves the picture
-// reports negative positions, which must stay negative.
-int WholePixel(double coordinate)
-{
-    return static_cast<int>(std::floor(coordinate));
-}
 
 void WireMapPicture(frmMain& form)
 {

@@ -11,4 +11,9 @@ HeightShare ShareExtraHeight(int extra, int tileSetNeed)
     return {tileSet, extra - tileSet};
 }
 
+int TileSetWidening(int extra, int tileSetNeed)
+{
+    return tileSetNeed > 0 && tileSetNeed <= extra ? tileSetNeed : 0;
+}
+
 }  // namespace quil

@@ -12,4 +12,10 @@ struct HeightShare {
 
 HeightShare ShareExtraHeight(int extra, int tileSetNeed);
 
+// The width the tile set viewport gains from the window's extra width: all
+// that its picture needs to show whole, when there is that much; otherwise
+// none, so the frames beside it keep their places while it scrolls anyway.
+// The map below takes the whole extra width either way.
+int TileSetWidening(int extra, int tileSetNeed);
+
 }  // namespace quil

@@ -16,6 +16,13 @@ namespace {
 
 constexpr int kWait = 5000;
 
+// A bounded wait whose failure gtest sees (the QTRY macros only tell QTest).
+template <typename Condition>
+bool WaitFor(Condition condition)
+{
+    return QTest::qWaitFor(condition, kWait);
+}
+
 // Another program writes the file: cp replaces its content in place.
 bool CopyByAnotherProcess(const QString& from, const QString& to)
 {
@@ -34,6 +41,9 @@ protected:
         ASSERT_EQ(form->History->Stack().count(), 1);
         painted = form->State.TileMapBytes;
         messages = std::make_unique<QSignalSpy>(form->statusBar(), &QStatusBar::messageChanged);
+        reload = form->findChild<LiveReload*>();
+        ASSERT_NE(reload, nullptr);
+        batches = std::make_unique<QSignalSpy>(reload, &LiveReload::settled);
     }
     int Said(const QString& part) const
     {
@@ -41,11 +51,22 @@ protected:
         for (const QList<QVariant>& message : *messages) count += message[0].toString().contains(part);
         return count;
     }
+    // Once a batch was handled, hands over every change the system has
+    // reported since: none may be left to start another batch.
+    void ExpectNothingMoreAfterOneBatch()
+    {
+        ASSERT_TRUE(WaitFor([&] { return !batches->isEmpty(); }));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(reload->settling());
+        EXPECT_EQ(batches->count(), 1);
+    }
 
     TileSetFixtures files;
     QString tileSet;
     std::vector<std::uint8_t> painted;
     std::unique_ptr<QSignalSpy> messages;
+    LiveReload* reload = nullptr;
+    std::unique_ptr<QSignalSpy> batches;
 };
 
 TEST_F(LiveReloadTest, ATileSetWrittenElsewhereShowsAtOnceAndKeepsTheMap)
@@ -54,8 +75,8 @@ TEST_F(LiveReloadTest, ATileSetWrittenElsewhereShowsAtOnceAndKeepsTheMap)
     changed.invertPixels();
     const QString source = files.file(QStringLiteral("new.bmp"), TileSetFixtures::BmpBytes(changed));
     ASSERT_TRUE(CopyByAnotherProcess(source, tileSet));
-    QTRY_VERIFY_WITH_TIMEOUT(Said(QStringLiteral("The TileSet tiles.bmp was changed on disk and read again.")) == 1,
-                             kWait);
+    ASSERT_TRUE(WaitFor(
+        [&] { return Said(QStringLiteral("The TileSet tiles.bmp was changed on disk and read again.")) == 1; }));
     EXPECT_EQ(form->picTileSet->image().convertToFormat(QImage::Format_RGB32), changed.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(form->State.TileMapBytes, painted);
     EXPECT_EQ(form->History->Stack().count(), 1) << "a reload is no step";
@@ -64,7 +85,8 @@ TEST_F(LiveReloadTest, ATileSetWrittenElsewhereShowsAtOnceAndKeepsTheMap)
     EXPECT_NE(form->State.TileMapBytes, painted) << "the paint before it is still undoable";
 }
 
-// Writes in a row settle into one reload.
+// Writes in a row settle into one reload, even when each is reported on
+// its own.
 TEST_F(LiveReloadTest, SeveralWritesCauseOneReload)
 {
     const QByteArray bytes = TileSetFixtures::BmpBytes(TileSetFixtures::TilePattern(128, 128));
@@ -72,9 +94,10 @@ TEST_F(LiveReloadTest, SeveralWritesCauseOneReload)
         QFile file(tileSet);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+        file.close();
+        QCoreApplication::processEvents();
     }
-    QTRY_VERIFY_WITH_TIMEOUT(Said(QStringLiteral("read again")) >= 1, kWait);
-    QTest::qWait(2 * LiveReload::kSettleMilliseconds);
+    ExpectNothingMoreAfterOneBatch();
     EXPECT_EQ(Said(QStringLiteral("read again")), 1);
 }
 
@@ -83,7 +106,7 @@ TEST_F(LiveReloadTest, ATileSetOfAnotherSizeKeepsTheOldOne)
     const QImage before = form->picTileSet->image().copy();
     const QString source = files.bmp(64, 64, QStringLiteral("small.bmp"));
     ASSERT_TRUE(CopyByAnotherProcess(source, tileSet));
-    QTRY_VERIFY_WITH_TIMEOUT(Said(QStringLiteral("its size changed to 64 x 64 pixels")) == 1, kWait);
+    ASSERT_TRUE(WaitFor([&] { return Said(QStringLiteral("its size changed to 64 x 64 pixels")) == 1; }));
     EXPECT_EQ(form->picTileSet->image(), before);
     EXPECT_EQ(form->State.TileMapBytes, painted);
 }
@@ -92,8 +115,8 @@ TEST_F(LiveReloadTest, ADeletedTileSetIsReportedOnceAndStaysShown)
 {
     const QImage before = form->picTileSet->image().copy();
     ASSERT_TRUE(QFile::remove(tileSet));
-    QTRY_VERIFY_WITH_TIMEOUT(Said(QStringLiteral("tiles.bmp was deleted")) == 1, kWait);
-    QTest::qWait(2 * LiveReload::kSettleMilliseconds);
+    ExpectNothingMoreAfterOneBatch();
+    EXPECT_EQ(Said(QStringLiteral("tiles.bmp was deleted")), 1);
     EXPECT_EQ(Said(QStringLiteral("was deleted")), 1);
     EXPECT_EQ(form->picTileSet->image(), before);
 }
@@ -110,7 +133,7 @@ TEST_F(LiveReloadTest, TheMapsFileIsReadAgainOrTheUserChooses)
     QByteArray ones(1200, '\0');
     for (int i = 0; i < 1200; i += 2) ones[i] = 1;
     ASSERT_TRUE(CopyByAnotherProcess(files.file(QStringLiteral("ones.raw"), ones), map));
-    QTRY_VERIFY_WITH_TIMEOUT(form->State.TileMapBytes[0] == 1, kWait);
+    ASSERT_TRUE(WaitFor([&] { return form->State.TileMapBytes[0] == 1; }));
     EXPECT_TRUE(dialogs.messages().size() == 1u) << "only the open's question";
 
     QTest::mouseClick(form->picTileMap, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
@@ -118,7 +141,7 @@ TEST_F(LiveReloadTest, TheMapsFileIsReadAgainOrTheUserChooses)
     dialogs.clearRecords();
     dialogs.queueAnswer(AnswerYes);  // keep mine
     ASSERT_TRUE(CopyByAnotherProcess(files.file(QStringLiteral("zeros.raw"), QByteArray(1200, '\0')), map));
-    QTRY_VERIFY_WITH_TIMEOUT(!dialogs.messages().empty(), kWait);
+    ASSERT_TRUE(WaitFor([&] { return !dialogs.messages().empty(); }));
     EXPECT_EQ(dialogs.messages()[0].buttons, MsgButtons::YesNo);
     EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("The TileMap file")));
     EXPECT_EQ(form->State.TileMapBytes, mine);

@@ -118,8 +118,9 @@ TEST_F(SaveTest, TheSuccessShowsForFiveSeconds)
     shown.start();
     Save(PathOf(QStringLiteral("map.raw")));
     ASSERT_EQ(SaidInStatusBar(), kSaved);
-    QTRY_VERIFY_WITH_TIMEOUT(SaidInStatusBar().isEmpty(), 7000);
-    EXPECT_GE(shown.elapsed(), 4900);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SaidInStatusBar().isEmpty(); }, 7000));
+    // The status bar's timer is a coarse one, which may fire up to 5% early.
+    EXPECT_GE(shown.elapsed(), 4750);
 }
 
 // A child process holding the file open, until the test ends.

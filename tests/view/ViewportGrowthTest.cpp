@@ -24,5 +24,21 @@ TEST(ViewportGrowth, TileSetTakesWhatItsPictureNeedsUpToHalf)
     }
 }
 
+TEST(ViewportGrowth, TileSetWidensOnlyWhenItsPictureThenShowsWhole)
+{
+    struct Case {
+        int extra;
+        int need;
+        int widening;
+    };
+    const Case cases[] = {
+        {200, 16, 16}, {16, 16, 16}, {15, 16, 0}, {200, 272, 0}, {0, 0, 0},
+        {200, 0, 0},   {200, -112, 0}, {-20, 16, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TileSetWidening(c.extra, c.need), c.widening) << c.extra << " " << c.need;
+    }
+}
+
 }  // namespace
 }  // namespace quil
