@@ -1,6 +1,7 @@
 #include "convertgui/ConvertMenus.h"
 
 #include "app/HandlerWiring.h"
+#include "app/MapFileStatus.h"
 #include "app/frmMain.h"
 #include "convertgui/ImageImportCommand.h"
 #include "convertgui/SourceExport.h"
@@ -37,6 +38,12 @@ void WireConvertHandlers(frmMain& form)
     Run(form, form.mnuImportImage, &QAction::triggered, mnuImportImage_Click);
     Run(form, form.mnuExportSource, &QAction::triggered, mnuExportSource_Click);
     Run(form, form.mnuOptimiseTileSet, &QAction::triggered, mnuOptimiseTileSet_Click);
+    // A map that no longer belongs to a file (a new tile set or mode cleared
+    // it) is saved as plain bytes again.
+    QObject::connect(form.MapFile, &MapFileStatus::fileChanged, &form, [&form](const QString& path) {
+        if (path.isEmpty())
+            form.MapCompression = CompressionKind::None;
+    });
 }
 
 void UpdateConvertCommands(frmMain& form)

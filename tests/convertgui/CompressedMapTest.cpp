@@ -113,6 +113,15 @@ TEST_F(CompressedMapTest, ARawMapOpenedAfterACompressedOneIsSavedRaw)
     EXPECT_EQ(FileBytes(files.path(QStringLiteral("saved.raw"))), map);
 }
 
+TEST_F(CompressedMapTest, AMapClearedByANewTileSetIsSavedRaw)
+{
+    openMap(files.file(QStringLiteral("first.lz"), AsBytes(Compressed(SampleMap(), CompressionKind::Lz77))));
+    OpenTileSet(*form, dialogs, files.png(128, 128));
+    EXPECT_EQ(form->MapCompression, CompressionKind::None);
+    saveMap(files.path(QStringLiteral("saved.raw")));
+    EXPECT_EQ(FileBytes(files.path(QStringLiteral("saved.raw"))), std::vector<std::uint8_t>(64 * 32 * 2, 0));
+}
+
 TEST_F(CompressedMapTest, ABrokenStreamIsRefusedAndTheMapStays)
 {
     const std::vector<std::uint8_t> map = SampleMap();
