@@ -24,16 +24,21 @@ constexpr int kMostMapCells = static_cast<int>(k8BppLengthBounds.largest);
 // 1024 pixels across.
 constexpr int kMostTileSetWidth = 128;
 
+// "1 tile", "2 tiles".
+QString Counted(int count, const QString& thing)
+{
+    return QStringLiteral("%1 %2%3").arg(count).arg(thing, count == 1 ? QString() : QStringLiteral("s"));
+}
+
 QString CountsText(const ImportResult& result)
 {
-    const QString banks = Traits(result.mode).banks ? QStringLiteral(", %1 banks").arg(result.counts.banks) : QString();
-    return QStringLiteral("%1 x %2 cells: %3 tiles (%4 cells merged)%5, %6 colours.")
+    const QString banks =
+        Traits(result.mode).banks ? QStringLiteral(", ") + Counted(result.counts.banks, QStringLiteral("bank")) : QString();
+    return QStringLiteral("%1 x %2 cells: %3 (%4 merged)%5, %6.")
         .arg(result.mapWidthCells)
         .arg(result.mapHeightCells)
-        .arg(result.counts.tiles)
-        .arg(result.counts.merged)
-        .arg(banks)
-        .arg(result.counts.colours);
+        .arg(Counted(result.counts.tiles, QStringLiteral("tile")), Counted(result.counts.merged, QStringLiteral("cell")),
+             banks, Counted(result.counts.colours, QStringLiteral("colour")));
 }
 
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption)
