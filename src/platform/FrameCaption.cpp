@@ -1,21 +1,24 @@
 #include "platform/FrameCaption.h"
 
 #include <QGroupBox>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
+
+#include <algorithm>
 
 namespace quil {
 
 namespace {
 
+// Everything above the frame's first control: the caption and the frame's
+// top line. Measuring the caption's text instead would cost more than the
+// repaint it saves.
 QRect CaptionLine(const QGroupBox& frame)
 {
-    QStyleOptionGroupBox option;
-    option.initFrom(&frame);
-    option.text = frame.title();
-    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-    const QRect label = frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame);
-    return QRect(0, 0, frame.width(), label.bottom() + 1);
+    int top = frame.height();
+    for (const QWidget* control : frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible())
+            top = std::min(top, control->y());
+    }
+    return QRect(0, 0, frame.width(), top);
 }
 
 }  // namespace
@@ -24,12 +27,11 @@ void SetFrameCaption(QGroupBox& frame, const QString& caption)
 {
     if (frame.title() == caption)
         return;
-    const QRect before = CaptionLine(frame);
     const bool wasHeld = frame.testAttribute(Qt::WA_UpdatesDisabled);
     frame.setAttribute(Qt::WA_UpdatesDisabled, true);
     frame.setTitle(caption);
     frame.setAttribute(Qt::WA_UpdatesDisabled, wasHeld);
-    frame.update(before | CaptionLine(frame));
+    frame.update(CaptionLine(frame));
 }
 
 }  // namespace quil
