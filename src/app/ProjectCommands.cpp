@@ -7,6 +7,7 @@
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
 #include "files/RegularFile.h"
+#include "platform/AtomicSave.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
 #include "project/JsonValue.h"
@@ -27,7 +28,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStatusBar>
 
 namespace quil {
@@ -222,19 +222,6 @@ Project ProjectOfWindow(const frmMain& form, const QDir& folder)
     return project;
 }
 
-bool WriteText(const QString& path, const std::string& text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 }  // namespace
 
 void WireProjectCommands(frmMain& form)
@@ -271,7 +258,9 @@ void mnuSaveProject_Click(frmMain& form)
     if (path.isEmpty())
         return;
     const QDir folder = QFileInfo(path).absoluteDir();
-    if (!WriteText(path, WriteProject(ProjectOfWindow(form, folder)))) {
+    const std::string text = WriteProject(ProjectOfWindow(form, folder));
+    QString error;
+    if (!SaveBytesAtomically(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())), error)) {
         MsgBox(&form,
                QStringLiteral("The project couldn't be saved to \"%1\".\n"
                               "Check that the folder and the file may be written to; the file was left as it was.")

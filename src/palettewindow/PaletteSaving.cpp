@@ -3,13 +3,11 @@
 #include "app/FileHistory.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
-#include "files/RegularFile.h"
 #include "palette/PaletteWriters.h"
+#include "platform/AtomicSave.h"
 #include "platform/Dialogs.h"
 #include "tileset/PaletteColours.h"
 
-#include <QFile>
-#include <QSaveFile>
 
 #include <array>
 
@@ -26,31 +24,6 @@ constexpr std::array<PaletteFormat, 3> FilterFormats{PaletteFormat::Jasc, Palett
 // Ask before replacing a file, folder must exist, hide read-only.
 constexpr std::int32_t SaveFlags = 0x2 | 0x800 | 0x4;
 
-bool WriteFile(const QString& path, const std::vector<std::uint8_t>& bytes, QString& error)
-{
-    // The save would put a regular file in the place of a device or pipe.
-    if (ExaminePath(QFile::encodeName(path).toStdString()) == PathKind::Other) {
-        error = QStringLiteral("It is not a regular file.");
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    const auto length = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), length) != length) {
-        error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool SavePaletteColours(frmMain& form, const QString& title, std::span<const std::uint32_t> colours)
@@ -63,7 +36,8 @@ bool SavePaletteColours(frmMain& form, const QString& title, std::span<const std
     const auto entry = static_cast<std::size_t>(std::max(1, dialog.FilterIndex()) - 1);
     const PaletteFormat format = FilterFormats[std::min(entry, FilterFormats.size() - 1)];
     QString error;
-    if (!WriteFile(path, WritePalette(colours, format), error)) {
+    const std::vector<std::uint8_t> bytes = WritePalette(colours, format);
+    if (!SaveBytesAtomically(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), error)) {
         MsgBox(&form,
                QStringLiteral("The palette couldn't be saved to this file.\n") + error +
                    QStringLiteral("\nAny file already there was left as it was."),

@@ -2,8 +2,8 @@
 
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
-#include "files/RegularFile.h"
 #include "palette/MapColouring.h"
+#include "platform/AtomicSave.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapGeometry.h"
@@ -11,9 +11,7 @@
 #include "tileset/PaletteColours.h"
 #include "tileset/PaletteView.h"
 
-#include <QFile>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -40,31 +38,6 @@ QImage IndexedMapImage(frmMain& form)
     return image;
 }
 
-bool WritePng(const QImage& image, const QString& path, QString& error)
-{
-    // The save would put a regular file in the place of a device or pipe.
-    if (ExaminePath(QFile::encodeName(path).toStdString()) == PathKind::Other) {
-        error = QStringLiteral("It is not a regular file.");
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        error = writer.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 QImage MapExportImage(frmMain& form)
@@ -82,7 +55,15 @@ void mnuExportMap_Click(frmMain& form)
     const QString path = clsCommonDialog().ShowSave(&form, ExportTitle, QString(), QString(), ExportFilter, ExportFlags);
     if (path.isEmpty()) return;
     QString error;
-    if (!WritePng(MapExportImage(form), path, error)) {
+    const QImage image = MapExportImage(form);
+    const auto writePng = [&image](QIODevice& file, QString& why) {
+        QImageWriter writer(&file, "png");
+        if (writer.write(image))
+            return true;
+        why = writer.errorString();
+        return false;
+    };
+    if (!SaveAtomically(path, writePng, error)) {
         MsgBox(&form,
                QStringLiteral("The map couldn't be exported to this file.\n") + error +
                    QStringLiteral("\nAny file already there was left as it was."),
