@@ -280,6 +280,31 @@ TEST_F(RawTileSetTest, BrokenDataAreRefusedWithTheProblem)
     }
 }
 
+// Undoing the optimiser brings the tiles back with their picture still
+// following the palette.
+TEST_F(RawTileSetTest, OptimisedTilesComeBackOnUndoStillFollowingThePalette)
+{
+    makeTiles(TileMode::FourBpp, 3);
+    sheet.setTile(1, sheet.tile(0));
+    data = ConsoleTileData(sheet, TileMode::FourBpp, 3);
+    const QString path = dataFile(QStringLiteral("tiles.4bpp"), data);
+    open(path);
+    dialogs.clearRecords();
+    dialogs.queueAnswer(AnswerNo);   // keep unused tiles
+    dialogs.queueAnswer(AnswerYes);  // write the new tile set
+    dialogs.queueFile(files.path(QStringLiteral("optimised.png")));
+    form->mnuOptimiseTileSet->trigger();
+    ASSERT_EQ(form->State.TileSetPath, files.path(QStringLiteral("optimised.png")));
+    ASSERT_FALSE(form->Palette->ownPictureFollowsBanks());
+
+    form->mnuUndo->trigger();
+    EXPECT_EQ(form->State.TileSetPath, path);
+    expectPicture(form->picTileSet->image(), GreyOfSixteen);
+    dialogs.clearRecords();
+    openJascPalette(16, 0);
+    expectPicture(form->picTileSet->image(), FileColour);
+}
+
 TEST_F(RawTileSetTest, AChangedMapIsOfferedForSavingFirst)
 {
     open(files.bmp(64, 64));
