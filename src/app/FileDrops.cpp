@@ -3,6 +3,7 @@
 #include "app/FileOpening.h"
 #include "app/ProjectCommands.h"
 #include "app/frmMain.h"
+#include "convert/RawTileData.h"
 #include "desktop/DropPlan.h"
 #include "platform/Dialogs.h"
 #include "tileset/HeaderProbe.h"
@@ -39,6 +40,11 @@ std::optional<FileKind> DroppedKind(const std::string& path)
     if (KindFromExtension(path) || KindFromSignature(path)) {
         return FileKind::TileSet;
     }
+    // Tile data by their depth's name; ".lz" or ".rl" alone may be a map too.
+    const std::optional<RawTileName> tileData = RawTileNameOf(path);
+    if (tileData && tileData->depth) {
+        return FileKind::TileSet;
+    }
     return std::nullopt;
 }
 
@@ -58,7 +64,7 @@ void ShowRefused(frmMain& form, const std::vector<std::string>& refused)
     }
     MsgBox(&form,
            QStringLiteral("These files were not opened:\n") + names +
-               QStringLiteral("A drop opens one TileSet image (BMP, DIB, GIF or PNG) "
+               QStringLiteral("A drop opens one TileSet image (BMP, DIB, GIF or PNG) or tile data (.4bpp or .8bpp) "
                               "and one TileMap file (.raw, .tmap or .bin), or one project (.quilproj) alone."),
            MsgIcon::Exclamation, MsgButtons::OK, QStringLiteral("WARNING"));
 }

@@ -11,7 +11,8 @@ namespace quil {
 
 ShownTileSet CurrentTileSet(const frmMain& form)
 {
-    ShownTileSet shown{form.State.TileSetPath, std::nullopt, form.Palette->ownPicture()};
+    ShownTileSet shown{form.State.TileSetPath, std::nullopt, form.Palette->ownPicture(),
+                       form.Palette->ownPictureFollowsBanks()};
     if (form.Palette->isIndexed()) shown.indices = form.Palette->tileSet();
     return shown;
 }
@@ -19,8 +20,13 @@ ShownTileSet CurrentTileSet(const frmMain& form)
 void PutTileSet(frmMain& form, const ShownTileSet& tileSet)
 {
     ForgetTileSetColours(form);
-    form.picTileSet->setPicture(tileSet.picture);
-    form.Palette->setTileSet(tileSet.indices, tileSet.picture);
+    if (tileSet.pictureFollowsPalette && tileSet.indices) {
+        form.Palette->setRawTiles(*tileSet.indices);
+        form.picTileSet->setPicture(form.Palette->ownPicture());
+    } else {
+        form.picTileSet->setPicture(tileSet.picture);
+        form.Palette->setTileSet(tileSet.indices, tileSet.picture);
+    }
     form.State.TileSetPath = tileSet.path;
     form.State.TileSetWidth = tileSet.picture.width();
     form.State.TileSetHeight = tileSet.picture.height();

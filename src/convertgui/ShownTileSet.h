@@ -17,6 +17,7 @@ struct ShownTileSet {
     QString path;
     std::optional<IndexedImage> indices;
     QImage picture;  // in its own colours
+    bool pictureFollowsPalette = false;  // raw tiles: drawn from the banks
 };
 
 ShownTileSet CurrentTileSet(const frmMain& form);

@@ -2,6 +2,7 @@
 
 #include "palette/MapColouring.h"
 #include "palette/PaletteSlots.h"
+#include "palette/RawTileColours.h"
 #include "platform/RasterOps.h"
 
 namespace quil {
@@ -16,9 +17,17 @@ void PaletteColours::setTileSet(std::optional<IndexedImage> indices, const QImag
 {
     tileSet_ = std::move(indices);
     ownPicture_ = ownPicture;
+    ownFromBanks_ = false;
     bankPictures_.fill(QImage());
     bankStrips_.fill(QImage());
     recolour();
+}
+
+void PaletteColours::setRawTiles(IndexedImage tiles)
+{
+    setTileSet(std::move(tiles), QImage());
+    ownFromBanks_ = true;
+    recolourOwnPicture();
 }
 
 void PaletteColours::forgetTileSet()
@@ -56,6 +65,16 @@ void PaletteColours::recolour()
         bankPictures_[b] = QImage();
         bankStrips_[b] = QImage();
     }
+    if (ownFromBanks_) recolourOwnPicture();
+}
+
+void PaletteColours::recolourOwnPicture()
+{
+    const IndexColours colours = RawTileColours(banks_, tileSet_->colourTable);
+    if (!ownPicture_.isNull() && colours == ownColours_) return;
+    ownColours_ = colours;
+    ownPicture_ = QImage(tileSet_->width, tileSet_->height, QImage::Format_RGB32);
+    ColourTileSet(*tileSet_, ownColours_, WritableRows(ownPicture_));
 }
 
 void PaletteColours::colourFor(bool fourBpp)

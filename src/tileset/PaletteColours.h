@@ -21,12 +21,17 @@ public:
     // A new tile set: its indices when it is an indexed image, and its
     // picture as drawn.
     void setTileSet(std::optional<IndexedImage> indices, const QImage& ownPicture);
+    // A new tile set of tiles alone, whose colour table is a grey ramp: its
+    // own picture is drawn from the banks (see RawTileColours) and drawn
+    // again whenever their colours change.
+    void setRawTiles(IndexedImage tiles);
     void forgetTileSet();
     void setBanks(const PaletteBanks& banks);
 
     bool isIndexed() const { return tileSet_.has_value(); }
     const IndexedImage& tileSet() const { return *tileSet_; }
     const QImage& ownPicture() const { return ownPicture_; }
+    bool ownPictureFollowsBanks() const { return ownFromBanks_; }
     const PaletteBanks& banks() const { return banks_; }
     bool hasLoadedPalette() const { return banks_.fileBanks() != 0; }
     // The indexed tile set's own colour table; no colours without one.
@@ -59,11 +64,15 @@ private:
     void recolour();
     // Keeps the coloured pictures only while they are of this colour mode.
     void colourFor(bool fourBpp);
+    // The own picture of raw tiles in the banks' colours, when they changed.
+    void recolourOwnPicture();
 
     std::optional<IndexedImage> tileSet_;
     PaletteBanks banks_;
     ConsolePalette shownColours_;
     QImage ownPicture_;
+    bool ownFromBanks_ = false;
+    IndexColours ownColours_{};
     std::array<IndexColours, kBanks> bankColours_{};
     std::array<QImage, kBanks> bankPictures_;
     std::array<QImage, kBanks> bankStrips_;

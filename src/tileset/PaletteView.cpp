@@ -105,7 +105,8 @@ void ShowPaletteView(frmMain& form)
     ShowPaletteWindow(form);
     if (ShowsPaletteColours(form)) {
         ShowInPaletteColours(form);
-    } else if (form.Palette->isShown()) {
+    } else if (form.Palette->isShown() || form.Palette->ownPictureFollowsBanks()) {
+        // Raw tiles show the palette even in their own colours.
         ShowInOwnColours(form);
     }
 }

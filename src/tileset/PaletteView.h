@@ -15,7 +15,8 @@ bool ShowsPaletteColours(const frmMain& form);
 // Brings every picture, the swatches and the view's menu items in step with
 // the view, the tile set, the palette and the colour mode; the palette
 // window and the status bar always follow the palette. With the view off
-// and never on for this tile set the pictures stay as they are.
+// and never on for this tile set the pictures stay as they are, unless the
+// tile set's own picture follows the palette (raw tiles).
 void ShowPaletteView(frmMain& form);
 
 // The brush's palette changed: the tile set and the preview follow it.

@@ -14,6 +14,7 @@
 #include "tileset/ColorMode.h"
 #include "tileset/HeaderProbe.h"
 #include "tileset/PaletteView.h"
+#include "tileset/RawTileSet.h"
 #include "tileset/TileSetLimits.h"
 #include "tileset/TileSetPicture.h"
 #include "tileset/TileSetScrolling.h"
@@ -33,7 +34,8 @@ const QString OpenFilter = QStringLiteral(
     "All Supported Files (*.bmp, *.png, *.gif, *.dib)|*.bmp;*.png;*.gif;*.dib|"
     "Bitmap Images (*.bmp, *.dib)|*.bmp;*.dib|"
     "Portable Network Graphics (*.png)|*.png|"
-    "Graphics Interchange Format Images (*.gif)|*.gif");
+    "Graphics Interchange Format Images (*.gif)|*.gif|"
+    "Console Tile Data (*.4bpp, *.8bpp, *.lz, *.rl)|*.4bpp;*.8bpp;*.lz;*.rl");
 
 // Offers to save the map that the new tile set will clear. False when the
 // user chose to stop.
@@ -82,6 +84,17 @@ void RefuseInvalidPicture(frmMain& form)
     MsgBox(&form, QStringLiteral("Invalid picture!"), MsgIcon::Stop, MsgButtons::OK, AppShortName);
 }
 
+void RefuseRawTiles(frmMain& form, const RawTilesRefusal& refusal)
+{
+    const QString text = QString::fromStdString(refusal.message);
+    if (refusal.kind == RawTilesRefusal::Kind::DoesNotFit) {
+        RefuseSize(form, text);
+        return;
+    }
+    AbandonLoad(form);
+    MsgBox(&form, QStringLiteral("Invalid tile data!\n") + text, MsgIcon::Stop, MsgButtons::OK, AppShortName);
+}
+
 void ShowMapCommands(frmMain& form)
 {
     form.mnuOpenTileMap->setVisible(true);
@@ -89,7 +102,8 @@ void ShowMapCommands(frmMain& form)
     form.mnuSep1->setVisible(true);
 }
 
-void LoadChosenTileSet(frmMain& form)
+// The picture file shown in picTileSet, or false after saying why not.
+bool LoadChosenImage(frmMain& form)
 {
     EditorState& state = form.State;
     const std::string path = QFile::encodeName(state.TileSetPath).toStdString();
@@ -100,19 +114,38 @@ void LoadChosenTileSet(frmMain& form)
     const std::optional<TileSetSize> size = kind ? ProbeHeader(path, *kind) : std::nullopt;
     if (!size) {
         RefuseInvalidPicture(form);
-        return;
+        return false;
     }
     state.TileSetWidth = size->width;
     state.TileSetHeight = size->height;
     if (const std::optional<QString> refusal =
             SizeRefusal(state.TileSetWidth, state.TileSetHeight, form.Mode())) {
         RefuseSize(form, *refusal);
-        return;
+        return false;
     }
     if (!LoadTileSetPicture(form, state.TileSetPath, *kind, *size)) {
         RefuseInvalidPicture(form);
-        return;
+        return false;
     }
+    return true;
+}
+
+// Tile data are known by their name alone: their bytes can be anything,
+// a picture's signature too.
+bool LoadChosenFile(frmMain& form)
+{
+    if (!HasRawTileName(form.State.TileSetPath)) return LoadChosenImage(form);
+    if (const std::optional<RawTilesRefusal> refusal = LoadRawTileSet(form, form.State.TileSetPath)) {
+        RefuseRawTiles(form, *refusal);
+        return false;
+    }
+    return true;
+}
+
+void LoadChosenTileSet(frmMain& form)
+{
+    if (!LoadChosenFile(form)) return;
+    EditorState& state = form.State;
     FitTileSetScrollBars(form);
     state.SkipClearConfirm = true;
     ClearTileMap(form, form.Mode());

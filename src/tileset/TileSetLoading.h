@@ -6,10 +6,10 @@ namespace quil {
 
 class frmMain;
 
-// "Open Tile&Set": offers to save the map, asks for an image, checks its
-// size against the colour mode, shows it in picTileSet, clears the map to
-// tile 0 and enables the editor. A refused or unreadable file leaves the
-// editor disabled and no tile set loaded.
+// "Open Tile&Set": offers to save the map, asks for an image or console tile
+// data, checks them against the colour mode, shows them in picTileSet,
+// clears the map to tile 0 and enables the editor. A refused or unreadable
+// file leaves the editor disabled and no tile set loaded.
 void mnuOpenTileSet_Click(frmMain& form);
 
 // The command for a path chosen another way (command line, drop, recent

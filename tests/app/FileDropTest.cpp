@@ -63,6 +63,26 @@ TEST_F(FileDropTest, AFileKnownByItsSignatureOpensAsTheTileSet)
     EXPECT_EQ(form->picTileSet->size(), QSize(64, 64));
 }
 
+TEST_F(FileDropTest, TileDataNamedByDepthOpenAsTheTileSet)
+{
+    const QString tileSet = files.file(QStringLiteral("tiles.4bpp"), QByteArray(17 * 32, '\x21'));
+    EXPECT_TRUE(Drop({tileSet}));
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(form->State.TileSetPath, tileSet);
+    EXPECT_EQ(form->picTileSet->size(), QSize(128, 16));
+
+    // Compressed data without a depth in the name may as well be a map.
+    restartWindow();
+    const QString packed = files.file(QStringLiteral("unknown.lz"), QByteArray(32, '\0'));
+    EXPECT_TRUE(Drop({packed}));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("These files were not opened:\n") + packed + '\n'));
+    EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(dialogs.messages()[0].buttons, MsgButtons::OK);
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("WARNING"));
+    EXPECT_TRUE(form->State.TileSetPath.isEmpty());
+}
+
 TEST_F(FileDropTest, AMapNeedsATileSetFirst)
 {
     EXPECT_TRUE(Drop({MapFile(QStringLiteral("map.raw"), 2048)}));
@@ -121,7 +141,8 @@ TEST_F(FileDropTest, OtherFilesAreNamedAndTheRestOpens)
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("These files were not opened:\n%1\n%2\n"
-                             "A drop opens one TileSet image (BMP, DIB, GIF or PNG) and one TileMap file (.raw, .tmap or .bin), "
+                             "A drop opens one TileSet image (BMP, DIB, GIF or PNG) or tile data (.4bpp or .8bpp) "
+                             "and one TileMap file (.raw, .tmap or .bin), "
                              "or one project (.quilproj) alone.")
                   .arg(notes, extraImage));
     EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Exclamation);

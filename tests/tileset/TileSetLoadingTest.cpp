@@ -155,7 +155,7 @@ TEST_F(TileSetLoadingTest, RefusingAfterALoadKeepsTheMapButDisablesTheEditor)
     EXPECT_TRUE(form->State.TileSetPath.isEmpty());
 }
 
-TEST_F(TileSetLoadingTest, OpenDialogAsksForTheFourImageKinds)
+TEST_F(TileSetLoadingTest, OpenDialogAsksForTheFourImageKindsAndTileData)
 {
     open(files.gif(64, 64));
     ASSERT_EQ(dialogs.fileRequests().size(), 1u);
@@ -170,6 +170,7 @@ TEST_F(TileSetLoadingTest, OpenDialogAsksForTheFourImageKinds)
         {"Bitmap Images (*.bmp, *.dib)", {"*.bmp", "*.dib"}},
         {"Portable Network Graphics (*.png)", {"*.png"}},
         {"Graphics Interchange Format Images (*.gif)", {"*.gif"}},
+        {"Console Tile Data (*.4bpp, *.8bpp, *.lz, *.rl)", {"*.4bpp", "*.8bpp", "*.lz", "*.rl"}},
     };
     ASSERT_EQ(request.filters.size(), filters.size());
     for (std::size_t i = 0; i < filters.size(); ++i) {

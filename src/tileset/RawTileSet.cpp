@@ -1,0 +1,52 @@
+#include "tileset/RawTileSet.h"
+
+#include "app/frmMain.h"
+#include "convertgui/ImportModes.h"
+#include "files/RegularFile.h"
+#include "palette/GreyRamp.h"
+#include "platform/PictureArea.h"
+#include "tileset/PaletteColours.h"
+
+#include <QFile>
+
+namespace quil {
+
+namespace {
+
+std::string NativeName(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// One byte more than may be taken, so that a larger file is seen as such.
+std::optional<std::vector<std::uint8_t>> ReadFile(const QString& path)
+{
+    const std::optional<RegularFile> file = RegularFile::Open(NativeName(path));
+    if (!file) return std::nullopt;
+    return file->ReadUpTo(kMaxRawTileFileBytes + 1);
+}
+
+}  // namespace
+
+bool HasRawTileName(const QString& path)
+{
+    return RawTileNameOf(NativeName(path)).has_value();
+}
+
+std::optional<RawTilesRefusal> LoadRawTileSet(frmMain& form, const QString& path)
+{
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadFile(path);
+    if (!bytes) return RawTilesRefusal{RawTilesRefusal::Kind::Unusable, "The file can't be read."};
+    RawTilesRead read = ReadRawTileFile(*bytes, *RawTileNameOf(NativeName(path)), TileModeOf(form.Mode()));
+    if (!read.ok()) return read.refusal;
+
+    const int colours = read.depth == RawTileDepth::FourBpp ? kBankColours : kPaletteColours;
+    TileSheet& sheet = read.sheet;
+    form.Palette->setRawTiles({sheet.width, sheet.height, std::move(sheet.indices), GreyRamp(colours)});
+    form.picTileSet->setPicture(form.Palette->ownPicture());
+    form.State.TileSetWidth = sheet.width;
+    form.State.TileSetHeight = sheet.height;
+    return std::nullopt;
+}
+
+}  // namespace quil
