@@ -12,6 +12,7 @@
 #include "tileset/HeaderProbe.h"
 #include "tileset/PaletteLoading.h"
 #include "tileset/PaletteView.h"
+#include "tileset/RawTileSet.h"
 #include "tileset/TileSetPicture.h"
 
 #include <QDir>
@@ -103,6 +104,10 @@ void LiveReload::reload(const QString& path)
 // its size, so a picture of another size is not taken.
 void LiveReload::reloadTileSet(const QString& path)
 {
+    if (HasRawTileName(path)) {
+        reloadRawTileSet(path);
+        return;
+    }
     const std::string name = QFile::encodeName(path).toStdString();
     const std::optional<TileSetKind> kind = KindOfTileSet(name);
     const std::optional<TileSetSize> size = kind ? ProbeHeader(name, *kind) : std::nullopt;
@@ -126,8 +131,33 @@ void LiveReload::reloadTileSet(const QString& path)
         return;
     }
     ForgetTileSetColours(form_);
+    showReloadedTileSet(path);
+}
+
+void LiveReload::reloadRawTileSet(const QString& path)
+{
+    RawTilesRead read = ReadRawTileSet(form_, path);
+    const auto keepOld = [&](const QString& why) {
+        say(QStringLiteral("%1 was changed on disk but %2; the TileSet shown stays.").arg(NameOf(path), why));
+    };
+    if (!read.ok()) {
+        keepOld(QStringLiteral("can't be read as tiles (%1)").arg(QString::fromStdString(read.refusal->message)));
+        return;
+    }
+    if (read.sheet.width != form_.State.TileSetWidth || read.sheet.height != form_.State.TileSetHeight) {
+        keepOld(QStringLiteral("its size changed to %1 x %2 pixels (open it again to use it)")
+                    .arg(read.sheet.width)
+                    .arg(read.sheet.height));
+        return;
+    }
+    ShowRawTileSet(form_, std::move(read));
+    showReloadedTileSet(path);
+}
+
+void LiveReload::showReloadedTileSet(const QString& path)
+{
     ShowPaletteView(form_);
-    DrawTileMap(form_, form_.Is4BPP());
+    DrawTileMap(form_, EntryBytesOf(form_.Mode()) == 2);
     say(QStringLiteral("The TileSet %1 was changed on disk and read again.").arg(NameOf(path)));
 }
 

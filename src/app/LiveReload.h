@@ -37,6 +37,8 @@ private:
     void reloadPending();
     void reload(const QString& path);
     void reloadTileSet(const QString& path);
+    void reloadRawTileSet(const QString& path);
+    void showReloadedTileSet(const QString& path);
     void reloadMap(const QString& path);
     void say(const QString& text);
 

@@ -165,7 +165,7 @@ void OpenMap(frmMain& form, const Project& project, const QDir& folder)
                         : std::nullopt;
     if (!project.map) {
         if (size)
-            form.History->Record(kResizeStep, [&] { ResizeTileMap(form, size->width, size->height, form.Is4BPP()); });
+            form.History->Record(kResizeStep, [&] { ResizeTileMap(form, size->width, size->height, EntryBytesOf(form.Mode()) == 2); });
         return;
     }
     const QString path = Resolved(folder, *project.map);

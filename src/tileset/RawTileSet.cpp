@@ -33,20 +33,33 @@ bool HasRawTileName(const QString& path)
     return RawTileNameOf(NativeName(path)).has_value();
 }
 
-std::optional<RawTilesRefusal> LoadRawTileSet(frmMain& form, const QString& path)
+RawTilesRead ReadRawTileSet(const frmMain& form, const QString& path)
 {
     const std::optional<std::vector<std::uint8_t>> bytes = ReadFile(path);
-    if (!bytes) return RawTilesRefusal{RawTilesRefusal::Kind::Unusable, "The file can't be read."};
-    RawTilesRead read = ReadRawTileFile(*bytes, *RawTileNameOf(NativeName(path)), TileModeOf(form.Mode()));
-    if (!read.ok()) return read.refusal;
+    if (!bytes) {
+        RawTilesRead unread;
+        unread.refusal = RawTilesRefusal{RawTilesRefusal::Kind::Unusable, "The file can't be read."};
+        return unread;
+    }
+    return ReadRawTileFile(*bytes, *RawTileNameOf(NativeName(path)), TileModeOf(form.Mode()));
+}
 
+std::optional<RawTilesRefusal> LoadRawTileSet(frmMain& form, const QString& path)
+{
+    RawTilesRead read = ReadRawTileSet(form, path);
+    if (!read.ok()) return read.refusal;
+    ShowRawTileSet(form, std::move(read));
+    return std::nullopt;
+}
+
+void ShowRawTileSet(frmMain& form, RawTilesRead read)
+{
     const int colours = read.depth == RawTileDepth::FourBpp ? kBankColours : kPaletteColours;
     TileSheet& sheet = read.sheet;
     form.Palette->setRawTiles({sheet.width, sheet.height, std::move(sheet.indices), GreyRamp(colours)});
     form.picTileSet->setPicture(form.Palette->ownPicture());
     form.State.TileSetWidth = sheet.width;
     form.State.TileSetHeight = sheet.height;
-    return std::nullopt;
 }
 
 }  // namespace quil

@@ -20,4 +20,9 @@ bool HasRawTileName(const QString& path);
 // nothing and says why.
 std::optional<RawTilesRefusal> LoadRawTileSet(frmMain& form, const QString& path);
 
+// The two halves of that: the file read as tiles of the window's mode, and
+// tiles so read made the tile set.
+RawTilesRead ReadRawTileSet(const frmMain& form, const QString& path);
+void ShowRawTileSet(frmMain& form, RawTilesRead read);
+
 }  // namespace quil

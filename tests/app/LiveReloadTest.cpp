@@ -69,6 +69,37 @@ protected:
     std::unique_ptr<QSignalSpy> batches;
 };
 
+// 32 bytes a tile, every pixel of tile t at index t % 16.
+QByteArray RawTiles(int tiles, int shift)
+{
+    QByteArray bytes;
+    for (int tile = 0; tile < tiles; ++tile) {
+        const auto index = static_cast<char>((tile + shift) % 16);
+        bytes.append(QByteArray(32, static_cast<char>(index | (index << 4))));
+    }
+    return bytes;
+}
+
+TEST_F(LiveReloadTest, ConsoleTileDataWrittenElsewhereIsReadAgain)
+{
+    const QString raw = files.file(QStringLiteral("tiles.4bpp"), RawTiles(32, 0));
+    OpenTileSet(*form, dialogs, raw);
+    ASSERT_EQ(form->State.TileSetPath, raw);
+    const QImage before = form->picTileSet->image().copy();
+    messages->clear();
+
+    const QString changed = files.file(QStringLiteral("changed.4bpp"), RawTiles(32, 5));
+    ASSERT_TRUE(CopyByAnotherProcess(changed, raw));
+    ASSERT_TRUE(WaitFor(
+        [&] { return Said(QStringLiteral("The TileSet tiles.4bpp was changed on disk and read again.")) == 1; }));
+    EXPECT_NE(form->picTileSet->image(), before);
+
+    const QString longer = files.file(QStringLiteral("longer.4bpp"), RawTiles(48, 0));
+    ASSERT_TRUE(CopyByAnotherProcess(longer, raw));
+    ASSERT_TRUE(WaitFor([&] { return Said(QStringLiteral("its size changed to 128 x 24 pixels")) == 1; }));
+    EXPECT_EQ(form->picTileSet->pictureHeight(), 16);
+}
+
 TEST_F(LiveReloadTest, ATileSetWrittenElsewhereShowsAtOnceAndKeepsTheMap)
 {
     QImage changed = TileSetFixtures::TilePattern(128, 128);
