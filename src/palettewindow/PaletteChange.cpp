@@ -20,9 +20,9 @@ void ChangePalette(frmMain& form, const QString& step, const PaletteBanks& banks
 
 void ApplyPaletteState(frmMain& form, const PaletteState& state)
 {
-    form.Palette->setBanks(state.banks);
+    const std::uint16_t changed = form.Palette->setBanks(state.banks);
     form.PaletteEdits.setCurrent(state.revision);
-    ShowPaletteView(form);
+    ShowPaletteChange(form, changed);
 }
 
 }  // namespace quil

@@ -65,6 +65,29 @@ void DrawMapInPaletteColours(frmMain& form)
     form.picTileMap->refresh();
 }
 
+void DrawMapBanksInPaletteColours(frmMain& form, std::uint16_t banks)
+{
+    const MapDocument& map = form.Map;
+    if (banks == kEveryBank || !HasPaletteBits(map.mode())) {
+        DrawMapInPaletteColours(form);
+        return;
+    }
+    // Runs of neighbouring cells of the changed banks, row by row.
+    std::vector<RowRun> runs;
+    for (int y = 0; y < map.height(); ++y) {
+        for (int x = 0; x < map.width() && map.hasEntry({x, y}); ++x) {
+            if (!(banks & (1u << (map.entryAt({x, y}) >> 12))))
+                continue;
+            if (!runs.empty() && runs.back().first.y == y && runs.back().first.x + runs.back().cells == x)
+                ++runs.back().cells;
+            else
+                runs.push_back({{x, y}, 1});
+        }
+    }
+    DrawRunsInPaletteColours(form, runs);
+    form.picTileMap->refresh();
+}
+
 void DrawCellsInPaletteColours(frmMain& form, const CellRect& cells)
 {
     std::vector<RowRun> runs;

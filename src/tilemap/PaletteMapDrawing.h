@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "map/CellRect.h"
 #include "palette/MapColouring.h"
 
@@ -13,6 +15,13 @@ MapShape MapShapeOf(const frmMain& form);
 // The map drawn from the document in the palette colours of each cell, as
 // the console shows it. Only while the palette colours view is on.
 void DrawMapInPaletteColours(frmMain& form);
+
+// Every bank: bit b for bank b.
+constexpr std::uint16_t kEveryBank = 0xffff;
+
+// Only the cells whose bank is among these, over a map that already shows
+// palette colours; every cell in a mode without banks.
+void DrawMapBanksInPaletteColours(frmMain& form, std::uint16_t banks);
 
 // Only these cells (those with entries), without showing them yet.
 void DrawCellsInPaletteColours(frmMain& form, const CellRect& cells);

@@ -35,10 +35,10 @@ void PaletteColours::forgetTileSet()
     setTileSet(std::nullopt, QImage());
 }
 
-void PaletteColours::setBanks(const PaletteBanks& banks)
+std::uint16_t PaletteColours::setBanks(const PaletteBanks& banks)
 {
     banks_ = banks;
-    recolour();
+    return recolour();
 }
 
 const ConsolePalette& PaletteColours::tileSetColours() const
@@ -54,9 +54,10 @@ bool PaletteColours::releaseBrush()
     return true;
 }
 
-void PaletteColours::recolour()
+std::uint16_t PaletteColours::recolour()
 {
     shownColours_ = banks_.shown(tileSetColours());
+    std::uint16_t changed = 0;
     for (int bank = 0; bank < kBanks; ++bank) {
         const auto b = static_cast<std::size_t>(bank);
         const IndexColours colours = banks_.indexColours(bank, picturesFourBpp_, tileSetColours());
@@ -64,8 +65,10 @@ void PaletteColours::recolour()
         bankColours_[b] = colours;
         bankPictures_[b] = QImage();
         bankStrips_[b] = QImage();
+        changed |= static_cast<std::uint16_t>(1u << bank);
     }
     if (ownFromBanks_) recolourOwnPicture();
+    return changed;
 }
 
 void PaletteColours::recolourOwnPicture()

@@ -26,7 +26,8 @@ public:
     // again whenever their colours change.
     void setRawTiles(IndexedImage tiles);
     void forgetTileSet();
-    void setBanks(const PaletteBanks& banks);
+    // Gives the banks whose colours changed, bit b for bank b.
+    std::uint16_t setBanks(const PaletteBanks& banks);
 
     bool isIndexed() const { return tileSet_.has_value(); }
     const IndexedImage& tileSet() const { return *tileSet_; }
@@ -61,7 +62,7 @@ public:
 
 private:
     // Keeps the coloured pictures of the banks whose colours stay.
-    void recolour();
+    std::uint16_t recolour();
     // Keeps the coloured pictures only while they are of this colour mode.
     void colourFor(bool fourBpp);
     // The own picture of raw tiles in the banks' colours, when they changed.

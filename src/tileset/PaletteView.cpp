@@ -74,10 +74,13 @@ void ShowBrushBank(frmMain& form)
     RedrawPreview(form, form.picTileSet->image());
 }
 
-void ShowInPaletteColours(frmMain& form)
+void ShowInPaletteColours(frmMain& form, std::uint16_t changedBanks = kEveryBank)
 {
     ShowBrushBank(form);
-    DrawMapInPaletteColours(form);
+    if (form.Palette->isShown())
+        DrawMapBanksInPaletteColours(form, changedBanks);
+    else
+        DrawMapInPaletteColours(form);
     ShowPaletteSwatches(form, form.Palette->palette());
     form.Palette->markShown(true);
 }
@@ -100,11 +103,16 @@ bool ShowsPaletteColours(const frmMain& form)
 
 void ShowPaletteView(frmMain& form)
 {
+    ShowPaletteChange(form, kEveryBank);
+}
+
+void ShowPaletteChange(frmMain& form, std::uint16_t changedBanks)
+{
     UpdateMenuItems(form);
     ShowPaletteStatus(form);
     ShowPaletteWindow(form);
     if (ShowsPaletteColours(form)) {
-        ShowInPaletteColours(form);
+        ShowInPaletteColours(form, changedBanks);
     } else if (form.Palette->isShown() || form.Palette->ownPictureFollowsBanks()) {
         // Raw tiles show the palette even in their own colours.
         ShowInOwnColours(form);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace quil {
 
 class frmMain;
@@ -18,6 +20,10 @@ bool ShowsPaletteColours(const frmMain& form);
 // and never on for this tile set the pictures stay as they are, unless the
 // tile set's own picture follows the palette (raw tiles).
 void ShowPaletteView(frmMain& form);
+// The same after a change of the palette's colours alone: where the map
+// already shows palette colours, only its cells of the changed banks (bit b
+// for bank b) are drawn again.
+void ShowPaletteChange(frmMain& form, std::uint16_t changedBanks);
 
 // The brush's palette changed: the tile set and the preview follow it.
 void ShowBrushPalette(frmMain& form);

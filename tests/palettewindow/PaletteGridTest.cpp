@@ -3,6 +3,7 @@
 #include "app/SettingsKeys.h"
 #include "palettewindow/PaletteGrid.h"
 #include "platform/PictureArea.h"
+#include "tilemap/PaletteMapDrawing.h"
 #include "tileset/PaletteColours.h"
 
 #include <QAction>
@@ -117,6 +118,27 @@ TEST_F(PaletteGridTest, ADoubleClickEditsTheColourEverywhereItShows)
         }
     EXPECT_GT(shownInMap, 0);
     EXPECT_EQ(grid().labels()[5], "Pal 5 [06] edited");
+}
+
+// An edited colour redraws only the cells of its bank, and the map then
+// shows what a whole redraw would.
+TEST_F(PaletteGridTest, AnEditRedrawsTheCellsOfItsBankAsAWholeRedrawWould)
+{
+    openTileSet();
+    form->mnuPaletteColours->trigger();
+    QTest::mouseClick(form->picTileSet, Qt::LeftButton, {}, QPoint(10, 2));
+    for (int cell = 0; cell < 12; ++cell) {
+        form->cmbPal->setCurrentIndex(cell % 3 + 4);
+        QTest::mouseClick(form->picTileMap, Qt::LeftButton, {}, QPoint(cell * 8 + 3, 3));
+    }
+    const QImage before = form->picTileMap->image().copy();
+    dialogs.queueColour(QColor(203, 98, 46));
+    QTest::mouseDClick(&grid(), Qt::LeftButton, {}, swatch(5 * 16 + 3));
+    const QImage edited = form->picTileMap->image().copy();
+    EXPECT_NE(edited.copy(8, 0, 8, 8), before.copy(8, 0, 8, 8)) << "a cell of bank 5";
+    EXPECT_EQ(edited.copy(0, 0, 8, 8), before.copy(0, 0, 8, 8)) << "a cell of bank 4";
+    DrawMapInPaletteColours(*form);
+    EXPECT_EQ(form->picTileMap->image(), edited);
 }
 
 TEST_F(PaletteGridTest, ARowsMenuLoadsSavesAndClearsItsBank)
