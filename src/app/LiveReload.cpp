@@ -157,6 +157,7 @@ void LiveReload::reloadRawTileSet(const QString& path)
 void LiveReload::showReloadedTileSet(const QString& path)
 {
     ShowPaletteView(form_);
+    RedrawBrushPreview(form_);
     DrawTileMap(form_, EntryBytesOf(form_.Mode()) == 2);
     say(QStringLiteral("The TileSet %1 was changed on disk and read again.").arg(NameOf(path)));
 }

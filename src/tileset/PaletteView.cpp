@@ -96,6 +96,11 @@ void ShowInOwnColours(frmMain& form)
 
 }  // namespace
 
+void RedrawBrushPreview(frmMain& form)
+{
+    RedrawPreview(form, form.picTileSet->image());
+}
+
 bool ShowsPaletteColours(const frmMain& form)
 {
     return form.mnuPaletteColours->isChecked() && HasTileSet(form) && form.Palette->isIndexed();

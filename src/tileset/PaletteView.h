@@ -25,6 +25,10 @@ void ShowPaletteView(frmMain& form);
 // for bank b) are drawn again.
 void ShowPaletteChange(frmMain& form, std::uint16_t changedBanks);
 
+// The brush preview copied again from the tile set as shown, mirrored as
+// the flip boxes say: after the tile set's pixels changed under it.
+void RedrawBrushPreview(frmMain& form);
+
 // The brush's palette changed: the tile set and the preview follow it.
 void ShowBrushPalette(frmMain& form);
 

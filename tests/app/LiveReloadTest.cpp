@@ -110,6 +110,9 @@ TEST_F(LiveReloadTest, ATileSetWrittenElsewhereShowsAtOnceAndKeepsTheMap)
         [&] { return Said(QStringLiteral("The TileSet tiles.bmp was changed on disk and read again.")) == 1; }));
     EXPECT_EQ(form->picTileSet->image().convertToFormat(QImage::Format_RGB32), changed.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(form->State.TileMapBytes, painted);
+    // The brush (tile 5, picked at x = 40) shows the new pixels too.
+    EXPECT_EQ(form->picSelected->image().copy(0, 0, 8, 8).convertToFormat(QImage::Format_RGB32),
+              changed.copy(40, 0, 8, 8).convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(form->History->Stack().count(), 1) << "a reload is no step";
     EXPECT_TRUE(dialogs.messages().empty());
     form->mnuUndo->trigger();
