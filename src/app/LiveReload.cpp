@@ -39,12 +39,13 @@ LiveReload::LiveReload(frmMain& form) : QObject(&form), form_(form)
     settle_.setInterval(kSettleMilliseconds);
     connect(&settle_, &QTimer::timeout, this, &LiveReload::reloadPending);
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &LiveReload::changed);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &LiveReload::folderChanged);
     connect(&HistoryOf(form), &FileHistory::opened, this, [this](FileKind kind, const QString& path) {
         if (kind == FileKind::TileSet) {
             tileSet_ = path;
             follow(path);
         } else if (kind == FileKind::Palette) {
-            palette_ = path;
+            palettes_.insert(path);
             follow(path);
         }
     });
@@ -67,6 +68,23 @@ void LiveReload::changed(const QString& path)
     settle_.start();
 }
 
+// A file reported gone that is back in its folder is read again, and its
+// folder no longer watched once nothing of it is missing.
+void LiveReload::folderChanged(const QString& folder)
+{
+    bool stillMissing = false;
+    for (const QString& path : QSet<QString>(reportedGone_)) {
+        if (QFileInfo(path).absolutePath() != folder)
+            continue;
+        if (QFileInfo(path).isFile())
+            changed(path);
+        else
+            stillMissing = true;
+    }
+    if (!stillMissing)
+        watcher_.removePath(folder);
+}
+
 void LiveReload::reloadPending()
 {
     const QSet<QString> paths = std::exchange(pending_, {});
@@ -77,7 +95,7 @@ void LiveReload::reloadPending()
 
 void LiveReload::reload(const QString& path)
 {
-    if (path != tileSet_ && path != palette_ && path != map_)
+    if (path != tileSet_ && !palettes_.contains(path) && path != map_)
         return;
     if (!QFileInfo(path).isFile()) {
         // A program that saves by replacing the file removes it for a moment;
@@ -86,15 +104,19 @@ void LiveReload::reload(const QString& path)
             reportedGone_.insert(path);
             say(QStringLiteral("%1 was deleted; the last version read stays shown.").arg(NameOf(path)));
         }
+        watcher_.addPath(QFileInfo(path).absolutePath());
         return;
     }
     reportedGone_.remove(path);
     follow(path);
     if (path == tileSet_ && form_.State.TileSetPath == path)
         reloadTileSet(path);
-    if (path == palette_) {
-        OpenPaletteFile(form_, path);
-        say(QStringLiteral("The palette %1 was changed on disk and read again.").arg(NameOf(path)));
+    if (palettes_.contains(path)) {
+        const QString problem = ReloadPaletteFile(form_, path);
+        if (problem.isEmpty())
+            say(QStringLiteral("The palette %1 was changed on disk and read again.").arg(NameOf(path)));
+        else
+            say(QStringLiteral("%1 was changed on disk but %2; the palette shown stays.").arg(NameOf(path), problem));
     }
     if (path == map_ && form_.MapFile->Path() == path)
         reloadMap(path);

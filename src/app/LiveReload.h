@@ -36,6 +36,7 @@ private:
     void changed(const QString& path);
     void reloadPending();
     void reload(const QString& path);
+    void folderChanged(const QString& folder);
     void reloadTileSet(const QString& path);
     void reloadRawTileSet(const QString& path);
     void showReloadedTileSet(const QString& path);
@@ -48,7 +49,7 @@ private:
     QSet<QString> pending_;
     QSet<QString> reportedGone_;
     QString tileSet_;
-    QString palette_;
+    QSet<QString> palettes_;  // every palette file opened: each may fill banks
     QString map_;
 };
 

@@ -10,6 +10,7 @@
 #include "palettewindow/PaletteChange.h"
 #include "palettewindow/PaletteStepNames.h"
 #include "tileset/PaletteColours.h"
+#include "tileset/PaletteView.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -93,6 +94,25 @@ void LoadPaletteFile(frmMain& form, const QString& path, int bank)
     banks.load(read.palette, bank, QFileInfo(path).absoluteFilePath().toStdString());
     ChangePalette(form, kLoadPaletteStep, banks, PaletteStep::Load);
     HistoryOf(form).NoteOpened(FileKind::Palette, path);
+}
+
+QString ReloadPaletteFile(frmMain& form, const QString& path)
+{
+    const PaletteRead read = ReadChosenFile(path);
+    if (read.problem)
+        return QString::fromStdString(Describe(*read.problem));
+    const std::string file = QFileInfo(path).absoluteFilePath().toStdString();
+    const PaletteBanks before = form.Palette->banks();
+    PaletteBanks banks = before;
+    // A load filled a run of banks from its first one: each run loads again.
+    for (int bank = 0; bank < kBanks; ++bank) {
+        const BankOrigin& origin = before.origin(bank);
+        const bool startsRun = bank == 0 || !(before.origin(bank - 1) == origin);
+        if (origin.source == BankSource::File && origin.file == file && startsRun)
+            banks.load(read.palette, bank, file);
+    }
+    ShowPaletteChange(form, form.Palette->setBanks(banks));
+    return {};
 }
 
 }  // namespace quil

@@ -20,4 +20,9 @@ void AskForPalette(frmMain& form, int bank);
 void OpenPaletteFile(frmMain& form, const QString& path);
 void LoadPaletteFile(frmMain& form, const QString& path, int bank);
 
+// The file changed on disk: every bank it filled takes its colours again,
+// with no undo step. Returns the problem that kept it from being read, or
+// an empty text.
+QString ReloadPaletteFile(frmMain& form, const QString& path);
+
 }  // namespace quil

@@ -4,7 +4,9 @@
 #include "app/LiveReload.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapHistory.h"
+#include "tileset/PaletteColours.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -153,6 +155,46 @@ TEST_F(LiveReloadTest, ADeletedTileSetIsReportedOnceAndStaysShown)
     EXPECT_EQ(Said(QStringLiteral("tiles.bmp was deleted")), 1);
     EXPECT_EQ(Said(QStringLiteral("was deleted")), 1);
     EXPECT_EQ(form->picTileSet->image(), before);
+}
+
+// A program that saves by deleting the file and writing it anew later: the
+// file is read again once it is back.
+TEST_F(LiveReloadTest, ADeletedTileSetWrittenAgainLaterIsReadAgain)
+{
+    QImage changed = TileSetFixtures::TilePattern(128, 128);
+    changed.invertPixels();
+    const QString source = files.file(QStringLiteral("new.bmp"), TileSetFixtures::BmpBytes(changed));
+    ASSERT_TRUE(QFile::remove(tileSet));
+    ASSERT_TRUE(WaitFor([&] { return Said(QStringLiteral("tiles.bmp was deleted")) == 1; }));
+    ASSERT_TRUE(CopyByAnotherProcess(source, tileSet));
+    ASSERT_TRUE(WaitFor(
+        [&] { return Said(QStringLiteral("The TileSet tiles.bmp was changed on disk and read again.")) == 1; }));
+    EXPECT_EQ(form->picTileSet->image().convertToFormat(QImage::Format_RGB32), changed.convertToFormat(QImage::Format_RGB32));
+}
+
+// Palette files fill banks: a file loaded into bank 13 takes it again, and
+// the reload is no undo step.
+TEST_F(LiveReloadTest, APaletteFileIsReadAgainIntoItsOwnBanks)
+{
+    const auto jasc = [](int red) {
+        QByteArray text = "JASC-PAL\r\n0100\r\n16\r\n";
+        for (int i = 0; i < 16; ++i) text += QByteArray::number(red) + " " + QByteArray::number(i * 8) + " 0\r\n";
+        return text;
+    };
+    const QString palette = files.file(QStringLiteral("title.pal"), jasc(0));
+    form->cmbPal->setCurrentIndex(13);
+    dialogs.queueFile(palette);
+    form->mnuOpenPalette->trigger();
+    const int steps = form->History->Stack().count();
+    const std::uint32_t before = form->Palette->palette()[13 * 16 + 3];
+
+    ASSERT_TRUE(CopyByAnotherProcess(files.file(QStringLiteral("red.pal"), jasc(248)), palette));
+    ASSERT_TRUE(WaitFor(
+        [&] { return Said(QStringLiteral("The palette title.pal was changed on disk and read again.")) == 1; }));
+    EXPECT_NE(form->Palette->palette()[13 * 16 + 3], before);
+    EXPECT_EQ(qRed(form->Palette->palette()[13 * 16 + 3]), 255) << "248, the top of 5 bits, shows as 255";
+    EXPECT_EQ(form->Palette->banks().origin(0).source, BankSource::TileSet) << "bank 0 was not the file's";
+    EXPECT_EQ(form->History->Stack().count(), steps);
 }
 
 // The map's own file: read again when nothing is unsaved; otherwise asked.
