@@ -25,17 +25,18 @@ QLabel* addPart(QStatusBar& bar, const char* name, bool permanent)
     return label;
 }
 
+// Only flips there are: the status bar has little room.
 QString FlipsText(std::uint16_t entry)
 {
     const bool horizontal = entry & kHorizontalFlipBit;
     const bool vertical = entry & kVerticalFlipBit;
     if (horizontal && vertical)
-        return QStringLiteral("Flip H+V");
+        return QStringLiteral(", Flip H+V");
     if (horizontal)
-        return QStringLiteral("Flip H");
+        return QStringLiteral(", Flip H");
     if (vertical)
-        return QStringLiteral("Flip V");
-    return QStringLiteral("No flip");
+        return QStringLiteral(", Flip V");
+    return {};
 }
 
 QString EntryText(const MapDocument& map, CellPoint cell)
@@ -50,8 +51,8 @@ QString EntryText(const MapDocument& map, CellPoint cell)
     if (!HasFlipBits(map.mode()))
         return text;
     if (!HasPaletteBits(map.mode()))
-        return text + QStringLiteral(", ") + FlipsText(entry);
-    return text + QStringLiteral(", Pal %1, ").arg(entry >> 12) + FlipsText(entry);
+        return text + FlipsText(entry);
+    return text + QStringLiteral(", Pal %1").arg(entry >> 12) + FlipsText(entry);
 }
 
 }  // namespace

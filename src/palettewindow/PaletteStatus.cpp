@@ -48,6 +48,8 @@ void ShowPaletteStatus(frmMain& form)
         form.statusBar()->addPermanentWidget(label);
     }
     label->setText(PaletteFilesText(form, form.Palette->banks()));
+    // Room in the status bar goes to what there is: no file, no label.
+    label->setVisible(form.Palette->banks().fileBanks() != 0);
 }
 
 }  // namespace quil
