@@ -144,10 +144,7 @@ void WireToolMenus(frmMain& form)
     connectCommand(form, form.mnuSelectNone, &MapEditor::clearSelection);
     QObject::connect(form.mnuFlipBrushH, &QAction::triggered, &form, [&form] { form.Editor->flipBrush(true); });
     QObject::connect(form.mnuFlipBrushV, &QAction::triggered, &form, [&form] { form.Editor->flipBrush(false); });
-    QObject::connect(form.Editor.get(), &MapEditor::changed, &form, [&form] {
-        UpdateToolCommands(form);
-        form.Status->update();
-    });
+    QObject::connect(form.Editor.get(), &MapEditor::changed, &form, [&form] { UpdateToolCommands(form); });
     QObject::connect(form.Editor.get(), &MapEditor::note, &form, [&form](const QString& text) { form.Status->note(text); });
     for (QAction* zoom : {form.mnuZoomIn, form.mnuZoomOut, form.mnuZoomReset, form.mnuZoomSet[1], form.mnuZoomSet[2]})
         QObject::connect(zoom, &QAction::triggered, &form, [&form] { form.Status->update(); });

@@ -218,14 +218,27 @@ MapChange MapDocument::clear(const CellRect& area)
                                                                     0)));
 }
 
+std::uint16_t MapDocument::storedEntry(std::size_t at) const
+{
+    return entryBytes() == 2 ? static_cast<std::uint16_t>(bytes_[at] | (bytes_[at + 1] << 8)) : bytes_[at];
+}
+
+bool MapDocument::namesMissingTiles(int tileCount) const
+{
+    const std::size_t step = entryBytes();
+    for (std::size_t at = 0; at + step <= bytes_.size(); at += step) {
+        if (TileOf(storedEntry(at), mode_) >= tileCount)
+            return true;
+    }
+    return false;
+}
+
 MapChange MapDocument::replaceMissingTiles(int tileCount)
 {
     bool changed = false;
     const std::size_t step = entryBytes();
     for (std::size_t at = 0; at + step <= bytes_.size(); at += step) {
-        const std::uint16_t entry =
-            step == 2 ? static_cast<std::uint16_t>(bytes_[at] | (bytes_[at + 1] << 8)) : bytes_[at];
-        if (TileOf(entry, mode_) < tileCount)
+        if (TileOf(storedEntry(at), mode_) < tileCount)
             continue;
         std::fill_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at), step, std::uint8_t{0});
         changed = true;

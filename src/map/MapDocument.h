@@ -66,6 +66,9 @@ public:
     MapChange replaceEverywhere(CellPoint at, const Brush& brush, PaintWhat what);
     // Tile 0, palette 0, no flips.
     MapChange clear(const CellRect& area);
+    // Whether some stored entry, bytes after the last cell included, names a
+    // tile at or beyond tileCount.
+    bool namesMissingTiles(int tileCount) const;
     // Entries of tiles at or beyond tileCount become 0; or every byte does.
     MapChange replaceMissingTiles(int tileCount);
     MapChange zeroAll();
@@ -85,6 +88,8 @@ public:
 
 private:
     std::size_t entryIndex(CellPoint cell) const;
+    // The entry stored at this byte offset.
+    std::uint16_t storedEntry(std::size_t at) const;
     void setEntry(CellPoint cell, std::uint16_t entry);
     // The brush's entry for a cell, under the mask, tiled from `origin`.
     std::uint16_t painted(CellPoint cell, std::uint16_t old, const Brush& brush, CellPoint origin,

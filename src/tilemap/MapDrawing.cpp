@@ -58,21 +58,12 @@ int AskReplaceMissingTiles(frmMain& form)
 
 namespace {
 
-bool HasMissingTiles(const std::vector<std::uint8_t>& bytes, int tileCount)
-{
-    for (std::size_t k = 0; k + 1 < bytes.size(); k += 2) {
-        if (Fields4BppEntry(bytes[k], bytes[k + 1]).tile >= tileCount)
-            return true;
-    }
-    return false;
-}
-
 // Asked once per pass, before any cell is drawn. Returns false when the
 // user chose to empty the map (which has then been drawn again in full).
 bool ReplaceMissingTiles(frmMain& form)
 {
     const int tileCount = TileCount(form);
-    if (!HasMissingTiles(form.Map.bytes(), tileCount))
+    if (!form.Map.namesMissingTiles(tileCount))
         return true;
     form.State.LastAnswer = AskReplaceMissingTiles(form);
     if (form.State.LastAnswer == AnswerNo) {
