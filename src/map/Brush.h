@@ -1,5 +1,8 @@
 #pragma once
 
+#include "map/CellRect.h"
+#include "map/ColourMode.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +18,9 @@ public:
     // entry 0.
     Brush(int width, int height, std::vector<std::uint16_t> entries);
     static Brush Single(std::uint16_t entry);
+    // The tiles of a rectangle of a tile set `tilesPerRow` tiles wide, each
+    // entry carrying `attributes` (palette bits) as well.
+    static Brush OfTiles(const CellRect& tiles, int tilesPerRow, std::uint16_t attributes);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -24,6 +30,11 @@ public:
 
     Brush flippedHorizontally() const;
     Brush flippedVertically() const;
+
+    // Whether an entry names a tile a set of tileCount tiles lacks (in 8BPP
+    // mode, also an entry that is no byte); and the brush with those entries 0.
+    bool namesMissingTiles(int tileCount, ColourMode mode) const;
+    Brush withMissingTilesZeroed(int tileCount, ColourMode mode) const;
 
     bool operator==(const Brush&) const = default;
 

@@ -148,14 +148,8 @@ Brush MapEditor::brushOfTiles(const CellRect& tiles) const
 {
     const bool banks = HasPaletteBits(form_.Map.mode());
     const bool flips = HasFlipBits(form_.Map.mode());
-    const auto palette = static_cast<std::uint16_t>(std::max(0, form_.cmbPal->currentIndex()) << 12);
-    std::vector<std::uint16_t> entries;
-    for (int y = tiles.y; y < tiles.bottom(); ++y)
-        for (int x = tiles.x; x < tiles.right(); ++x) {
-            const auto tile = static_cast<std::uint16_t>(y * TilesPerRow(form_) + x);
-            entries.push_back(banks ? static_cast<std::uint16_t>(palette | tile) : tile);
-        }
-    Brush block(tiles.width, tiles.height, std::move(entries));
+    const auto palette = static_cast<std::uint16_t>(banks ? std::max(0, form_.cmbPal->currentIndex()) << 12 : 0);
+    Brush block = Brush::OfTiles(tiles, TilesPerRow(form_), palette);
     if (flips && form_.chkFlipH->isChecked())
         block = block.flippedHorizontally();
     if (flips && form_.chkFlipV->isChecked())
@@ -313,18 +307,12 @@ void MapEditor::cutSelection()
 bool MapEditor::fitsTileSet(Brush& block)
 {
     const int tileCount = TileCount(form_);
-    const ColourMode mode = form_.Map.mode();
-    const auto missing = [&](std::uint16_t entry) {
-        return (mode == ColourMode::EightBpp && entry > 0xff) || TileOf(entry, mode) >= tileCount;
-    };
-    std::vector<std::uint16_t> entries = block.entries();
-    if (std::none_of(entries.begin(), entries.end(), missing))
+    if (!block.namesMissingTiles(tileCount, form_.Map.mode()))
         return true;
     form_.State.LastAnswer = AskReplaceMissingTiles(form_);
     if (form_.State.LastAnswer != AnswerYes)
         return false;
-    std::replace_if(entries.begin(), entries.end(), missing, std::uint16_t{0});
-    block = Brush(block.width(), block.height(), std::move(entries));
+    block = block.withMissingTilesZeroed(tileCount, form_.Map.mode());
     return true;
 }
 

@@ -17,6 +17,17 @@ TEST(BrushTest, FlipsSwapCellsAndToggleEachCellsFlipBit)
     EXPECT_EQ(brush.flippedHorizontally().flippedHorizontally(), brush);
 }
 
+TEST(BrushTest, ATileRectangleAndItsMissingTiles)
+{
+    const Brush block = Brush::OfTiles({2, 1, 2, 2}, 16, 0x3000);
+    EXPECT_EQ(block, Brush(2, 2, {0x3012, 0x3013, 0x3022, 0x3023}));
+    EXPECT_FALSE(block.namesMissingTiles(0x24, ColourMode::FourBpp));
+    EXPECT_TRUE(block.namesMissingTiles(0x23, ColourMode::FourBpp));
+    EXPECT_EQ(block.withMissingTilesZeroed(0x23, ColourMode::FourBpp), Brush(2, 2, {0x3012, 0x3013, 0x3022, 0}));
+    EXPECT_TRUE(Brush::Single(0x100).namesMissingTiles(256, ColourMode::EightBpp)) << "no byte";
+    EXPECT_FALSE(Brush::Single(0x100).namesMissingTiles(257, ColourMode::EightBppText));
+}
+
 TEST(BrushTest, AMismatchedSizeGivesTheSingleZeroBrush)
 {
     EXPECT_EQ(Brush(2, 2, {1, 2, 3}), Brush());
