@@ -15,6 +15,8 @@ struct IndexedImage {
     std::vector<std::uint8_t> indices;
     ConsolePalette colourTable;
 
+    bool operator==(const IndexedImage&) const = default;
+
     std::uint8_t at(int x, int y) const
     {
         return indices[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scene/Scene.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace quil {
+
+// A rectangle of screen pixels; the console's screen is 240 x 160 from 0, 0.
+struct ScreenRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const ScreenRect&) const = default;
+};
+
+// The pixels of `area` (0xffRRGGBB, row by row) as the console shows the
+// scene there. For each pixel, of the shown layers whose pixel is not
+// transparent (index 0, in 4BPP of its bank), the lowest priority number
+// wins, between equal priorities the lower BG number; where none does, the
+// backdrop (colour 0 of bank 0). Screen pixel p of a layer is its map's
+// pixel p + scroll, wrapped around the smallest console background size
+// (256 or 512 pixels each way) that holds the map; cells of that area
+// beyond the map are transparent.
+std::vector<std::uint32_t> ComposeScene(const Scene& scene, const ScreenRect& area);
+
+}  // namespace quil
