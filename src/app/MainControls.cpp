@@ -1,6 +1,8 @@
 #include "app/MainControls.h"
 
+#include "app/RomWiring.h"
 #include "app/frmMain.h"
+#include "romwindow/RomWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -102,6 +104,7 @@ std::vector<QAction*> AddedMenuItems(const frmMain& form)
                                form.mnuPaintFlips, form.mnuSepEditTools, form.mnuShowTileUses,
                                form.mnuImportImage, form.mnuExportSource, form.mnuOptimiseTileSet};
     list.insert(list.end(), form.mnuRecentFile.begin(), form.mnuRecentFile.end());
+    if (const RomWindow* rom = RomWindowOf(form)) list.insert(list.end(), {rom->mnuOpenRom, rom->mnuRomWindow});
     return list;
 }
 

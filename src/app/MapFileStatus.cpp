@@ -24,6 +24,7 @@ MapFileStatus::MapFileStatus(frmMain& form) : QObject(&form), form_(form), label
 
 void MapFileStatus::SetFile(const QString& path)
 {
+    item_.clear();
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (absolute == path_) {
         show();
@@ -36,6 +37,7 @@ void MapFileStatus::SetFile(const QString& path)
 
 void MapFileStatus::Forget()
 {
+    item_.clear();
     if (path_.isEmpty()) {
         show();
         return;
@@ -45,14 +47,23 @@ void MapFileStatus::Forget()
     emit fileChanged(path_);
 }
 
+void MapFileStatus::SetItem(const QString& name)
+{
+    Forget();
+    item_ = name;
+    show();
+}
+
 // "map.raw" or "map.raw *" with unsaved changes; a map without a file shows
 // only the mark.
 void MapFileStatus::show()
 {
-    const QString name = path_.isEmpty() ? QString() : QFileInfo(path_).fileName();
+    const QString name = path_.isEmpty() ? item_ : QFileInfo(path_).fileName();
     const bool changed = form_.History->IsChanged();
     label_->setText(changed ? (name.isEmpty() ? QStringLiteral("*") : name + QStringLiteral(" *")) : name);
-    QString tip = path_.isEmpty() ? QStringLiteral("The TileMap has no file yet.") : QDir::toNativeSeparators(path_);
+    QString tip = !path_.isEmpty() ? QDir::toNativeSeparators(path_)
+                  : item_.isEmpty() ? QStringLiteral("The TileMap has no file yet.")
+                                    : item_;
     if (changed) {
         tip += QStringLiteral("\nUnsaved changes.");
     }

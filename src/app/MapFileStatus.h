@@ -21,6 +21,11 @@ public:
     void SetFile(const QString& path);
     void Forget();
 
+    // A map that is no file of its own but data inside another (a ROM
+    // image's): named so in the status bar until another map replaces it.
+    void SetItem(const QString& name);
+    QString ItemName() const { return item_; }
+
 signals:
     // The map's file is another one, or none (an empty path).
     void fileChanged(const QString& path);
@@ -31,6 +36,7 @@ private:
     frmMain& form_;
     QLabel* label_;
     QString path_;
+    QString item_;
 };
 
 }  // namespace quil

@@ -11,6 +11,7 @@
 #include "app/ToolMenus.h"
 #include "app/MapFileStatus.h"
 #include "app/ProjectCommands.h"
+#include "app/RomWiring.h"
 #include "app/ShellHandlers.h"
 #include "app/ViewCommands.h"
 #include "app/WindowGeometryMemory.h"
@@ -54,6 +55,7 @@ frmMain::frmMain(QWidget* parent)
     WireProjectCommands(*this);
     new LiveReload(*this);
     WireConvertHandlers(*this);
+    BuildRomWindow(*this);
     load();
 }
 

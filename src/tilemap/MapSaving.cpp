@@ -2,6 +2,7 @@
 
 #include "app/FileHistory.h"
 #include "app/MapFileStatus.h"
+#include "app/RomWiring.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
 #include "convertgui/CompressedMaps.h"
@@ -132,6 +133,9 @@ QString SaveTarget(frmMain& form, bool askAlways)
 
 void SaveMap(frmMain& form, bool askAlways)
 {
+    // A map from a ROM image goes back into it; Save As gives it a file.
+    if (!askAlways && SaveMapIntoRom(form))
+        return;
     EditorState& state = form.State;
     const QString path = SaveTarget(form, askAlways);
     if (path.isEmpty())

@@ -6,6 +6,7 @@
 #include "app/SetEditorEnabled.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
+#include "convertgui/ImportModes.h"
 #include "files/RegularFile.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
@@ -142,9 +143,9 @@ bool LoadChosenFile(frmMain& form)
     return true;
 }
 
-void LoadChosenTileSet(frmMain& form)
+// The tile set shown: a new map on it, the editor enabled.
+void StartMapOnTileSet(frmMain& form)
 {
-    if (!LoadChosenFile(form)) return;
     EditorState& state = form.State;
     FitTileSetScrollBars(form);
     state.SkipClearConfirm = true;
@@ -152,7 +153,13 @@ void LoadChosenTileSet(frmMain& form)
     SetEditorEnabled(form, true);
     ShowMapCommands(form);
     form.setWindowTitle(state.BaseCaption);
-    HistoryOf(form).NoteOpened(FileKind::TileSet, state.TileSetPath);
+}
+
+void LoadChosenTileSet(frmMain& form)
+{
+    if (!LoadChosenFile(form)) return;
+    StartMapOnTileSet(form);
+    HistoryOf(form).NoteOpened(FileKind::TileSet, form.State.TileSetPath);
 }
 
 // The map may be replaced: no tile set yet, nothing to lose, or the user
@@ -189,6 +196,26 @@ void mnuOpenTileSet_Click(frmMain& form)
         return;
     }
     LoadTileSetFile(form, path);
+}
+
+bool OpenTileSetData(frmMain& form, std::span<const std::uint8_t> tiles, const QString& name)
+{
+    const RawTileDepth depth = form.Is4BPP() ? RawTileDepth::FourBpp : RawTileDepth::EightBpp;
+    RawTilesRead read = ReadRawTiles(tiles, depth, TileModeOf(form.Mode()));
+    if (!read.ok()) {
+        MsgBox(&form, QStringLiteral("Invalid tile data!\n") + QString::fromStdString(read.refusal->message),
+               MsgIcon::Stop, MsgButtons::OK, AppShortName);
+        return false;
+    }
+    if (!MayReplaceTileSet(form)) return false;
+    form.History->Restart();
+    form.MapFile->Forget();
+    form.State.TileSetPath = name;
+    ForgetTileSetColours(form);
+    ShowRawTileSet(form, std::move(read));
+    StartMapOnTileSet(form);
+    ShowPaletteView(form);
+    return true;
 }
 
 bool OpenTileSetFile(frmMain& form, const QString& path)

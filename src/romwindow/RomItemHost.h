@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class QWidget;
+
+namespace quil {
+
+// What the ROM window needs of the editor: to open data as its map, tile
+// set or palette, and to say things. Each open asks and refuses as opening a
+// file would, and tells whether the data were taken.
+class RomItemHost {
+public:
+    virtual ~RomItemHost() = default;
+
+    virtual QWidget* MessageOwner() = 0;
+    virtual bool OpenMapData(std::vector<std::uint8_t> entries, const QString& name) = 0;
+    virtual bool OpenTileSetData(std::span<const std::uint8_t> tiles, const QString& name) = 0;
+    virtual bool OpenPaletteData(std::span<const std::uint8_t> colours, const QString& name) = 0;
+    virtual void ShowStatus(const QString& text) = 0;
+};
+
+}  // namespace quil
