@@ -3,6 +3,7 @@
 #include "rom/RomText.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace quil {
@@ -30,7 +31,11 @@ QTableWidget* MakeRomBlockTable(QWidget* parent)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
+    // One line a row, as a list: an image may hold hundreds of blocks.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
 
@@ -48,6 +53,10 @@ void ShowRomBlocks(QTableWidget& table, const std::vector<RomBlock>& blocks)
         for (int column = 0; column < static_cast<int>(std::size(cells)); ++column)
             table.setItem(row, column, Cell(cells[column], column >= 2 && column <= 4));
     }
+    // Every column shows whole, with room for the scroll bar.
+    table.resizeColumnsToContents();
+    table.setMinimumWidth(table.horizontalHeader()->length() + table.verticalScrollBar()->sizeHint().width() +
+                          2 * table.frameWidth());
 }
 
 }  // namespace quil

@@ -275,6 +275,7 @@ bool RomWindow::WriteMapBack(std::span<const std::uint8_t> entries)
     if (NativePath(romPath_) == mapOrigin_->romPath) {
         RomImageLoad again = ReadRomFile(mapOrigin_->romPath);
         if (again.image) showRom(std::move(*again.image), romPath_);
+        txtRomOffset->setText(Text(FormatRomOffset(mapOrigin_->offset)));
     }
     host_.ShowStatus(Text(outcome.message));
     return true;
