@@ -297,14 +297,23 @@ TEST_F(RomWindowTest, WithoutFreeSpaceOrOnAReadOnlyRomNothingIsWritten)
     std::filesystem::permissions(romPath_, std::filesystem::perms::owner_all);
 }
 
-// The exit question saves a map from a ROM into the ROM, like any map.
-TEST_F(RomWindowTest, TheExitQuestionSavesAnUnsavedRomMapIntoTheRom)
+// The open and exit questions cover a map from a ROM like any map, and
+// saving from them writes it into the ROM.
+TEST_F(RomWindowTest, TheOpenAndExitQuestionsCoverAnUnsavedRomMap)
 {
     OpenRom(romPath_);
     const test::PlantedBlock& map = rom_.referenced[0];
     SelectBlock(map.offset);
     window_->cmdRomOpenMap->click();
     EmptyMap();
+    const std::vector<std::uint8_t> edited = MapBytes();
+    // Another block opened over the unsaved map asks first; Cancel keeps it.
+    SelectBlock(rom_.referenced[6].offset);
+    dialogs.queueAnswer(AnswerCancel);
+    window_->cmdRomOpenMap->click();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(MapBytes(), edited);
+    dialogs.clearRecords();
     dialogs.queueAnswer(AnswerCancel);
     EXPECT_FALSE(form->close());
     EXPECT_EQ(Read(romPath_), rom_.bytes);
