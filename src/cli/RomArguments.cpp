@@ -1,5 +1,6 @@
 #include "cli/RomArguments.h"
 
+#include "cli/RomCommand.h"
 #include "rom/RomText.h"
 
 #include <algorithm>
@@ -38,8 +39,9 @@ RomArguments::RomArguments(const std::vector<std::string>& words, const std::vec
         options_[word] = option->takesValue ? words[++k] : std::string();
     }
     if (positional_.size() != positionalCount)
-        throw RomCommandFailure{"Expected " + std::to_string(positionalCount) + " arguments besides the options, got " +
-                                std::to_string(positional_.size()) + "."};
+        throw RomCommandFailure{"Expected " + std::to_string(positionalCount) +
+                                (positionalCount == 1 ? " argument" : " arguments") + " besides the options, got " +
+                                std::to_string(positional_.size()) + ". Usage: quil rom " + kRomCommandUsage};
 }
 
 bool RomArguments::Has(std::string_view option) const

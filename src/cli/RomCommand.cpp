@@ -26,7 +26,7 @@ std::string Quoted(const std::string& path)
 RomImage ReadRom(const std::string& path)
 {
     RomImageLoad load = ReadRomFile(path);
-    if (!load.image) throw RomCommandFailure{Quoted(path) + " is no ROM image: " + load.error};
+    if (!load.image) throw RomCommandFailure{Quoted(path) + " can't be opened as a ROM image. " + load.error};
     return std::move(*load.image);
 }
 

@@ -15,7 +15,9 @@ constexpr const char* kBackupSuffix = ".bak";
 
 RomImageLoad ReadRomFile(const std::string& path)
 {
-    if (ExaminePath(path) == PathKind::Other) return {std::nullopt, "It is not a regular file."};
+    const PathKind kind = ExaminePath(path);
+    if (kind == PathKind::Missing) return {std::nullopt, "There is no such file."};
+    if (kind == PathKind::Other) return {std::nullopt, "It is not a regular file."};
     const std::optional<RegularFile> file = RegularFile::Open(path);
     if (!file) return {std::nullopt, "It cannot be opened."};
     // One byte more than an image may hold tells a longer file.

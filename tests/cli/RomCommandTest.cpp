@@ -159,7 +159,7 @@ TEST_F(RomCommandTest, BadInputIsSaidAndTheRomStaysAsItWas)
     const Case cases[] = {
         {{"list", "@short.gba"}, "100 bytes long"},
         {{"list", "@folder.gba"}, "not a regular file"},
-        {{"list", "@missing.gba"}, "cannot be opened"},
+        {{"list", "@missing.gba"}, "There is no such file."},
         {{"extract", "@game.gba", "0x2000000", "-o", "@out.bin"}, "past the end"},
         {{"extract", "@game.gba", "0x1002", "-o", "@out.bin"}, "not a multiple of 4"},
         {{"extract", "@game.gba", "0x1000", "-o", "@out.bin"}, "No compressed data at 0x1000"},
