@@ -180,7 +180,7 @@ TEST_F(RomCommandTest, BadInputIsSaidAndTheRomStaysAsItWas)
     for (const Case& c : cases) {
         const Ran ran = Run(c.args);
         EXPECT_EQ(ran.exitCode, 1) << c.said;
-        EXPECT_NE(ran.err.find(c.said), std::string::npos) << ran.err;
+        EXPECT_NE(ran.err.find(c.said), std::string::npos) << c.said << ": " << ran.err;
         EXPECT_EQ(ran.out, "");
         EXPECT_EQ(Read("game.gba"), rom_.bytes) << c.said;
     }

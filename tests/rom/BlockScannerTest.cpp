@@ -102,7 +102,8 @@ TEST(BlockScannerTest, APointerInTheLastWordOfTheImageCounts)
 {
     const std::vector<std::uint8_t> stream = *CompressLz77(test::MakeMapData(2048, 9));
     OneStream image(stream, (std::size_t{4} << 20) - 4);
-    const RomBlock* block = FindAt(image.Scan(), image.at);
+    const std::vector<RomBlock> blocks = image.Scan();
+    const RomBlock* block = FindAt(blocks, image.at);
     ASSERT_TRUE(block);
     EXPECT_EQ(block->pointers, 1u);
     EXPECT_EQ(FindPointersTo(image.rom, image.at), std::vector<std::size_t>{image.rom.size() - 4});
