@@ -7,7 +7,7 @@
 
 namespace quil {
 
-bool MayEndProgram(frmMain& form)
+bool MayEndProgram(EditorWindow& form)
 {
     return MayLetMapGo(form, QStringLiteral("Do you want to save the TileMap before exiting?")) &&
            MayLeavePalette(form);

@@ -1,7 +1,7 @@
 #include "app/LiveReload.h"
 
 #include "app/FileHistory.h"
-#include "app/MapFileStatus.h"
+#include "tilemap/MapFileStatus.h"
 #include "app/frmMain.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"

@@ -1,13 +1,12 @@
 #include "app/RomWiring.h"
 
-#include "app/MapFileStatus.h"
-#include "app/OpenQuestion.h"
 #include "app/frmMain.h"
 #include "platform/Dialogs.h"
 #include "romwindow/RomItemHost.h"
 #include "romwindow/RomWindow.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapFileOrder.h"
+#include "tilemap/MapFileStatus.h"
 #include "tilemap/MapHistory.h"
 #include "tilemap/bytes/MapFileFormat.h"
 #include "tileset/PaletteLoading.h"
@@ -25,16 +24,16 @@ constexpr int kSaidMilliseconds = 8000;
 // The editor as the ROM window sees it.
 class RomItemOpening : public QObject, public RomItemHost {
 public:
-    explicit RomItemOpening(frmMain& form) : QObject(&form), form_(form) {}
+    explicit RomItemOpening(EditorWindow& form) : QObject(form.mainWindow()), form_(form) {}
 
-    QWidget* MessageOwner() override { return &form_; }
+    QWidget* MessageOwner() override { return form_.mainWindow(); }
 
     // As a map file is opened, but with no undo step to go back to: the map
-    // shown and the image it is written into must stay one.
-    bool OpenMapData(std::vector<std::uint8_t> entries, const QString& name) override
+    // shown and the data Save TileMap writes back must stay one.
+    bool OpenMapData(std::vector<std::uint8_t> entries, const QString& name, MapWriteBack writeBack) override
     {
         if (form_.State.TileSetPath.isEmpty()) {
-            MsgBox(&form_, QStringLiteral("A TileSet is needed first.\nOpen a TileSet, then the TileMap."),
+            MsgBox(form_.mainWindow(), QStringLiteral("A TileSet is needed first.\nOpen a TileSet, then the TileMap."),
                    MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
             return false;
         }
@@ -42,18 +41,19 @@ public:
         const auto length = static_cast<std::int64_t>(entries.size());
         const std::optional<MapSize> size = GuessMapSize(length, twoByteEntries);
         if (!IsAcceptedMapLength(length, twoByteEntries) || !size) {
-            MsgBox(&form_, QStringLiteral("The data at %1 (%2 bytes) are no TileMap of a size known for this mode.")
-                               .arg(name)
-                               .arg(entries.size()),
+            MsgBox(form_.mainWindow(),
+                   QStringLiteral("The data at %1 (%2 bytes) are no TileMap of a size known for this mode.")
+                       .arg(name)
+                       .arg(entries.size()),
                    MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
             return false;
         }
-        if (!MayOpenAnotherMap(form_)) return false;
+        if (!form_.MayOpenAnotherMap()) return false;
         OpenMapFileBytes(form_, std::move(entries), size->width, size->height);
         DrawTileMap(form_, twoByteEntries);
         form_.History->Restart();
         form_.MapCompression = CompressionKind::None;
-        form_.MapFile->SetItem(name);
+        form_.MapFile->SetItem(name, std::move(writeBack));
         return true;
     }
 
@@ -67,10 +67,13 @@ public:
         return LoadPaletteData(form_, colours, name);
     }
 
-    void ShowStatus(const QString& text) override { form_.statusBar()->showMessage(text, kSaidMilliseconds); }
+    void ShowStatus(const QString& text) override
+    {
+        form_.mainWindow()->statusBar()->showMessage(text, kSaidMilliseconds);
+    }
 
 private:
-    frmMain& form_;
+    EditorWindow& form_;
 };
 
 }  // namespace
@@ -81,21 +84,9 @@ void BuildRomWindow(frmMain& form)
     new RomWindow(form, *form.mnuFile, form.mnuSep2, *form.mnuView, *host);
 }
 
-RomWindow* RomWindowOf(const frmMain& form)
+RomWindow* RomWindowOf(const QObject& window)
 {
-    return form.findChild<RomWindow*>(QStringLiteral("RomWindow"));
-}
-
-bool SaveMapIntoRom(frmMain& form)
-{
-    RomWindow* rom = RomWindowOf(form);
-    if (!rom || !rom->OwnsMap(form.MapFile->ItemName())) return false;
-    if (rom->WriteMapBack(MapBytesInFileOrder(form))) {
-        form.State.TileMapSaved = true;
-        form.History->MarkUnchanged();
-        form.MapFile->SetItem(rom->MapName());
-    }
-    return true;
+    return window.findChild<RomWindow*>(QStringLiteral("RomWindow"));
 }
 
 }  // namespace quil

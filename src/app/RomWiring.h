@@ -1,5 +1,7 @@
 #pragma once
 
+class QObject;
+
 namespace quil {
 
 class frmMain;
@@ -9,11 +11,7 @@ class RomWindow;
 // map, tile set and palette to open data into.
 void BuildRomWindow(frmMain& form);
 
-RomWindow* RomWindowOf(const frmMain& form);
-
-// Save TileMap for a map opened from a ROM image: writes it back there and
-// marks it saved when that worked. False when the map is from no ROM image,
-// so it is saved as a file.
-bool SaveMapIntoRom(frmMain& form);
+// The window's ROM window.
+RomWindow* RomWindowOf(const QObject& window);
 
 }  // namespace quil

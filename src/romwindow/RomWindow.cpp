@@ -26,6 +26,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace quil {
 
 namespace {
@@ -240,10 +242,10 @@ bool RomWindow::takeItem(ItemUse use, const RomItemRead& read)
     const QString name = Text(RomItemName(read.origin));
     switch (use) {
     case ItemUse::Map:
-        if (!host_.OpenMapData(read.data, name)) return false;
-        mapOrigin_ = read.origin;
-        mapName_ = name;
-        return true;
+        // Shared by every copy of the writer: each write moves it on.
+        return host_.OpenMapData(read.data, name,
+                                 [this, origin = std::make_shared<RomItemOrigin>(read.origin)](
+                                     std::span<const std::uint8_t> entries) { return writeMapBack(*origin, entries); });
     case ItemUse::TileSet:
         return host_.OpenTileSetData(read.data, name);
     case ItemUse::Palette:
@@ -252,33 +254,27 @@ bool RomWindow::takeItem(ItemUse use, const RomItemRead& read)
     return false;
 }
 
-bool RomWindow::OwnsMap(const QString& itemName) const
-{
-    return mapOrigin_ && !itemName.isEmpty() && itemName == mapName_;
-}
-
-bool RomWindow::WriteMapBack(std::span<const std::uint8_t> entries)
+std::optional<QString> RomWindow::writeMapBack(RomItemOrigin& origin, std::span<const std::uint8_t> entries)
 {
     const auto freeStart = ParseRomOffset(txtRomFreeStart->text().trimmed().toStdString());
     if (!freeStart) {
         refuse(QStringLiteral("\"%1\" is no offset to seek free space from: give it in hexadecimal. Nothing was written.")
                    .arg(txtRomFreeStart->text()));
-        return false;
+        return std::nullopt;
     }
     const std::uint8_t freeByte = kFreeBytes[std::max(0, cmbRomFreeByte->currentIndex())].byte;
-    const RomWriteBackOutcome outcome = WriteBackIntoRom(*mapOrigin_, entries, freeByte, *freeStart, SaveRomBytes);
+    const RomWriteBackOutcome outcome = WriteBackIntoRom(origin, entries, freeByte, *freeStart, SaveRomBytes);
     if (!outcome.written) {
         refuse(Text(outcome.message));
-        return false;
+        return std::nullopt;
     }
-    mapName_ = Text(RomItemName(*mapOrigin_));
-    if (NativePath(romPath_) == mapOrigin_->romPath) {
-        RomImageLoad again = ReadRomFile(mapOrigin_->romPath);
+    if (NativePath(romPath_) == origin.romPath) {
+        RomImageLoad again = ReadRomFile(origin.romPath);
         if (again.image) showRom(std::move(*again.image), romPath_);
-        txtRomOffset->setText(Text(FormatRomOffset(mapOrigin_->offset)));
+        txtRomOffset->setText(Text(FormatRomOffset(origin.offset)));
     }
     host_.ShowStatus(Text(outcome.message));
-    return true;
+    return Text(RomItemName(origin));
 }
 
 void RomWindow::refuse(const QString& text)

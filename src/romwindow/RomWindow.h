@@ -27,8 +27,8 @@ class RomItemHost;
 class TextBox;
 
 // File › Open ROM and the dock dckRom: the compressed blocks found in a
-// ROM image, opened as the map, tile set or palette, and the map written
-// back into the image it came from.
+// ROM image, opened as the map, tile set or palette, and a map so opened
+// written back into the image it came from.
 class RomWindow : public QWidget {
     Q_OBJECT
 public:
@@ -37,14 +37,6 @@ public:
     RomWindow(QMainWindow& main, QMenu& fileMenu, QAction* before, QMenu& viewMenu, RomItemHost& host);
 
     void OpenRomFile(const QString& path);
-
-    // Whether the map named so (the map's item name) came from a ROM image.
-    bool OwnsMap(const QString& itemName) const;
-    // Its name, which follows it when a write moves it.
-    QString MapName() const { return mapName_; }
-    // Writes the map's bytes back where they came from; whether they were
-    // written. The outcome is said in the status bar, a failure in a message.
-    bool WriteMapBack(std::span<const std::uint8_t> entries);
 
     QAction* mnuOpenRom = nullptr;
     QAction* mnuRomWindow = nullptr;
@@ -73,6 +65,10 @@ private:
     void showRom(RomImage image, const QString& path);
     void showBlocks();
     bool takeItem(ItemUse use, const RomItemRead& read);
+    // Writes a map's bytes back where origin says, which then follows them:
+    // their name then, or nothing when nothing was written. The outcome is
+    // said in the status bar, a failure in a message.
+    std::optional<QString> writeMapBack(RomItemOrigin& origin, std::span<const std::uint8_t> entries);
     void refuse(const QString& text);
 
     QMainWindow& main_;
@@ -80,8 +76,6 @@ private:
     std::optional<RomImage> rom_;
     QString romPath_;
     std::vector<RomBlock> blocks_;
-    std::optional<RomItemOrigin> mapOrigin_;
-    QString mapName_;
 };
 
 }  // namespace quil

@@ -1,6 +1,6 @@
 #include "tilemap/MapEditor.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "map/BrushText.h"
 #include "map/MapDocument.h"
 #include "platform/Dialogs.h"
@@ -41,7 +41,7 @@ int CellOf(int pixel)
 
 }  // namespace
 
-MapEditor::MapEditor(frmMain& form)
+MapEditor::MapEditor(EditorWindow& form)
     : form_(form),
       tools_{std::make_unique<PencilTool>(), std::make_unique<SelectTool>(), std::make_unique<FillTool>()}
 {
@@ -146,8 +146,8 @@ std::optional<CellPoint> MapEditor::tileAt(double x, double y) const
 
 Brush MapEditor::brushOfTiles(const CellRect& tiles) const
 {
-    const bool banks = HasPaletteBits(form_.Map.mode());
-    const bool flips = HasFlipBits(form_.Map.mode());
+    const bool banks = HasPaletteBits(form_.Map().mode());
+    const bool flips = HasFlipBits(form_.Map().mode());
     const auto palette = static_cast<std::uint16_t>(banks ? std::max(0, form_.cmbPal->currentIndex()) << 12 : 0);
     Brush block = Brush::OfTiles(tiles, TilesPerRow(form_), palette);
     if (flips && form_.chkFlipH->isChecked())
@@ -190,7 +190,7 @@ void MapEditor::tileSetMouseUp(int button, double, double)
 
 void MapEditor::flipBrush(bool horizontally)
 {
-    if (!HasFlipBits(form_.Map.mode()))
+    if (!HasFlipBits(form_.Map().mode()))
         return;
     if (block_) {
         block_ = horizontally ? block_->flippedHorizontally() : block_->flippedVertically();
@@ -203,7 +203,7 @@ void MapEditor::flipBrush(bool horizontally)
 
 const MapDocument& MapEditor::document() const
 {
-    return form_.Map;
+    return form_.Map();
 }
 
 Brush MapEditor::brush() const
@@ -213,7 +213,7 @@ Brush MapEditor::brush() const
 
 PaintWhat MapEditor::paintWhat() const
 {
-    return HasPaletteBits(form_.Map.mode()) ? paintWhat_ : PaintWhat::All;
+    return HasPaletteBits(form_.Map().mode()) ? paintWhat_ : PaintWhat::All;
 }
 
 std::string MapEditor::paintStep() const
@@ -239,14 +239,14 @@ void MapEditor::startStroke()
 void MapEditor::edit(const std::string& step, const std::function<MapChange(MapDocument&)>& change)
 {
     form_.History->RecordStroke(QString::fromStdString(step),
-                                [&] { ShowMapChange(form_, change(form_.Map)); });
+                                [&] { ShowMapChange(form_, change(form_.Map())); });
 }
 
 void MapEditor::painted(CellPoint cell)
 {
     MarkMapCell(form_, cell);
     pastePending_ = false;
-    if (!block_ && form_.Map.hasEntry(cell))
+    if (!block_ && form_.Map().hasEntry(cell))
         WriteBrushTexts(form_);
 }
 
@@ -263,7 +263,7 @@ void MapEditor::takeBrush(const Brush& brush)
 
 void MapEditor::selectAll()
 {
-    select(form_.Map.bounds());
+    select(form_.Map().bounds());
 }
 
 void MapEditor::clearSelection()
@@ -273,16 +273,16 @@ void MapEditor::clearSelection()
 
 void MapEditor::recordOutsideStroke(const QString& step, const std::function<MapChange(MapDocument&)>& change)
 {
-    form_.History->Record(step, [&] { ShowMapChange(form_, change(form_.Map)); });
+    form_.History->Record(step, [&] { ShowMapChange(form_, change(form_.Map())); });
 }
 
 void MapEditor::copySelection()
 {
     if (!selection_)
         return;
-    const Brush block = form_.Map.copy(*selection_);
+    const Brush block = form_.Map().copy(*selection_);
     QGuiApplication::clipboard()->setText(
-        QString::fromStdString(BrushToText(block, form_.Map.entryBytes() == 2)));
+        QString::fromStdString(BrushToText(block, form_.Map().entryBytes() == 2)));
 }
 
 void MapEditor::deleteSelection()
@@ -307,12 +307,12 @@ void MapEditor::cutSelection()
 bool MapEditor::fitsTileSet(Brush& block)
 {
     const int tileCount = TileCount(form_);
-    if (!block.namesMissingTiles(tileCount, form_.Map.mode()))
+    if (!block.namesMissingTiles(tileCount, form_.Map().mode()))
         return true;
     form_.State.LastAnswer = AskReplaceMissingTiles(form_);
     if (form_.State.LastAnswer != AnswerYes)
         return false;
-    block = block.withMissingTilesZeroed(tileCount, form_.Map.mode());
+    block = block.withMissingTilesZeroed(tileCount, form_.Map().mode());
     return true;
 }
 

@@ -13,7 +13,7 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // The map's editing tools in the window: forwards the map picture's mouse
 // events to the tool in use, keeps the brush, the selection and what a
@@ -26,7 +26,7 @@ public:
     // In the order of the tools_ array.
     enum class ToolKind { Pencil, Select, Fill };
 
-    explicit MapEditor(frmMain& form);
+    explicit MapEditor(EditorWindow& form);
 
     void mouseDown(int button, int shift, double x, double y);
     void mouseMove(int buttons, int shift, double x, double y);
@@ -94,7 +94,7 @@ private:
     std::optional<CellPoint> tileAt(double x, double y) const;
     Brush brushOfTiles(const CellRect& tiles) const;
 
-    frmMain& form_;
+    EditorWindow& form_;
     ToolKind toolKind_ = ToolKind::Pencil;
     std::array<std::unique_ptr<Tool>, 3> tools_;
     std::optional<Brush> block_;

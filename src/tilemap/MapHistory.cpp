@@ -14,7 +14,7 @@ constexpr int kKeptSteps = 1000;
 
 }  // namespace
 
-MapHistory::MapHistory(frmMain& form) : form_(form)
+MapHistory::MapHistory(EditorWindow& form) : form_(form)
 {
     stack_.setUndoLimit(kKeptSteps);
 }

@@ -1,11 +1,10 @@
 #include "tilemap/MapSaving.h"
 
-#include "app/FileHistory.h"
-#include "app/MapFileStatus.h"
-#include "app/RomWiring.h"
-#include "app/clsCommonDialog.h"
-#include "app/frmMain.h"
-#include "convertgui/CompressedMaps.h"
+#include "window/FileFolders.h"
+#include "tilemap/MapFileStatus.h"
+#include "window/clsCommonDialog.h"
+#include "window/EditorWindow.h"
+#include "tilemap/CompressedMaps.h"
 #include "files/RegularFile.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
@@ -34,9 +33,9 @@ constexpr std::int32_t kFileFree = 0;
 constexpr std::int32_t kFileInUse = -1;
 constexpr int kSavedMessageMilliseconds = 5000;
 
-int AskForAnotherLocation(frmMain& form)
+int AskForAnotherLocation(EditorWindow& form)
 {
-    return MsgBox(&form,
+    return MsgBox(form.mainWindow(),
                   QStringLiteral("The file you want to save to is currently in use.\n"
                                  "Close the file or program it's opened in and try again.\n"
                                  "\n"
@@ -44,24 +43,24 @@ int AskForAnotherLocation(frmMain& form)
                   MsgIcon::Exclamation, MsgButtons::YesNo, QStringLiteral("ERROR"));
 }
 
-void ShowWriteFailed(frmMain& form)
+void ShowWriteFailed(EditorWindow& form)
 {
-    MsgBox(&form, QStringLiteral("The TileMap couldn't be saved to this file.\n"
+    MsgBox(form.mainWindow(), QStringLiteral("The TileMap couldn't be saved to this file.\n"
                                  "Check that the folder and the file may be written to; the file was left as it was."),
            MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
 }
 
 // Asks for a file until one is free; an empty path means the user gave up.
-QString ChooseFreeFile(frmMain& form)
+QString ChooseFreeFile(EditorWindow& form)
 {
     EditorState& state = form.State;
     clsCommonDialog dialog;
     for (;;) {
-        state.TileMapPath = dialog.ShowSave(&form, kSaveTitle, QString(), HistoryOf(form).StartFolder(FileKind::TileMap),
+        state.TileMapPath = dialog.ShowSave(form.mainWindow(), kSaveTitle, QString(), form.Folders().StartFolder(FileKind::TileMap),
                                             kSaveFilter, kSaveFlags);
         if (state.TileMapPath.isEmpty())
             return {};
-        HistoryOf(form).NoteFolder(FileKind::TileMap, state.TileMapPath);
+        form.Folders().NoteFolder(FileKind::TileMap, state.TileMapPath);
         state.LastAnswer = IsFileLocked(state.TileMapPath.toStdString()) ? kFileInUse : kFileFree;
         if (state.LastAnswer == kFileFree)
             return state.TileMapPath;
@@ -80,7 +79,7 @@ QString DigitsOf(const QString& text)
     return digits.left(kExtraBytesDigits);
 }
 
-std::size_t ExtraByteCount(const frmMain& form)
+std::size_t ExtraByteCount(const EditorWindow& form)
 {
     return DigitsOf(form.txtExtraBytes->text()).toUInt();
 }
@@ -117,7 +116,7 @@ bool WriteMapFile(const QString& path, const std::vector<std::uint8_t>& map, con
 
 // The map's own file when it has one, else the dialog's choice; a file in
 // use offers the dialog instead. Empty when there is nothing to write to.
-QString SaveTarget(frmMain& form, bool askAlways)
+QString SaveTarget(EditorWindow& form, bool askAlways)
 {
     EditorState& state = form.State;
     const QString known = form.MapFile->Path();
@@ -131,11 +130,17 @@ QString SaveTarget(frmMain& form, bool askAlways)
     return state.LastAnswer == AnswerYes ? ChooseFreeFile(form) : QString();
 }
 
-void SaveMap(frmMain& form, bool askAlways)
+void SaveMap(EditorWindow& form, bool askAlways)
 {
-    // A map from a ROM image goes back into it; Save As gives it a file.
-    if (!askAlways && SaveMapIntoRom(form))
+    // A map from inside another file (a ROM image) goes back there; Save As
+    // gives it a file of its own.
+    if (!askAlways && form.MapFile->HasItem()) {
+        if (form.MapFile->WriteItem(MapBytesInFileOrder(form))) {
+            form.State.TileMapSaved = true;
+            form.History->MarkUnchanged();
+        }
         return;
+    }
     EditorState& state = form.State;
     const QString path = SaveTarget(form, askAlways);
     if (path.isEmpty())
@@ -151,17 +156,17 @@ void SaveMap(frmMain& form, bool askAlways)
     form.History->MarkUnchanged();
     form.MapFile->SetFile(path);
     // A success needs no answer: it is said where it does not stop the work.
-    form.statusBar()->showMessage(QStringLiteral("TileMap was saved successfully!"), kSavedMessageMilliseconds);
+    form.mainWindow()->statusBar()->showMessage(QStringLiteral("TileMap was saved successfully!"), kSavedMessageMilliseconds);
 }
 
 }  // namespace
 
-void mnuSaveTileMap_Click(frmMain& form)
+void mnuSaveTileMap_Click(EditorWindow& form)
 {
     SaveMap(form, false);
 }
 
-void mnuSaveTileMapAs_Click(frmMain& form)
+void mnuSaveTileMapAs_Click(EditorWindow& form)
 {
     SaveMap(form, true);
 }
@@ -171,20 +176,20 @@ int txtExtraBytes_KeyPress(int keyAscii)
     return PassDigitOrBackspace(keyAscii);
 }
 
-void txtExtraBytes_Change(frmMain& form)
+void txtExtraBytes_Change(EditorWindow& form)
 {
     const QString digits = DigitsOf(form.txtExtraBytes->text());
     if (digits != form.txtExtraBytes->text())
         form.txtExtraBytes->setText(digits);
 }
 
-void txtExtraBytes_LostFocus(frmMain& form)
+void txtExtraBytes_LostFocus(EditorWindow& form)
 {
     if (form.txtExtraBytes->text().isEmpty())
         form.txtExtraBytes->setText(QStringLiteral("0"));
 }
 
-bool SaveMapNow(frmMain& form)
+bool SaveMapNow(EditorWindow& form)
 {
     form.State.TileMapSaved = false;
     mnuSaveTileMap_Click(form);

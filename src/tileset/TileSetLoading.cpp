@@ -1,12 +1,11 @@
 #include "tileset/TileSetLoading.h"
 
-#include "app/AppTitle.h"
-#include "app/FileHistory.h"
-#include "app/MapFileStatus.h"
-#include "app/SetEditorEnabled.h"
-#include "app/clsCommonDialog.h"
-#include "app/frmMain.h"
-#include "convertgui/ImportModes.h"
+#include "window/AppTitle.h"
+#include "window/FileFolders.h"
+#include "tilemap/MapFileStatus.h"
+#include "tileset/ImportModes.h"
+#include "window/clsCommonDialog.h"
+#include "window/EditorWindow.h"
 #include "files/RegularFile.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
@@ -40,10 +39,10 @@ const QString OpenFilter = QStringLiteral(
 
 // Offers to save the map that the new tile set will clear. False when the
 // user chose to stop.
-bool OfferToSaveMap(frmMain& form)
+bool OfferToSaveMap(EditorWindow& form)
 {
     EditorState& state = form.State;
-    state.LastAnswer = MsgBox(&form,
+    state.LastAnswer = MsgBox(form.mainWindow(),
                               QStringLiteral("Loading a (new) TileSet will clear the TileMap.\n"
                                              "Do you want to save the TileMap before loading a new TileSet?"),
                               MsgIcon::Information, MsgButtons::YesNoCancel, QStringLiteral("INFO"));
@@ -56,7 +55,7 @@ bool OfferToSaveMap(frmMain& form)
     if (SaveMapNow(form)) {
         return true;
     }
-    state.LastAnswer = MsgBox(&form,
+    state.LastAnswer = MsgBox(form.mainWindow(),
                               QStringLiteral("You said you wanted to save your TileMap, but you didn't!\n"
                                              "Do you still want to continue loading the TileSet?"),
                               MsgIcon::Exclamation, MsgButtons::YesNo, QStringLiteral("WARNING"));
@@ -64,28 +63,28 @@ bool OfferToSaveMap(frmMain& form)
 }
 
 // Back to no tile set, with the caption as it was before loading.
-void AbandonLoad(frmMain& form)
+void AbandonLoad(EditorWindow& form)
 {
-    SetEditorEnabled(form, false);
+    form.SetEditorEnabled(false);
     form.State.TileSetPath.clear();
-    form.setWindowTitle(form.State.BaseCaption);
+    form.mainWindow()->setWindowTitle(form.State.BaseCaption);
 }
 
-void RefuseSize(frmMain& form, const QString& reason)
+void RefuseSize(EditorWindow& form, const QString& reason)
 {
     AbandonLoad(form);
-    MsgBox(&form, reason, MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
+    MsgBox(form.mainWindow(), reason, MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
 }
 
-void RefuseInvalidPicture(frmMain& form)
+void RefuseInvalidPicture(EditorWindow& form)
 {
     // A half-drawn picture must not pass for a tile set.
     form.picTileSet->setEmptyPicture();
     AbandonLoad(form);
-    MsgBox(&form, QStringLiteral("Invalid picture!"), MsgIcon::Stop, MsgButtons::OK, AppShortName);
+    MsgBox(form.mainWindow(), QStringLiteral("Invalid picture!"), MsgIcon::Stop, MsgButtons::OK, AppShortName);
 }
 
-void RefuseRawTiles(frmMain& form, const RawTilesRefusal& refusal)
+void RefuseRawTiles(EditorWindow& form, const RawTilesRefusal& refusal)
 {
     const QString text = QString::fromStdString(refusal.message);
     if (refusal.kind == RawTilesRefusal::Kind::DoesNotFit) {
@@ -93,10 +92,10 @@ void RefuseRawTiles(frmMain& form, const RawTilesRefusal& refusal)
         return;
     }
     AbandonLoad(form);
-    MsgBox(&form, QStringLiteral("Invalid tile data!\n") + text, MsgIcon::Stop, MsgButtons::OK, AppShortName);
+    MsgBox(form.mainWindow(), QStringLiteral("Invalid tile data!\n") + text, MsgIcon::Stop, MsgButtons::OK, AppShortName);
 }
 
-void ShowMapCommands(frmMain& form)
+void ShowMapCommands(EditorWindow& form)
 {
     form.mnuOpenTileMap->setVisible(true);
     form.mnuSaveTileMap->setVisible(true);
@@ -104,7 +103,7 @@ void ShowMapCommands(frmMain& form)
 }
 
 // The picture file shown in picTileSet, or false after saying why not.
-bool LoadChosenImage(frmMain& form)
+bool LoadChosenImage(EditorWindow& form)
 {
     EditorState& state = form.State;
     const std::string path = QFile::encodeName(state.TileSetPath).toStdString();
@@ -133,7 +132,7 @@ bool LoadChosenImage(frmMain& form)
 
 // Tile data are known by their name alone: their bytes can be anything,
 // a picture's signature too.
-bool LoadChosenFile(frmMain& form)
+bool LoadChosenFile(EditorWindow& form)
 {
     if (!HasRawTileName(form.State.TileSetPath)) return LoadChosenImage(form);
     if (const std::optional<RawTilesRefusal> refusal = LoadRawTileSet(form, form.State.TileSetPath)) {
@@ -144,66 +143,66 @@ bool LoadChosenFile(frmMain& form)
 }
 
 // The tile set shown: a new map on it, the editor enabled.
-void StartMapOnTileSet(frmMain& form)
+void StartMapOnTileSet(EditorWindow& form)
 {
     EditorState& state = form.State;
     FitTileSetScrollBars(form);
     state.SkipClearConfirm = true;
     ClearTileMap(form, form.Mode());
-    SetEditorEnabled(form, true);
+    form.SetEditorEnabled(true);
     ShowMapCommands(form);
-    form.setWindowTitle(state.BaseCaption);
+    form.mainWindow()->setWindowTitle(state.BaseCaption);
 }
 
-void LoadChosenTileSet(frmMain& form)
+void LoadChosenTileSet(EditorWindow& form)
 {
     if (!LoadChosenFile(form)) return;
     StartMapOnTileSet(form);
-    HistoryOf(form).NoteOpened(FileKind::TileSet, form.State.TileSetPath);
+    form.Folders().NoteOpened(FileKind::TileSet, form.State.TileSetPath);
 }
 
 // The map may be replaced: no tile set yet, nothing to lose, or the user
 // let the offer to save go on.
-bool MayReplaceTileSet(frmMain& form)
+bool MayReplaceTileSet(EditorWindow& form)
 {
     return form.State.TileSetPath.isEmpty() || !form.History->IsChanged() || OfferToSaveMap(form);
 }
 
 }  // namespace
 
-void LoadTileSetFile(frmMain& form, const QString& path)
+void LoadTileSetFile(EditorWindow& form, const QString& path)
 {
-    HistoryOf(form).NoteFolder(FileKind::TileSet, path);
+    form.Folders().NoteFolder(FileKind::TileSet, path);
     // The user has let the map go: whatever the load gives, a new map starts.
     form.History->Restart();
     form.MapFile->Forget();
     form.State.TileSetPath = path;
     form.picTileSet->setEmptyPicture();
     ForgetTileSetColours(form);
-    form.setWindowTitle(form.State.BaseCaption + LoadingSuffix);
+    form.mainWindow()->setWindowTitle(form.State.BaseCaption + LoadingSuffix);
     LoadChosenTileSet(form);
     ShowPaletteView(form);
 }
 
-void mnuOpenTileSet_Click(frmMain& form)
+void mnuOpenTileSet_Click(EditorWindow& form)
 {
     if (!MayReplaceTileSet(form)) {
         return;
     }
     const QString path = clsCommonDialog().ShowOpen(
-        &form, OpenTitle, HistoryOf(form).StartFolder(FileKind::TileSet), OpenFilter, OpenFlags);
+        form.mainWindow(), OpenTitle, form.Folders().StartFolder(FileKind::TileSet), OpenFilter, OpenFlags);
     if (path.isEmpty()) {
         return;
     }
     LoadTileSetFile(form, path);
 }
 
-bool OpenTileSetData(frmMain& form, std::span<const std::uint8_t> tiles, const QString& name)
+bool OpenTileSetData(EditorWindow& form, std::span<const std::uint8_t> tiles, const QString& name)
 {
     const RawTileDepth depth = form.Is4BPP() ? RawTileDepth::FourBpp : RawTileDepth::EightBpp;
     RawTilesRead read = ReadRawTiles(tiles, depth, TileModeOf(form.Mode()));
     if (!read.ok()) {
-        MsgBox(&form, QStringLiteral("Invalid tile data!\n") + QString::fromStdString(read.refusal->message),
+        MsgBox(form.mainWindow(), QStringLiteral("Invalid tile data!\n") + QString::fromStdString(read.refusal->message),
                MsgIcon::Stop, MsgButtons::OK, AppShortName);
         return false;
     }
@@ -218,7 +217,7 @@ bool OpenTileSetData(frmMain& form, std::span<const std::uint8_t> tiles, const Q
     return true;
 }
 
-bool OpenTileSetFile(frmMain& form, const QString& path)
+bool OpenTileSetFile(EditorWindow& form, const QString& path)
 {
     if (!MayReplaceTileSet(form)) {
         return false;

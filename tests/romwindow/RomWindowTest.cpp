@@ -1,4 +1,4 @@
-#include "app/MapFileStatus.h"
+#include "tilemap/MapFileStatus.h"
 #include "app/RomWiring.h"
 #include "convert/CompressionKind.h"
 #include "files/AtomicFileWrite.h"
@@ -14,7 +14,7 @@
 #include "support/FormTest.h"
 #include "support/TileSetFixtures.h"
 #include "tilemap/MapFileOrder.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 #include <QCheckBox>
 #include <QComboBox>

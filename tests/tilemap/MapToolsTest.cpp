@@ -68,7 +68,7 @@ protected:
         QTest::mouseRelease(form->picTileSet, Qt::LeftButton, {}, CellPoint(to.x(), to.y()));
     }
     void key(QKeySequence sequence) { QTest::keySequence(form.get(), sequence); }
-    std::uint16_t At(int x, int y) const { return form->Map.entryAt({x, y}); }
+    std::uint16_t At(int x, int y) const { return form->Map().entryAt({x, y}); }
     QString undoText() const { return form->mnuUndo->text(); }
     QString status(const char* part) const { return form->staMain->findChild<QLabel*>(part)->text(); }
 };
@@ -116,7 +116,7 @@ TEST_F(MapToolsTest, AFastDragPaintsTheWholeLineAsOnePaintStep)
     EXPECT_EQ(Cell(5, 3), Tile(7));
     EXPECT_EQ(undoText(), QStringLiteral("&Undo Paint"));
     form->mnuUndo->trigger();
-    EXPECT_EQ(form->Map.bytes(), std::vector<std::uint8_t>(1200, 0));
+    EXPECT_EQ(form->Map().bytes(), std::vector<std::uint8_t>(1200, 0));
 }
 
 TEST_F(MapToolsTest, ATileSetDragMakesABlockBrushThatStampsAndFlipsAsAWhole)
@@ -148,11 +148,11 @@ TEST_F(MapToolsTest, ARightDragTakesTheEntriesUnderItAsTheBrush)
         }
         return bytes;
     }());
-    const Brush block = form->Map.copy({3, 2, 4, 3});
+    const Brush block = form->Map().copy({3, 2, 4, 3});
     drag({6, 4}, {3, 2}, Qt::RightButton);
     EXPECT_EQ(form->Editor->brush(), block);
     click(20, 15);
-    EXPECT_EQ(form->Map.copy({20, 15, 4, 3}), block);
+    EXPECT_EQ(form->Map().copy({20, 15, 4, 3}), block);
 }
 
 TEST_F(MapToolsTest, FillStaysInTheSelectionAndShiftReplacesEverywhere)
@@ -196,8 +196,8 @@ TEST_F(MapToolsTest, CopyAndPasteCarryBlocksBetweenTwoWindows)
     EXPECT_EQ(other.picTileMap->image().copy(80, 56, 8, 8), other.picTileMap->image().copy(0, 0, 8, 8))
         << "the preview under the pointer is no part of the picture";
     QTest::mouseClick(other.picTileMap, Qt::LeftButton, {}, at);
-    EXPECT_EQ(other.Map.entryAt({10, 7}), Entry(9, 4, false, true));
-    EXPECT_EQ(other.Map.entryAt({11, 7}), Entry(10, 5, true, false));
+    EXPECT_EQ(other.Map().entryAt({10, 7}), Entry(9, 4, false, true));
+    EXPECT_EQ(other.Map().entryAt({11, 7}), Entry(10, 5, true, false));
     EXPECT_EQ(other.mnuUndo->text(), QStringLiteral("&Undo Paste"));
 }
 
@@ -208,7 +208,7 @@ TEST_F(MapToolsTest, APasteIsCutAtTheMapsEdge)
     click(28, 19);
     EXPECT_EQ(At(28, 19), 1);
     EXPECT_EQ(At(29, 19), 2);
-    EXPECT_EQ(form->Map.bytes().size(), 1200u);
+    EXPECT_EQ(form->Map().bytes().size(), 1200u);
 }
 
 TEST_F(MapToolsTest, APasteOfOtherTextChangesNothingAndSaysSo)
@@ -259,7 +259,7 @@ TEST_F(MapToolsTest, DeleteAndCutEmptyTheSelectionAsTheirOwnSteps)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("700C\n"));
     form->mnuUndo->trigger();
     form->mnuUndo->trigger();
-    EXPECT_EQ(form->Map.copy({0, 0, 6, 1}), Brush(6, 1, std::vector<std::uint16_t>(6, Entry(12, 7))));
+    EXPECT_EQ(form->Map().copy({0, 0, 6, 1}), Brush(6, 1, std::vector<std::uint16_t>(6, Entry(12, 7))));
     key(QKeySequence(Qt::Key_Escape));
     EXPECT_FALSE(form->Editor->selection());
     EXPECT_FALSE(form->mnuDelete->isEnabled());
@@ -335,15 +335,15 @@ TEST_F(MapToolsTest, EveryToolStepUndoesAndRedoes)
         SelectBrush(40, 3);
         click(0, 0);
         key(QKeySequence(Qt::Key_B));
-        const std::vector<std::uint8_t> before = form->Map.bytes();
+        const std::vector<std::uint8_t> before = form->Map().bytes();
         step.edit();
-        const std::vector<std::uint8_t> after = form->Map.bytes();
+        const std::vector<std::uint8_t> after = form->Map().bytes();
         ASSERT_NE(after, before) << step.name;
         EXPECT_EQ(undoText(), QStringLiteral("&Undo ") + QLatin1String(step.name));
         form->mnuUndo->trigger();
-        EXPECT_EQ(form->Map.bytes(), before) << step.name;
+        EXPECT_EQ(form->Map().bytes(), before) << step.name;
         form->mnuRedo->trigger();
-        EXPECT_EQ(form->Map.bytes(), after) << step.name;
+        EXPECT_EQ(form->Map().bytes(), after) << step.name;
         key(QKeySequence(Qt::Key_Escape));
     }
 }

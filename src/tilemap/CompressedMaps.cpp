@@ -1,6 +1,6 @@
-#include "convertgui/CompressedMaps.h"
+#include "tilemap/CompressedMaps.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "cli/DataFile.h"
 #include "platform/Dialogs.h"
 
@@ -28,14 +28,14 @@ std::size_t MapFileReadLimit(std::int64_t largestMap)
     return static_cast<std::size_t>(largestMap) * 9 / 8 + 16;
 }
 
-bool UnpackMapFile(frmMain& form, const QString& path, std::vector<std::uint8_t>& bytes)
+bool UnpackMapFile(EditorWindow& form, const QString& path, std::vector<std::uint8_t>& bytes)
 {
     form.MapCompression = DetectCompression(bytes);
     if (form.MapCompression == CompressionKind::None && !NamedCompressed(path)) return true;
     DecompressResult result = Decompress(bytes);
     if (!result.ok()) {
         form.MapCompression = CompressionKind::None;
-        MsgBox(&form,
+        MsgBox(form.mainWindow(),
                QStringLiteral("The TileMap file \"%1\" couldn't be decompressed.\n%2")
                    .arg(QFileInfo(path).fileName(), QString::fromStdString(Describe(result.status))),
                MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
@@ -48,7 +48,7 @@ bool UnpackMapFile(frmMain& form, const QString& path, std::vector<std::uint8_t>
 
 // A map is far below the compressors' 16 MB limit, so CompressedAs never
 // refuses it.
-std::vector<std::uint8_t> BytesToWrite(const frmMain& form, std::vector<std::uint8_t> bytes)
+std::vector<std::uint8_t> BytesToWrite(const EditorWindow& form, std::vector<std::uint8_t> bytes)
 {
     if (form.MapCompression == CompressionKind::None) return bytes;
     return CompressedAs(bytes, form.MapCompression);

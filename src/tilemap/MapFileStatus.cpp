@@ -1,6 +1,6 @@
-#include "app/MapFileStatus.h"
+#include "tilemap/MapFileStatus.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "tilemap/MapHistory.h"
 
 #include <QAction>
@@ -11,11 +11,11 @@
 
 namespace quil {
 
-MapFileStatus::MapFileStatus(frmMain& form) : QObject(&form), form_(form), label_(new QLabel(&form))
+MapFileStatus::MapFileStatus(EditorWindow& form) : QObject(form.mainWindow()), form_(form), label_(new QLabel(form.mainWindow()))
 {
     label_->setObjectName(QStringLiteral("lblMapFile"));
-    form.statusBar()->setObjectName(QStringLiteral("staMain"));
-    form.statusBar()->addPermanentWidget(label_);
+    form.mainWindow()->statusBar()->setObjectName(QStringLiteral("staMain"));
+    form.mainWindow()->statusBar()->addPermanentWidget(label_);
     connect(&form.History->Stack(), &QUndoStack::cleanChanged, this, &MapFileStatus::show);
     // Switching the colour mode clears the map: it is no longer the file's.
     connect(form.mnu4BPP, &QAction::toggled, this, &MapFileStatus::Forget);
@@ -25,6 +25,7 @@ MapFileStatus::MapFileStatus(frmMain& form) : QObject(&form), form_(form), label
 void MapFileStatus::SetFile(const QString& path)
 {
     item_.clear();
+    write_ = nullptr;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (absolute == path_) {
         show();
@@ -38,6 +39,7 @@ void MapFileStatus::SetFile(const QString& path)
 void MapFileStatus::Forget()
 {
     item_.clear();
+    write_ = nullptr;
     if (path_.isEmpty()) {
         show();
         return;
@@ -47,11 +49,23 @@ void MapFileStatus::Forget()
     emit fileChanged(path_);
 }
 
-void MapFileStatus::SetItem(const QString& name)
+void MapFileStatus::SetItem(const QString& name, ItemWriter write)
 {
     Forget();
     item_ = name;
+    write_ = std::move(write);
     show();
+}
+
+bool MapFileStatus::WriteItem(std::span<const std::uint8_t> bytes)
+{
+    // The writer stays whole while it runs, whatever it shows.
+    const ItemWriter write = write_;
+    const std::optional<QString> name = write(bytes);
+    if (!name) return false;
+    item_ = *name;
+    show();
+    return true;
 }
 
 // "map.raw" or "map.raw *" with unsaved changes; a map without a file shows

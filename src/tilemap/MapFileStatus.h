@@ -3,11 +3,16 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+
 class QLabel;
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // The file the map shown was opened from or last saved to, which Save
 // TileMap writes without asking. The status bar names it and marks unsaved
@@ -15,16 +20,22 @@ class frmMain;
 class MapFileStatus : public QObject {
     Q_OBJECT
 public:
-    explicit MapFileStatus(frmMain& form);
+    explicit MapFileStatus(EditorWindow& form);
 
     QString Path() const { return path_; }
     void SetFile(const QString& path);
     void Forget();
 
     // A map that is no file of its own but data inside another (a ROM
-    // image's): named so in the status bar until another map replaces it.
-    void SetItem(const QString& name);
+    // image's), named so in the status bar until another map replaces it.
+    // Save TileMap writes it back through write, which gives the name the
+    // data have then, or nothing when it wrote nothing (and said why).
+    using ItemWriter = std::function<std::optional<QString>(std::span<const std::uint8_t> bytes)>;
+    void SetItem(const QString& name, ItemWriter write);
     QString ItemName() const { return item_; }
+    bool HasItem() const { return static_cast<bool>(write_); }
+    // Whether the bytes were written back.
+    bool WriteItem(std::span<const std::uint8_t> bytes);
 
 signals:
     // The map's file is another one, or none (an empty path).
@@ -33,10 +44,11 @@ signals:
 private:
     void show();
 
-    frmMain& form_;
+    EditorWindow& form_;
     QLabel* label_;
     QString path_;
     QString item_;
+    ItemWriter write_;
 };
 
 }  // namespace quil
