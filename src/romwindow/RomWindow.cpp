@@ -165,9 +165,10 @@ void RomWindow::OpenRomFile(const QString& path)
         refuse(QStringLiteral("\"%1\" can't be opened as a ROM image.\n%2").arg(QFileInfo(path).fileName(), Text(load.error)));
         return;
     }
-    showRom(std::move(*load.image), QFileInfo(path).absoluteFilePath());
+    // Shown first, so that the dock widens to the table's columns.
     mnuRomWindow->setChecked(true);
     dckRom->show();
+    showRom(std::move(*load.image), QFileInfo(path).absoluteFilePath());
     const QString problem = HeaderProblem(*rom_);
     host_.ShowStatus(problem.isEmpty() ? QStringLiteral("%1 opened: %2 blocks found.")
                                              .arg(QFileInfo(path).fileName())
