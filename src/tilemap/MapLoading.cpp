@@ -13,10 +13,13 @@
 #include "tilemap/MapFileOrder.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/MapHistory.h"
+#include "tilemap/MapSaving.h"
 #include "tilemap/bytes/MapFileFormat.h"
+#include "tilemap/bytes/ReloadedMapLayout.h"
 #include "tilemap/bytes/YetAnotherModule.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace quil {
 
@@ -115,6 +118,34 @@ void LoadTileMapFile(frmMain& form, const QString& path, std::optional<MapSize> 
     }
     form.History->MarkUnchanged();
     form.MapFile->SetFile(path);
+}
+
+QString ReloadTileMapFile(frmMain& form, const QString& path, bool tookFileVersion)
+{
+    const bool twoByteEntries = EntryBytesOf(form.Mode()) == 2;
+    const std::int64_t largest = twoByteEntries ? k4BppLengthBounds.largest : k8BppLengthBounds.largest;
+    std::optional<std::vector<std::uint8_t>> bytes =
+        ReadFileStart(QFile::encodeName(path).toStdString(), MapFileReadLimit(largest));
+    if (!bytes)
+        return QStringLiteral("can't be read");
+    if (!UnpackMapFile(form, path, *bytes))
+        return QStringLiteral("can't be decompressed");
+    if (!IsAcceptedMapLength(static_cast<std::int64_t>(bytes->size()), twoByteEntries))
+        return QStringLiteral("is too small or too big to be a TileMap");
+
+    const MapSize mapSize{form.Map.width(), form.Map.height()};
+    const ReloadedMapLayout layout =
+        LayOutReloadedMap(bytes->size(), form.Map.bytes().size(), ExtraBytesToWrite(form), mapSize, twoByteEntries);
+    if (!layout.size && tookFileVersion)
+        ShowSizeNotGuessed(form);
+    const MapSize size = layout.size.value_or(mapSize);
+    bytes->resize(layout.bytesKept);
+    if (!layout.ownSize)
+        form.shpTileMap->place(-1, -1);
+    OpenMapFileBytes(form, std::move(*bytes), size.width, size.height);
+    DrawTileMap(form, twoByteEntries);
+    form.History->MarkUnchanged();
+    return {};
 }
 
 }  // namespace quil

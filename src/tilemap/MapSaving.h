@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace quil {
 
 class frmMain;
@@ -15,6 +17,10 @@ void mnuSaveTileMapAs_Click(frmMain& form);
 // Runs the save command for a question that offered it; whether the map
 // was saved (the user may cancel the dialog, or the write may fail).
 bool SaveMapNow(frmMain& form);
+
+// The number of zero bytes a save adds after the map: 0 unless
+// chkExtraBytes is ticked.
+std::size_t ExtraBytesToWrite(const frmMain& form);
 
 // txtExtraBytes: only digits and backspace may be typed; a pasted text keeps
 // only its digits; an empty box becomes "0" when the focus leaves it.
