@@ -98,7 +98,8 @@ void MapEditor::mouseMove(int buttons, int shift, double x, double y)
     const ToolEvent event = eventAt(buttons, shift, x, y);
     hover(event);
     currentTool().move(*this, event);
-    if (event.inside)
+    // A drag off the map still paints the cells its line crosses on it.
+    if (event.inside || buttons != 0)
         form_.picTileMap->refresh();
 }
 

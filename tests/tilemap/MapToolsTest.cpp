@@ -119,6 +119,27 @@ TEST_F(MapToolsTest, AFastDragPaintsTheWholeLineAsOnePaintStep)
     EXPECT_EQ(form->Map.bytes(), std::vector<std::uint8_t>(1200, 0));
 }
 
+// A drag along row 17 out past the right edge, up outside the map and back
+// in along row 12 paints the cells of both rows it crossed, and nothing
+// between where it left and where it came back.
+TEST_F(MapToolsTest, ADragThatLeavesTheMapAndComesBackPaintsOnlyTheCellsItCrossed)
+{
+    SelectBrush(7, 2);
+    press(20, 17);
+    for (const QPoint to : {QPoint(26, 17), QPoint(34, 17), QPoint(34, 12), QPoint(18, 12)})
+        moveTo(to.x(), to.y(), Qt::LeftButton);
+    release(18, 12);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const bool crossed = (y == 17 && x >= 20) || (y == 12 && x >= 18);
+            EXPECT_EQ(At(x, y) == Entry(7, 2), crossed) << x << ", " << y;
+        }
+    EXPECT_EQ(Cell(29, 12), Tile(7)) << "cells painted from outside the map are drawn";
+    EXPECT_EQ(Cell(18, 12), Tile(7));
+    form->mnuUndo->trigger();
+    EXPECT_EQ(form->Map.bytes(), std::vector<std::uint8_t>(1200, 0)) << "one stroke, one step";
+}
+
 TEST_F(MapToolsTest, ATileSetDragMakesABlockBrushThatStampsAndFlipsAsAWhole)
 {
     form->cmbPal->setCurrentIndex(3);
