@@ -5,6 +5,7 @@
 #include "app/MapFileStatus.h"
 #include "convert/CompressionKind.h"
 #include "convert/Lz77Compressor.h"
+#include "platform/AtomicSave.h"
 #include "platform/OutlineShape.h"
 #include "platform/PictureArea.h"
 #include "platform/TextBox.h"
@@ -303,6 +304,38 @@ TEST_F(OwnSavesTest, AFileDeletedAfterASaveAndWrittenAgainIsReadAgain)
     EXPECT_EQ(form->State.TileMapBytes, theirs);
     EXPECT_EQ(form->Map.width(), 32);
     EXPECT_EQ(form->Map.height(), 20);
+}
+
+// Every file the editor writes goes through the one atomic save, which notes
+// what it wrote: whatever the editor saves to a file it follows (the map, a
+// palette, the tile set) is never read back, even content other than what
+// was read from it.
+TEST_F(OwnSavesTest, NoFileTheEditorSavesIsReadBack)
+{
+    OpenMapFile(QStringLiteral("map.raw"), AsArray(MapOfLength(1200)));
+    const QString palette = files.file(QStringLiteral("title.pal"), "JASC-PAL\r\n0100\r\n1\r\n8 16 24\r\n");
+    dialogs.queueFile(palette);
+    form->mnuOpenPalette->trigger();
+    const QImage tileSet = form->picTileSet->image().copy();
+    const Bytes map = form->State.TileMapBytes;
+    const struct {
+        QString path;
+        QByteArray content;
+    } saves[] = {
+        {files.path(QStringLiteral("tiles.bmp")), TileSetFixtures::BmpBytes(TileSetFixtures::TilePattern(64, 64))},
+        {palette, "JASC-PAL\r\n0100\r\n1\r\n248 0 0\r\n"},
+        {mapPath, AsArray(MapOfLength(2048))},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.path.toStdString());
+        batches->clear();
+        QString error;
+        ASSERT_TRUE(SaveBytesAtomically(save.path, save.content, error));
+        ExpectNothingReadAfterTheSave();
+    }
+    EXPECT_EQ(form->picTileSet->image(), tileSet);
+    EXPECT_EQ(form->State.TileMapBytes, map);
+    EXPECT_EQ(Said(QStringLiteral("read again")), 0);
 }
 
 }  // namespace
