@@ -128,10 +128,16 @@ QString ReloadTileMapFile(frmMain& form, const QString& path, bool tookFileVersi
         ReadFileStart(QFile::encodeName(path).toStdString(), MapFileReadLimit(largest));
     if (!bytes)
         return QStringLiteral("can't be read");
-    if (!UnpackMapFile(form, path, *bytes))
-        return QStringLiteral("can't be decompressed");
+    // The map shown stays whole, and so does the format its save writes.
+    const CompressionKind compression = form.MapCompression;
+    const auto keepMap = [&](const QString& why) {
+        form.MapCompression = compression;
+        return why;
+    };
+    if (const QString problem = UnpackMapBytes(form, path, *bytes); !problem.isEmpty())
+        return keepMap(QStringLiteral("can't be decompressed (%1)").arg(problem));
     if (!IsAcceptedMapLength(static_cast<std::int64_t>(bytes->size()), twoByteEntries))
-        return QStringLiteral("is too small or too big to be a TileMap");
+        return keepMap(QStringLiteral("is too small or too big to be a TileMap"));
 
     const MapSize mapSize{form.Map.width(), form.Map.height()};
     const ReloadedMapLayout layout =

@@ -290,6 +290,25 @@ TEST_F(OwnSavesTest, AFileGoneOrUnreadableAfterASaveLeavesTheMapAsItIs)
     }
 }
 
+// A compressed map's file broken by another program: the map and the format
+// its save writes stay, and only the status bar tells.
+TEST_F(OwnSavesTest, ABrokenStreamInTheCompressedMapsFileLeavesTheMapAndItsFormat)
+{
+    OpenMapFile(QStringLiteral("map.lz"), AsArray(*CompressLz77(MapOfLength(2048))));
+    SaveToOwnFile();
+    const Bytes map = form->State.TileMapBytes;
+    Bytes broken = FileBytes(mapPath);
+    broken.resize(broken.size() / 2);
+    ASSERT_TRUE(CopyByAnotherProcess(files.file(QStringLiteral("broken.lz"), AsArray(broken)), mapPath));
+    ASSERT_TRUE(WaitFor([&] { return Said(QStringLiteral("map.lz was changed on disk but can't be decompressed")) == 1; }));
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(form->State.TileMapBytes, map);
+    SaveToOwnFile();
+    const DecompressResult saved = Decompress(FileBytes(mapPath));
+    ASSERT_TRUE(saved.ok()) << "still saved compressed";
+    EXPECT_EQ(saved.bytes, map);
+}
+
 // A file deleted after a save and written again later by another program
 // is read again once it is back.
 TEST_F(OwnSavesTest, AFileDeletedAfterASaveAndWrittenAgainIsReadAgain)
