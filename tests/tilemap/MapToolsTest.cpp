@@ -503,7 +503,7 @@ TEST_F(MapToolsTest, AResizeThatCutsTheSelectionKeepsOnlyItsPartOnTheMap)
     }
 }
 
-// The issue a user met: a cell selected, the map made smaller, then Copy
+// What a user met: a cell selected, the map made smaller, then Copy
 // and Paste; the next click paints the user's own brush, not tile 0.
 TEST_F(MapToolsTest, CopyOfASelectionTheResizeRemovedLeavesThePasteAndTheBrushAlone)
 {
