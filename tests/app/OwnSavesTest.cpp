@@ -186,23 +186,36 @@ TEST_F(OwnSavesTest, SavingToTheOwnFileReadsNothingBackAndWritesTheSameBytesAgai
 
 // A change by another program just after a save, before the save's own
 // report has settled, or after it, when the save has replaced the watched
-// file, is still followed.
+// file, is still followed: also one of the very length the save wrote,
+// within the same tick of the file system's clock.
 TEST_F(OwnSavesTest, AnotherProgramsWriteJustAfterASaveIsReadAgain)
 {
-    for (const bool waitForTheSave : {false, true}) {
-        SCOPED_TRACE(waitForTheSave ? "after the save settled" : "at once");
+    const struct {
+        bool waitForTheSave;
+        std::size_t length;
+        QSize size;
+    } cases[] = {
+        {false, 1200, {30, 20}},
+        {false, 2048, {32, 32}},
+        {true, 1200, {30, 20}},
+        {true, 2048, {32, 32}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.waitForTheSave ? "after the save settled, " : "at once, ") +
+                     std::to_string(c.length));
         dialogs.queueAnswer(AnswerNo);
         OpenMapFile(QStringLiteral("map.raw"), AsArray(MapOfLength(1200)));
         SaveToOwnFile();
-        if (waitForTheSave)
+        if (c.waitForTheSave)
             ExpectNothingReadAfterTheSave();
-        const Bytes theirs = MapOfLength(2048);
+        Bytes theirs = MapOfLength(c.length);
+        theirs[1] ^= 0x40;
         ASSERT_TRUE(CopyByAnotherProcess(files.file(QStringLiteral("theirs.raw"), AsArray(theirs)), mapPath));
         ASSERT_TRUE(WaitFor(
             [&] { return Said(QStringLiteral("The TileMap map.raw was changed on disk and read again.")) == 1; }));
         EXPECT_EQ(form->State.TileMapBytes, theirs);
-        EXPECT_EQ(form->Map.width(), 32) << "another length is sized by the guess";
-        EXPECT_EQ(form->Map.height(), 32);
+        EXPECT_EQ(form->Map.width(), c.size.width());
+        EXPECT_EQ(form->Map.height(), c.size.height());
         EXPECT_TRUE(dialogs.messages().empty());
     }
 }
