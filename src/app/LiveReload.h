@@ -15,11 +15,14 @@ class frmMain;
 // settled: the tile set and the palette are shown anew with the map, the
 // brush and the history kept; the map is read again when it has no unsaved
 // changes, and otherwise the user chooses. A file that goes is reported
-// once, and the last good version stays shown.
+// once, and the last good version stays shown. A file that holds what the
+// editor itself last wrote or read is no change, however the watcher
+// reports it: the editor's own saves are never read back.
 class LiveReload : public QObject {
     Q_OBJECT
 public:
     explicit LiveReload(frmMain& form);
+    ~LiveReload() override;
 
     // A burst of writes (an editor saving in steps) causes one reload.
     static constexpr int kSettleMilliseconds = 300;
@@ -33,6 +36,8 @@ signals:
 
 private:
     void follow(const QString& path);
+    void wroteItself(const QString& path);
+    QString followed(const QString& path) const;
     void changed(const QString& path);
     void reloadPending();
     void reload(const QString& path);
@@ -51,6 +56,7 @@ private:
     QString tileSet_;
     QSet<QString> palettes_;  // every palette file opened: each may fill banks
     QString map_;
+    int writes_ = -1;  // the listener to the editor's own writes
 };
 
 }  // namespace quil

@@ -22,6 +22,9 @@ std::size_t MapFileReadLimit(std::int64_t largestMap);
 // remembers which. False, after a message naming the problem, when the file
 // is named compressed but is no whole stream.
 bool UnpackMapFile(EditorWindow& form, const QString& path, std::vector<std::uint8_t>& bytes);
+// The same without the message: empty when unpacked, else what is wrong
+// with the stream.
+QString UnpackMapBytes(EditorWindow& form, const QString& path, std::vector<std::uint8_t>& bytes);
 
 // The map's bytes as its file is to hold them: compressed when it was opened
 // compressed.

@@ -7,6 +7,7 @@
 #include "platform/RasterOps.h"
 #include "platform/ScrollBar.h"
 #include "platform/TextBox.h"
+#include "tilemap/MapEditor.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/PaletteMapDrawing.h"
 #include "window/PaletteColoursShown.h"
@@ -150,6 +151,8 @@ void DrawTileMap(EditorWindow& form, bool twoByteEntries)
     if (form.Map().width() < 1)
         return;
     FitMapPicture(form);
+    // Every change of the map's size is drawn here.
+    form.Editor->keepSelectionOnMap();
     if (twoByteEntries) {
         if (!DrawFourBppEntries(form))
             return;

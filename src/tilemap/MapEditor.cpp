@@ -98,7 +98,8 @@ void MapEditor::mouseMove(int buttons, int shift, double x, double y)
     const ToolEvent event = eventAt(buttons, shift, x, y);
     hover(event);
     currentTool().move(*this, event);
-    if (event.inside)
+    // A drag off the map still paints the cells its line crosses on it.
+    if (event.inside || buttons != 0)
         form_.picTileMap->refresh();
 }
 
@@ -223,6 +224,25 @@ std::string MapEditor::paintStep() const
     return block_ ? "Stamp" : "Paint";
 }
 
+std::optional<CellRect> MapEditor::selection() const
+{
+    if (!selection_)
+        return std::nullopt;
+    const CellRect onMap = selection_->intersected(form_.Map().bounds());
+    return onMap.isEmpty() ? std::nullopt : std::optional(onMap);
+}
+
+void MapEditor::keepSelectionOnMap()
+{
+    const std::optional<CellRect> onMap = selection();
+    if (onMap == selection_)
+        return;
+    selection_ = onMap;
+    emit changed();
+    if (!onMap)
+        emit note(QStringLiteral("The selection lay outside the TileMap's new size; nothing is selected."));
+}
+
 void MapEditor::select(std::optional<CellRect> area)
 {
     if (area == selection_)
@@ -278,27 +298,28 @@ void MapEditor::recordOutsideStroke(const QString& step, const std::function<Map
 
 void MapEditor::copySelection()
 {
-    if (!selection_)
+    const std::optional<CellRect> area = selection();
+    if (!area)
         return;
-    const Brush block = form_.Map().copy(*selection_);
+    const Brush block = form_.Map().copy(*area);
     QGuiApplication::clipboard()->setText(
         QString::fromStdString(BrushToText(block, form_.Map().entryBytes() == 2)));
 }
 
 void MapEditor::deleteSelection()
 {
-    if (!selection_)
+    if (!selection())
         return;
-    const CellRect area = *selection_;
+    const CellRect area = *selection();
     recordOutsideStroke(kDeleteStep, [&](MapDocument& map) { return map.clear(area); });
 }
 
 void MapEditor::cutSelection()
 {
-    if (!selection_)
+    if (!selection())
         return;
     copySelection();
-    const CellRect area = *selection_;
+    const CellRect area = *selection();
     recordOutsideStroke(kCutStep, [&](MapDocument& map) { return map.clear(area); });
 }
 

@@ -56,6 +56,9 @@ public:
 
     void selectAll();
     void clearSelection();
+    // After the map's size changed: the selection keeps its part on the map,
+    // and is gone (said in the status bar) when nothing of it is left.
+    void keepSelectionOnMap();
     void copySelection();
     void cutSelection();
     void deleteSelection();
@@ -70,7 +73,8 @@ public:
     Brush brush() const override;
     PaintWhat paintWhat() const override;
     std::string paintStep() const override;
-    std::optional<CellRect> selection() const override { return selection_; }
+    // Only ever the selection's part on the map, which a resize may cut.
+    std::optional<CellRect> selection() const override;
     void select(std::optional<CellRect> area) override;
     void startStroke() override;
     void edit(const std::string& step, const std::function<MapChange(MapDocument&)>& change) override;

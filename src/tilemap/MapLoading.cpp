@@ -12,10 +12,13 @@
 #include "tilemap/MapFileOrder.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/MapHistory.h"
+#include "tilemap/MapSaving.h"
 #include "tilemap/bytes/MapFileFormat.h"
+#include "tilemap/bytes/ReloadedMapLayout.h"
 #include "tilemap/bytes/YetAnotherModule.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace quil {
 
@@ -114,6 +117,40 @@ void LoadTileMapFile(EditorWindow& form, const QString& path, std::optional<MapS
     }
     form.History->MarkUnchanged();
     form.MapFile->SetFile(path);
+}
+
+QString ReloadTileMapFile(EditorWindow& form, const QString& path, bool tookFileVersion)
+{
+    const bool twoByteEntries = EntryBytesOf(form.Mode()) == 2;
+    const std::int64_t largest = twoByteEntries ? k4BppLengthBounds.largest : k8BppLengthBounds.largest;
+    std::optional<std::vector<std::uint8_t>> bytes =
+        ReadFileStart(QFile::encodeName(path).toStdString(), MapFileReadLimit(largest));
+    if (!bytes)
+        return QStringLiteral("can't be read");
+    // The map shown stays whole, and so does the format its save writes.
+    const CompressionKind compression = form.MapCompression;
+    const auto keepMap = [&](const QString& why) {
+        form.MapCompression = compression;
+        return why;
+    };
+    if (const QString problem = UnpackMapBytes(form, path, *bytes); !problem.isEmpty())
+        return keepMap(QStringLiteral("can't be decompressed (%1)").arg(problem));
+    if (!IsAcceptedMapLength(static_cast<std::int64_t>(bytes->size()), twoByteEntries))
+        return keepMap(QStringLiteral("is too small or too big to be a TileMap"));
+
+    const MapSize mapSize{form.Map().width(), form.Map().height()};
+    const ReloadedMapLayout layout =
+        LayOutReloadedMap(bytes->size(), form.Map().bytes().size(), ExtraBytesToWrite(form), mapSize, twoByteEntries);
+    if (!layout.size && tookFileVersion)
+        ShowSizeNotGuessed(form);
+    const MapSize size = layout.size.value_or(mapSize);
+    bytes->resize(layout.bytesKept);
+    if (!layout.ownSize)
+        form.shpTileMap->place(-1, -1);
+    OpenMapFileBytes(form, std::move(*bytes), size.width, size.height);
+    DrawTileMap(form, twoByteEntries);
+    form.History->MarkUnchanged();
+    return {};
 }
 
 }  // namespace quil

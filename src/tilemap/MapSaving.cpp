@@ -6,6 +6,7 @@
 #include "window/EditorWindow.h"
 #include "tilemap/CompressedMaps.h"
 #include "files/RegularFile.h"
+#include "platform/AtomicSave.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
 #include "tilemap/DigitKeys.h"
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStatusBar>
 
 namespace quil {
@@ -84,35 +84,17 @@ std::size_t ExtraByteCount(const EditorWindow& form)
     return DigitsOf(form.txtExtraBytes->text()).toUInt();
 }
 
-// The new content goes to a temporary file beside the target, which then
-// replaces it in one step: a failed write leaves the old file whole. A file
-// marked read-only is not replaced, and neither is a folder, pipe, socket or
-// device, which the replacement would swap for a regular file.
+// The new content replaces the file in one step (a failed write leaves the
+// old file whole). A file marked read-only is not replaced.
 bool WriteMapFile(const QString& path, const std::vector<std::uint8_t>& map, const std::vector<std::uint8_t>& pad)
 {
-    const PathKind target = ExaminePath(QFile::encodeName(path).toStdString());
-    if (target == PathKind::Other)
+    if (ExaminePath(QFile::encodeName(path).toStdString()) == PathKind::Regular && !QFileInfo(path).isWritable())
         return false;
-    if (target == PathKind::Regular && !QFileInfo(path).isWritable())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const auto write = [&file](const std::vector<std::uint8_t>& bytes) {
-        const auto size = static_cast<qint64>(bytes.size());
-        return bytes.empty() || file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
-    };
-    // A write cut short (a full disk, a size limit) may not be reported as an
-    // error, so the temporary file's length is checked before it replaces the
-    // target.
-    const auto expectedSize = static_cast<qint64>(map.size() + pad.size());
-    if (!write(map) || !write(pad) || !file.flush() || file.size() != expectedSize) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QByteArray bytes(reinterpret_cast<const char*>(map.data()), static_cast<qsizetype>(map.size()));
+    bytes.append(reinterpret_cast<const char*>(pad.data()), static_cast<qsizetype>(pad.size()));
+    QString error;
+    return SaveBytesAtomically(path, bytes, error);
 }
-
 
 // The map's own file when it has one, else the dialog's choice; a file in
 // use offers the dialog instead. Empty when there is nothing to write to.
@@ -147,8 +129,8 @@ void SaveMap(EditorWindow& form, bool askAlways)
         return;
 
     state.PadBytes.assign(ExtraByteCount(form), 0);
-    const bool padding = form.chkExtraBytes->isChecked() && !state.PadBytes.empty();
-    if (!WriteMapFile(path, BytesToWrite(form, MapBytesInFileOrder(form)), padding ? state.PadBytes : std::vector<std::uint8_t>{})) {
+    const std::vector<std::uint8_t> padding(ExtraBytesToWrite(form), 0);
+    if (!WriteMapFile(path, BytesToWrite(form, MapBytesInFileOrder(form)), padding)) {
         ShowWriteFailed(form);
         return;
     }
@@ -169,6 +151,11 @@ void mnuSaveTileMap_Click(EditorWindow& form)
 void mnuSaveTileMapAs_Click(EditorWindow& form)
 {
     SaveMap(form, true);
+}
+
+std::size_t ExtraBytesToWrite(const EditorWindow& form)
+{
+    return form.chkExtraBytes->isChecked() ? ExtraByteCount(form) : 0;
 }
 
 int txtExtraBytes_KeyPress(int keyAscii)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace quil {
 
 class EditorWindow;
@@ -15,6 +17,10 @@ void mnuSaveTileMapAs_Click(EditorWindow& form);
 // Runs the save command for a question that offered it; whether the map
 // was saved (the user may cancel the dialog, or the write may fail).
 bool SaveMapNow(EditorWindow& form);
+
+// The number of zero bytes a save adds after the map: 0 unless
+// chkExtraBytes is ticked.
+std::size_t ExtraBytesToWrite(const EditorWindow& form);
 
 // txtExtraBytes: only digits and backspace may be typed; a pasted text keeps
 // only its digits; an empty box becomes "0" when the focus leaves it.

@@ -125,7 +125,9 @@ TEST_F(LiveReloadTest, ATileSetWrittenElsewhereShowsAtOnceAndKeepsTheMap)
 // its own.
 TEST_F(LiveReloadTest, SeveralWritesCauseOneReload)
 {
-    const QByteArray bytes = TileSetFixtures::BmpBytes(TileSetFixtures::TilePattern(128, 128));
+    QImage changed = TileSetFixtures::TilePattern(128, 128);
+    changed.invertPixels();
+    const QByteArray bytes = TileSetFixtures::BmpBytes(changed);
     for (int write = 0; write < 3; ++write) {
         QFile file(tileSet);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

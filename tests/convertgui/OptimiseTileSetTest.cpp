@@ -1,6 +1,7 @@
 #include "ConvertTest.h"
 #include "TestPictures.h"
 
+#include "app/LiveReload.h"
 #include "convertgui/frmImport.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapHistory.h"
@@ -11,6 +12,9 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
 
 namespace quil {
 namespace {
@@ -106,6 +110,28 @@ TEST_P(OptimiseTest, TheMapShowsTheSamePictureAndUndoBringsBothBack)
     EXPECT_EQ(form->State.TileSetPath, path(QStringLiteral("optimised.png")));
     EXPECT_EQ(shownMap(), before);
     EXPECT_EQ(dialogs.messages().size(), 2u) << "no question on the way";
+}
+
+// The optimised tile set written over the open one's own file is the
+// editor's own write: it is not read back as another program's change.
+TEST_F(OptimiseTest, WritingOverTheOpenTileSetIsNotReadBack)
+{
+    openUnmergedImport(0);
+    const QString own = form->State.TileSetPath;
+    const QSignalSpy said(form->statusBar(), &QStatusBar::messageChanged);
+    dialogs.queueAnswer(AnswerYes);
+    dialogs.queueAnswer(AnswerYes);
+    dialogs.queueFile(own);
+    form->mnuOptimiseTileSet->trigger();
+    ASSERT_EQ(form->State.TileSetPath, own);
+    const QImage optimised = form->picTileSet->image().copy();
+    const std::vector<std::uint8_t> entries = form->Map().bytes();
+    QTest::qWait(LiveReload::kSettleMilliseconds * 3);
+    for (const QList<QVariant>& message : said)
+        EXPECT_FALSE(message[0].toString().contains(QStringLiteral("changed on disk"))) << message[0].toString().toStdString();
+    EXPECT_EQ(form->picTileSet->image(), optimised);
+    EXPECT_EQ(form->Map().bytes(), entries);
+    EXPECT_EQ(dialogs.messages().size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, OptimiseTest, ::testing::ValuesIn(kOptimiseCases),
