@@ -12,6 +12,7 @@
 #include "rom/RomText.h"
 #include "rom/RomWritePlan.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace quil {
@@ -86,6 +87,9 @@ void RunExtract(const std::vector<std::string>& args, std::ostream&, std::ostrea
     const RomArguments arguments(args, {{"-o", true}, {"--raw", true}}, 2);
     const auto output = arguments.Value("-o");
     if (!output) throw RomCommandFailure{"Name the output file with -o OUT."};
+    std::error_code unknown;
+    if (std::filesystem::equivalent(*output, arguments.Positional(0), unknown))
+        throw RomCommandFailure{"The output " + Quoted(*output) + " would replace the ROM image itself."};
     const RomImage rom = ReadRom(arguments.Positional(0));
     const std::size_t offset = ReadDataOffset(rom, arguments.Positional(1));
     WriteOutput(*output, ExtractedBytes(rom, offset, arguments.Value("--raw")));

@@ -58,15 +58,17 @@ Control* Named(Control* control, const char* name)
     return control;
 }
 
+// Both checks of the header, said together; empty when both hold.
 QString HeaderProblem(const RomImage& rom)
 {
+    QStringList problems;
     if (!rom.ComplementHolds())
-        return QStringLiteral("The ROM header's complement check fails (%1 stored, %2 expected); the ROM was opened all the same.")
-            .arg(Text(FormatHexByte(rom.StoredComplement())), Text(FormatHexByte(rom.ExpectedComplement())));
+        problems << QStringLiteral("complement check fails (%1 stored, %2 expected)")
+                        .arg(Text(FormatHexByte(rom.StoredComplement())), Text(FormatHexByte(rom.ExpectedComplement())));
     if (!rom.FixedByteHolds())
-        return QStringLiteral("The ROM header's fixed byte at 0xB2 is %1, not 0x96; the ROM was opened all the same.")
-            .arg(Text(FormatHexByte(rom.Bytes()[kRomFixedByteOffset])));
-    return {};
+        problems << QStringLiteral("fixed byte at 0xB2 is %1, not 0x96").arg(Text(FormatHexByte(rom.Bytes()[kRomFixedByteOffset])));
+    if (problems.isEmpty()) return {};
+    return QStringLiteral("The ROM header's %1; the ROM was opened all the same.").arg(problems.join(QStringLiteral(" and its ")));
 }
 
 QString InfoText(const RomImage& rom)

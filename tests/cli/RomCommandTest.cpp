@@ -166,6 +166,7 @@ TEST_F(RomCommandTest, BadInputIsSaidAndTheRomStaysAsItWas)
         {{"extract", "@game.gba", "zz", "-o", "@out.bin"}, "\"zz\" is no offset"},
         {{"extract", "@game.gba", Hex(rom_.bytes.size() - 8), "-o", "@out.bin", "--raw", "12"}, "past the end"},
         {{"extract", "@game.gba", map}, "-o OUT"},
+        {{"extract", "@game.gba", map, "-o", "@game.gba"}, "would replace the ROM image itself"},
         {{"insert", "@game.gba", "@huge.bin", "--free", "--repoint", map}, "No free space: 8,388,624 bytes"},
         {{"insert", "@game.gba", "@data.bin", "--at", Hex(rom_.referenced[1].offset)}, "in use"},
         {{"insert", "@game.gba", "@data.bin", "--at", "0x80"}, "inside the ROM header"},

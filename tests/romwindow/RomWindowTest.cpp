@@ -7,6 +7,7 @@
 #include "platform/TextBox.h"
 #include "rom/BlockScanner.h"
 #include "rom/RomBlock.h"
+#include "rom/RomImage.h"
 #include "rom/RomPointers.h"
 #include "rom/RomText.h"
 #include "rom/SyntheticRom.h"
@@ -141,10 +142,14 @@ TEST_F(RomWindowTest, AStaleHeaderIsSaidAndTheRomStillOpens)
 {
     std::vector<std::uint8_t> stale = rom_.bytes;
     stale[0xA0] ^= 1;
+    stale[0xB2] = 0;
     Write(romPath_, stale);
     OpenRom(romPath_);
     EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_TRUE(Status().startsWith(QStringLiteral("The ROM header's complement check fails"))) << Status().toStdString();
+    const std::string expected = "The ROM header's complement check fails (" + FormatHexByte(stale[0xBD]) + " stored, " +
+                                 FormatHexByte(ComputeHeaderComplement(stale)) +
+                                 " expected) and its fixed byte at 0xB2 is 0x00, not 0x96; the ROM was opened all the same.";
+    EXPECT_EQ(Status().toStdString(), expected);
     EXPECT_TRUE(window_->lblRomInfo->text().contains(QStringLiteral("complement check fails")));
     EXPECT_EQ(window_->lstRomBlocks->rowCount(), static_cast<int>(rom_.referenced.size()));
 }
