@@ -22,7 +22,9 @@ inline constexpr CommandWord kCommandWords[] = {
     {"compress", "IN OUT [--rle]"},
     {"decompress", "IN OUT"},
     {"optimise", "TILESET MAP -o BASE [--keep-unused] [--no-flips] [--mode 4bpp|8bpp|8bpp-text]"},
-    {"rom", kRomCommandUsage},
+    {"rom", kRomUsages[0]},
+    {"rom", kRomUsages[1]},
+    {"rom", kRomUsages[2]},
 };
 
 bool IsCommandWord(std::string_view word);

@@ -41,7 +41,7 @@ RomArguments::RomArguments(const std::vector<std::string>& words, const std::vec
     if (positional_.size() != positionalCount)
         throw RomCommandFailure{"Expected " + std::to_string(positionalCount) +
                                 (positionalCount == 1 ? " argument" : " arguments") + " besides the options, got " +
-                                std::to_string(positional_.size()) + ". Usage: quil rom " + kRomCommandUsage};
+                                std::to_string(positional_.size()) + ".\n" + RomUsageText()};
 }
 
 bool RomArguments::Has(std::string_view option) const

@@ -193,8 +193,15 @@ int RunRomCommand(const std::vector<std::string>& args, std::ostream& out, std::
             return 1;
         }
     }
-    err << "Usage: quil rom " << kRomCommandUsage << '\n';
+    err << RomUsageText() << '\n';
     return 1;
+}
+
+std::string RomUsageText()
+{
+    std::string text = "Usage:";
+    for (const char* usage : kRomUsages) text += std::string("\n  quil rom ") + usage;
+    return text;
 }
 
 }  // namespace quil

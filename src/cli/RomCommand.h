@@ -12,9 +12,15 @@ namespace quil {
 // status 1, and the image is left as it was.
 int RunRomCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The usage lines, for the program's list of commands.
-inline constexpr const char* kRomCommandUsage =
-    "list GAME.gba [--all] | extract GAME.gba OFFSET -o OUT [--raw LENGTH] | insert GAME.gba IN "
-    "(--at OFFSET | --free [--from OFFSET]) [--repoint OLDOFFSET] [--compress lz77|rle] [--free-byte ff|00]";
+// The sub-commands' arguments, for the program's list of commands.
+inline constexpr const char* kRomUsages[] = {
+    "list GAME.gba [--all]",
+    "extract GAME.gba OFFSET -o OUT [--raw LENGTH]",
+    "insert GAME.gba IN (--at OFFSET | --free [--from OFFSET]) [--repoint OLDOFFSET] [--compress lz77|rle] "
+    "[--free-byte ff|00]",
+};
+
+// "Usage:" and a line for each sub-command.
+std::string RomUsageText();
 
 }  // namespace quil

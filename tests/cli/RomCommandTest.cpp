@@ -175,8 +175,8 @@ TEST_F(RomCommandTest, BadInputIsSaidAndTheRomStaysAsItWas)
         {{"insert", "@game.gba", "@data.bin", "--free", "--free-byte", "7"}, "ff or 00"},
         {{"insert", "@game.gba", "@missing.bin", "--free"}, "Cannot read"},
         {{"list", "@game.gba", "--fast"}, "Unknown option \"--fast\""},
-        {{"squash", "@game.gba"}, "Usage: quil rom list"},
-        {{}, "Usage: quil rom list"},
+        {{"squash", "@game.gba"}, "Usage:\n  quil rom list GAME.gba [--all]\n  quil rom extract"},
+        {{}, "Usage:\n  quil rom list"},
     };
     for (const Case& c : cases) {
         const Ran ran = Run(c.args);
