@@ -329,6 +329,26 @@ TEST_F(RomWindowTest, TheOpenAndExitQuestionsCoverAnUnsavedRomMap)
     EXPECT_EQ(ReadRomStream(Read(romPath_), map.offset).bytes, std::vector<std::uint8_t>(map.data.size(), 0));
 }
 
+// Once another map replaces the one from the ROM, Save TileMap writes that
+// map's own file and never the ROM.
+TEST_F(RomWindowTest, AMapOpenedFromAFileAfterwardsIsSavedToItsFile)
+{
+    OpenRom(romPath_);
+    SelectBlock(rom_.referenced[0].offset);
+    window_->cmdRomOpenMap->click();
+    const std::string mapPath = folder_.filePath(QStringLiteral("other.raw")).toStdString();
+    Write(mapPath, test::MakeMapData(2048, 12));
+    dialogs.queueFile(QString::fromStdString(mapPath));
+    form->mnuOpenTileMap->trigger();
+    ASSERT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(form->MapFile->ItemName(), QString());
+    EmptyMap();
+    form->mnuSaveTileMap->trigger();
+    EXPECT_EQ(Read(mapPath), std::vector<std::uint8_t>(2048, 0));
+    EXPECT_EQ(Read(romPath_), rom_.bytes);
+    EXPECT_FALSE(std::filesystem::exists(romPath_ + ".bak"));
+}
+
 TEST_F(RomWindowTest, TilesAndPalettesOpenFromTheRom)
 {
     OpenRom(romPath_);
