@@ -195,6 +195,7 @@ void OpenProject(frmMain& form, const QString& path)
     if (!form.State.TileSetPath.isEmpty())
         OpenMap(form, *project, folder);
     SetView(form, project->view);
+    form.State.ProjectPath = path;
     HistoryOf(form).NoteOpened(FileKind::Project, path);
 }
 
@@ -255,8 +256,12 @@ void mnuSaveProject_Click(frmMain& form)
 {
     const QString path = clsCommonDialog().ShowSave(&form, kSaveTitle, QString(),
                                                     HistoryOf(form).StartFolder(FileKind::Project), kFilter, kSaveFlags);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        SaveProjectTo(form, path);
+}
+
+bool SaveProjectTo(frmMain& form, const QString& path)
+{
     const QDir folder = QFileInfo(path).absoluteDir();
     const std::string text = WriteProject(ProjectOfWindow(form, folder));
     QString error;
@@ -266,10 +271,12 @@ void mnuSaveProject_Click(frmMain& form)
                               "Check that the folder and the file may be written to; the file was left as it was.")
                    .arg(Native(path)),
                MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
-        return;
+        return false;
     }
+    form.State.ProjectPath = path;
     HistoryOf(form).NoteOpened(FileKind::Project, path);
     form.statusBar()->showMessage(QStringLiteral("Project was saved successfully!"), kSavedMessageMilliseconds);
+    return true;
 }
 
 }  // namespace quil

@@ -26,6 +26,9 @@
 #include "tileset/TileSetWiring.h"
 #include "app/OpenQuestion.h"
 #include "app/RememberedMarks.h"
+#include "app/SaveAll.h"
+#include "layers/LayerSwitching.h"
+#include "layers/LayersWindow.h"
 #include "app/SetEditorEnabled.h"
 #include "platform/PictureArea.h"
 #include "tileset/ColorMode.h"
@@ -48,6 +51,7 @@ frmMain::frmMain(QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     BuildMainMenus(*this);
     BuildToolMenus(*this);
+    BuildLayersWindow(*this);
     Status = std::make_unique<MapStatus>(*this);
     // The status bar is part of the window's opening size.
     MapFile = new MapFileStatus(*this);
@@ -62,6 +66,8 @@ frmMain::frmMain(QWidget* parent)
     WireProjectCommands(*this);
     new LiveReload(*this);
     WireConvertHandlers(*this);
+    WireLayerHandlers(*this);
+    QObject::connect(mnuSaveAll, &QAction::triggered, this, [this] { mnuSaveAll_Click(*this); });
     load();
 }
 
@@ -94,6 +100,8 @@ void frmMain::ShowPaletteChange(std::uint16_t changedBanks) { quil::ShowPaletteC
 
 void frmMain::AskForPalette(int bank) { quil::AskForPalette(*this, bank); }
 
+void frmMain::ShowLayerOf(int layerId) { ActivateLayer(*this, IndexOfLayer(*this, layerId)); }
+
 void frmMain::load()
 {
     Repoint = new frmRepoint(this, HistoryOf(*this));
@@ -104,6 +112,7 @@ void frmMain::load()
     State.SkipClearConfirm = true;
     LoadPaletteColoursSetting(*this);
     LoadViewSettings(*this);
+    LoadLayersWindowSetting(*this);
     new WindowGeometryMemory(*this);
 }
 

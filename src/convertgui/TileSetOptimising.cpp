@@ -9,7 +9,7 @@
 #include "convert/PngWriter.h"
 #include "convert/TileSetOptimiser.h"
 #include "convertgui/OptimiseStep.h"
-#include "convertgui/ShownTileSet.h"
+#include "tileset/TileSetShowing.h"
 #include "platform/Dialogs.h"
 #include "tilemap/MapHistory.h"
 #include "tilemap/MapState.h"

@@ -7,6 +7,7 @@
 #include "platform/RasterOps.h"
 #include "platform/ScrollBar.h"
 #include "platform/TextBox.h"
+#include "tilemap/ComposedMap.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/PaletteMapDrawing.h"
 #include "window/PaletteColoursShown.h"
@@ -158,6 +159,8 @@ void DrawTileMap(EditorWindow& form, bool twoByteEntries)
     }
     if (ShowsPaletteColours(form))
         DrawMapInPaletteColours(form);
+    if (ShowsComposedScene(form))
+        ComposeMapCells(form, {0, 0, MapWidthCells(form), MapHeightCells(form)});
     UpdateMapFrame(form);
     form.picTileMap->refresh();
 }

@@ -5,6 +5,7 @@
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
 #include "raster/CellCopy.h"
+#include "tilemap/ComposedMap.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/PaletteMapDrawing.h"
@@ -48,6 +49,8 @@ void ShowCells(EditorWindow& form, const CellRect& cells)
         DrawCellsInPaletteColours(form, cells);
     else
         DrawCellsInTileSetColours(form, cells);
+    if (ShowsComposedScene(form))
+        ComposeMapCells(form, cells);
     form.picTileMap->refreshArea(QRect(cells.x * kCellPixels, cells.y * kCellPixels, cells.width * kCellPixels,
                                        cells.height * kCellPixels));
 }

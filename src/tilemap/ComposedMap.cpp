@@ -1,0 +1,87 @@
+#include "tilemap/ComposedMap.h"
+
+#include "platform/PictureArea.h"
+#include "scene/SceneComposition.h"
+#include "tilemap/MapDrawing.h"
+#include "tilemap/MapGeometry.h"
+#include "window/EditorWindow.h"
+
+#include <QAction>
+
+#include <algorithm>
+#include <cstring>
+
+namespace quil {
+
+namespace {
+
+std::vector<std::uint32_t> PixelsOf(const QImage& picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb.width()) * static_cast<std::size_t>(argb.height()));
+    for (int y = 0; y < argb.height(); ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(argb.width()),
+                    argb.constScanLine(y), static_cast<std::size_t>(argb.width()) * sizeof(std::uint32_t));
+    return pixels;
+}
+
+// The active layer's tile set in the scene is the one the window shows; it
+// is made again only when the window's tile set is another picture.
+void KeepActiveTilesInStep(EditorWindow& form)
+{
+    const bool hasTileSet = !form.State.TileSetPath.isEmpty();
+    const QImage& own = form.Palette->ownPicture();
+    const std::int64_t key = hasTileSet ? own.cacheKey() : 0;
+    const void* indices = hasTileSet && form.Palette->isIndexed() ? form.Palette->tileSet().indices.data() : nullptr;
+    LayerSlot& slot = form.Layers[static_cast<std::size_t>(form.scene.activeIndex())];
+    if (slot.composedPicture == key && slot.composedIndices == indices && form.scene.active().tiles)
+        return;
+    slot.composedPicture = key;
+    slot.composedIndices = indices;
+    if (!hasTileSet) {
+        form.scene.active().tiles = std::make_shared<TileSet>();
+        return;
+    }
+    std::optional<IndexedImage> indexed;
+    if (form.Palette->isIndexed())
+        indexed = form.Palette->tileSet();
+    form.scene.active().tiles = std::make_shared<TileSet>(own.width(), own.height(), PixelsOf(own), std::move(indexed));
+}
+
+}  // namespace
+
+bool ShowsComposedScene(const EditorWindow& form)
+{
+    return form.scene.layerCount() > 1 && form.mnuShowAllLayers && form.mnuShowAllLayers->isChecked();
+}
+
+void ComposeMapCells(EditorWindow& form, const CellRect& cells)
+{
+    QImage& picture = form.picTileMap->image();
+    const int left = std::max(0, cells.x * kCellPixels);
+    const int top = std::max(0, cells.y * kCellPixels);
+    const int right = std::min(picture.width(), cells.right() * kCellPixels);
+    const int bottom = std::min(picture.height(), cells.bottom() * kCellPixels);
+    if (right <= left || bottom <= top)
+        return;
+    KeepActiveTilesInStep(form);
+    form.scene.palette() = form.Palette->banks();
+    const LayerProperties& active = form.scene.active().properties;
+    const ScreenRect area{left - active.scrollX, top - active.scrollY, right - left, bottom - top};
+    const std::vector<std::uint32_t> pixels = ComposeScene(form.scene, area);
+    const auto width = static_cast<std::size_t>(area.width);
+    for (int y = 0; y < area.height; ++y)
+        std::memcpy(reinterpret_cast<std::uint32_t*>(picture.scanLine(top + y)) + left,
+                    pixels.data() + static_cast<std::size_t>(y) * width, width * sizeof(std::uint32_t));
+}
+
+void RedrawLayers(EditorWindow& form)
+{
+    if (form.State.TileSetPath.isEmpty() && !ShowsComposedScene(form)) {
+        form.picTileMap->refresh();
+        return;
+    }
+    DrawTileMap(form, EntryBytesOf(form.Mode()) == 2);
+}
+
+}  // namespace quil
