@@ -68,6 +68,7 @@ void KeepActiveLayer(EditorWindow& form)
     slot.tileMapSaved = form.State.TileMapSaved;
     slot.mapFile = form.MapFile->Path();
     slot.mapCompression = form.MapCompression;
+    KeepSceneTileSet(form);
 }
 
 void ShowActiveLayer(EditorWindow& form)

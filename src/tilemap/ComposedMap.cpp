@@ -25,9 +25,9 @@ std::vector<std::uint32_t> PixelsOf(const QImage& picture)
     return pixels;
 }
 
-// The active layer's tile set in the scene is the one the window shows; it
-// is made again only when the window's tile set is another picture.
-void KeepActiveTilesInStep(EditorWindow& form)
+}  // namespace
+
+void KeepSceneTileSet(EditorWindow& form)
 {
     const bool hasTileSet = !form.State.TileSetPath.isEmpty();
     const QImage& own = form.Palette->ownPicture();
@@ -48,8 +48,6 @@ void KeepActiveTilesInStep(EditorWindow& form)
     form.scene.active().tiles = std::make_shared<TileSet>(own.width(), own.height(), PixelsOf(own), std::move(indexed));
 }
 
-}  // namespace
-
 bool ShowsComposedScene(const EditorWindow& form)
 {
     return form.scene.layerCount() > 1 && form.mnuShowAllLayers && form.mnuShowAllLayers->isChecked();
@@ -64,7 +62,7 @@ void ComposeMapCells(EditorWindow& form, const CellRect& cells)
     const int bottom = std::min(picture.height(), cells.bottom() * kCellPixels);
     if (right <= left || bottom <= top)
         return;
-    KeepActiveTilesInStep(form);
+    KeepSceneTileSet(form);
     form.scene.palette() = form.Palette->banks();
     const LayerProperties& active = form.scene.active().properties;
     const ScreenRect area{left - active.scrollX, top - active.scrollY, right - left, bottom - top};

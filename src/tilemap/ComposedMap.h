@@ -11,6 +11,10 @@ class EditorWindow;
 // them (map pixel p is screen pixel p minus the active layer's scroll).
 bool ShowsComposedScene(const EditorWindow& form);
 
+// The scene's tile set of the active layer made from the one the window
+// shows, when that is another picture than last time.
+void KeepSceneTileSet(EditorWindow& form);
+
 // Draws these cells of picTileMap composed; the caller shows them.
 void ComposeMapCells(EditorWindow& form, const CellRect& cells);
 
