@@ -2,6 +2,7 @@
 
 #include "layers/LayerArrangement.h"
 #include "layers/LayerList.h"
+#include "layers/LayerMaking.h"
 #include "layers/LayerStepCommand.h"
 #include "layers/LayerSwitching.h"
 #include "platform/Dialogs.h"
@@ -99,21 +100,7 @@ void cmdAddLayer_Click(EditorWindow& form)
 {
     RecordLayerStep(
         form, kAddStep,
-        [&form] {
-            const ColourMode mode = form.Map().mode();
-            const int width = form.Map().width();
-            const int height = form.Map().height();
-            const std::optional<int> place = form.scene.addLayer();
-            if (!place)
-                return false;
-            form.scene.layer(*place).map.reset(mode, width, height);
-            LayerSlot slot;
-            slot.id = ++form.lastLayerId;
-            form.History->AddLayer(slot.id);
-            form.Layers.insert(form.Layers.begin() + *place, slot);
-            form.scene.setActive(*place);
-            return true;
-        },
+        [&form] { return AddEmptyLayer(form); },
         [&form] { ShowActiveLayer(form); });
 }
 

@@ -297,6 +297,66 @@ TEST_F(LayersWindowTest, ExportWritesThePictureShown)
     EXPECT_EQ(MapExportImage(*form).copy(16, 8, 8, 8), FrontTile(5));
 }
 
+TEST_F(LayersWindowTest, AProjectKeepsTheSceneAndOpensItAgain)
+{
+    form->txtLayerName->setText(QStringLiteral("Box art"));
+    emit form->txtLayerName->editingFinished();
+    form->spnLayerScrollY->setValue(16);
+    form->lstLayers->item(0)->setCheckState(Qt::Unchecked);
+    Paint(3, 0, 0);
+    SelectRow(0);
+    Paint(9, 4, 4);
+    SelectRow(1);
+    dialogs.queueFile(folder.filePath(QStringLiteral("front.raw")));
+    dialogs.queueFile(folder.filePath(QStringLiteral("back.raw")));
+    form->mnuSaveAll->trigger();
+    const QString project = folder.filePath(QStringLiteral("screen.quilproj"));
+    dialogs.queueFile(project);
+    form->mnuSaveProject->trigger();
+    const std::vector<std::uint8_t> front = form->scene.layer(0).map.bytes();
+    const std::vector<std::uint8_t> back = form->scene.layer(1).map.bytes();
+    const QImage shown = form->picTileMap->image();
+    const QImage backTileSet = form->picTileSet->image();
+
+    restartWindow();
+    dialogs.clearRecords();
+    dialogs.queueFile(project);
+    form->mnuOpenProject->trigger();
+    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front().text.toStdString();
+    ASSERT_EQ(form->scene.layerCount(), 2);
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("BG0"), QStringLiteral("BG1 Box art")}));
+    EXPECT_EQ(form->scene.activeIndex(), 1);
+    EXPECT_FALSE(form->scene.layer(0).properties.visible);
+    EXPECT_EQ(form->scene.layer(1).properties.priority, 1);
+    EXPECT_EQ(form->scene.layer(1).properties.scrollY, 16);
+    EXPECT_EQ(form->scene.layer(0).map.bytes(), front);
+    EXPECT_EQ(form->scene.layer(1).map.bytes(), back);
+    EXPECT_EQ(form->picTileSet->image(), backTileSet);
+    EXPECT_EQ(form->picTileMap->image(), shown);
+    EXPECT_FALSE(form->History->IsChanged(form->Layers[0].id));
+    EXPECT_FALSE(form->History->IsChanged(form->Layers[1].id));
+    form->lstLayers->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(Cell(2, 3), FrontTile(5)) << "the active layer is 16 pixels further down the screen";
+    EXPECT_EQ(Cell(2, 1), BackTile(7)) << "above BG0's map, which wraps at 256 pixels, nothing is in front";
+}
+
+TEST_F(LayersWindowTest, AProjectOfOneLayerOpensAsOneLayer)
+{
+    form->cmdRemoveLayer->click();
+    const QString project = folder.filePath(QStringLiteral("one.quilproj"));
+    dialogs.queueFile(project);
+    form->mnuSaveProject->trigger();
+    form->cmdAddLayer->click();
+    dialogs.queueFile(project);
+    form->mnuOpenProject->trigger();
+    EXPECT_EQ(form->scene.layerCount(), 1);
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("BG0")});
+    EXPECT_EQ(form->picTileSet->image(), frontTileSet);
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("layers")) << "kept as a project of one layer";
+}
+
 }  // namespace
 
 }  // namespace quil
