@@ -10,7 +10,7 @@
 #include "platform/AtomicSave.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
-#include "project/JsonValue.h"
+#include "project/LinedJson.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
 #include "tilemap/MapGeometry.h"

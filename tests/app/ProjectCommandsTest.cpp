@@ -180,7 +180,8 @@ TEST_F(ProjectCommandsTest, AnInvalidProjectIsRefusedAndNothingChanges)
     } cases[] = {
         {"bank", "{\"tileSet\": \"gfx/tiles.bmp\",\n\"palettes\": [\n{\"file\": \"pal/bg.pal\", \"bank\": 16}]}",
          QStringLiteral("Line 3, field \"palettes[0].bank\": must be a whole number from 0 to 15.")},
-        {"syntax", "{\"map\": \"maps/title.raw\",\n}", QStringLiteral("Line 2: a member name in quotes is expected.")},
+        {"syntax", "{\"map\": \"maps/title.raw\",\n}", 
+         QStringLiteral("Line 2: syntax error while parsing object key - unexpected '}'; expected string literal.")},
         {"deep", QByteArray(40, '[') + QByteArray(40, ']'), QStringLiteral("Line 1: nested too deeply.")},
         {"several megabytes", "{\"map\": \"" + QByteArray(3 << 20, 'a') + "\"}",
          QStringLiteral("Line 1: the file is too long (more than 1024 KiB).")},
