@@ -40,7 +40,7 @@ LayerRows::LayerRows(const Layer& layer, const PaletteBanks& palette)
     sourceWidth_ = tiles_.hasIndices() ? tiles_.indices().width : tiles_.width();
     const int height = tiles_.hasIndices() ? tiles_.indices().height : tiles_.height();
     tilesWide_ = sourceWidth_ / kTileSide;
-    tileCount_ = tilesWide_ * (height / kTileSide);
+    tileCount_ = std::min(tiles_.tileCount(), tilesWide_ * (height / kTileSide));
 }
 
 // As PaletteBanks::indexColours shows a cell, with its transparent indices

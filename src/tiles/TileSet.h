@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/CompressionKind.h"
+#include "convert/TileSheet.h"
 #include "palette/IndexedImage.h"
 
 #include <cstdint>
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace quil {
-
-constexpr int kTileSide = 8;
 
 // The kind of file a tile set was read from, so that a save writes it back
 // as the same kind.
