@@ -43,6 +43,15 @@ std::vector<std::uint32_t> ComposeScene(const Scene& scene, const ScreenRect& ar
 {
     if (area.width <= 0 || area.height <= 0)
         return {};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+    ComposeScene(scene, area, {pixels.data(), area.width, area.height, area.width});
+    return pixels;
+}
+
+void ComposeScene(const Scene& scene, const ScreenRect& area, PixelRows out)
+{
+    if (area.width <= 0 || area.height <= 0 || out.width < area.width || out.height < area.height)
+        return;
     // Kept in place: a small rectangle's composition is mostly this set-up.
     std::array<const Layer*, kMostLayers> order{};
     const std::size_t shown = FrontToBack(scene, order);
@@ -51,11 +60,12 @@ std::vector<std::uint32_t> ComposeScene(const Scene& scene, const ScreenRect& ar
         layers[i].emplace(*order[i], scene.palette());
 
     const auto width = static_cast<std::size_t>(area.width);
-    std::vector<std::uint32_t> pixels(width * static_cast<std::size_t>(area.height), 0);
     const std::uint32_t backdrop = Backdrop(scene);
     FreePixels free;
     for (int y = 0; y < area.height; ++y) {
-        const std::span<std::uint32_t> row(pixels.data() + static_cast<std::size_t>(y) * width, width);
+        const std::span<std::uint32_t> row(out.pixels + static_cast<std::ptrdiff_t>(y) * out.stride, width);
+        // Whatever the picture held is no colour of the scene.
+        std::fill(row.begin(), row.end(), 0);
         free.reset(area.width);
         for (std::size_t i = 0; i < shown && free.any(); ++i)
             layers[i]->fill(area.x, area.y + y, row, free);
@@ -63,7 +73,6 @@ std::vector<std::uint32_t> ComposeScene(const Scene& scene, const ScreenRect& ar
             for (std::uint32_t& pixel : row)
                 pixel = (pixel & kOpaqueAlpha) == kOpaqueAlpha ? pixel : backdrop;
     }
-    return pixels;
 }
 
 }  // namespace quil

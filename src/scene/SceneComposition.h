@@ -1,5 +1,6 @@
 #pragma once
 
+#include "raster/PixelRows.h"
 #include "scene/Scene.h"
 
 #include <cstdint>
@@ -29,5 +30,9 @@ struct ScreenRect {
 // entries naming tiles the tile set lacks are transparent. A tile set
 // without colour indices shows its own pixels, all opaque.
 std::vector<std::uint32_t> ComposeScene(const Scene& scene, const ScreenRect& area);
+
+// The same pixels written into `out` from its top-left corner, which must
+// hold the area: a window's picture is drawn in place.
+void ComposeScene(const Scene& scene, const ScreenRect& area, PixelRows out);
 
 }  // namespace quil
