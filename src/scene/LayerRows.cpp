@@ -7,7 +7,8 @@ namespace quil {
 
 namespace {
 
-// Neither is a colour: every colour shown is opaque.
+// Neither is a colour: every colour shown is opaque. An 8BPP colour not yet
+// made, and one made transparent.
 constexpr std::uint32_t kNotYet = 0;
 constexpr std::uint32_t kTransparent = 1;
 // The colour table of a tile set without indices: never read.
@@ -41,22 +42,24 @@ LayerRows::LayerRows(const Layer& layer, const PaletteBanks& palette)
     const int height = tiles_.hasIndices() ? tiles_.indices().height : tiles_.height();
     tilesWide_ = sourceWidth_ / kTileSide;
     tileCount_ = std::min(tiles_.tileCount(), tilesWide_ * (height / kTileSide));
+    if (!fourBpp_)
+        byIndex_.fill(kNotYet);
 }
 
-// As PaletteBanks::indexColours shows a cell, with its transparent indices
-// marked: in 4BPP index 0 of the bank, in 8BPP index 0.
+// As PaletteBanks::indexColours shows a 4BPP cell: a bank of the tile set
+// in the tile set's colour of the whole index, a bank of its own by the
+// index within the bank.
 void LayerRows::colourBank(Run& run, int bank)
 {
-    if (!fourBpp_ || palette_.origin(bank).source == BankSource::TileSet) {
-        run.table = byIndex_.data();
+    if (palette_.origin(bank).source == BankSource::TileSet) {
+        run.table = own_.colours.data();
         run.mask = 0xff;
         return;
     }
     auto& colours = byBank_[static_cast<std::size_t>(bank)];
     if (!banksMade_[static_cast<std::size_t>(bank)]) {
-        colours[0] = kTransparent;
-        for (int i = 1; i < kBankColours; ++i)
-            colours[static_cast<std::size_t>(i)] = palette_.colour(bank * kBankColours + i, own_) | kOpaqueAlpha;
+        for (int i = 0; i < kBankColours; ++i)
+            colours[static_cast<std::size_t>(i)] = palette_.colour(bank * kBankColours + i, own_);
         banksMade_[static_cast<std::size_t>(bank)] = true;
     }
     run.table = colours.data();
@@ -66,9 +69,9 @@ void LayerRows::colourBank(Run& run, int bank)
 // In 8BPP the index is the palette slot, whose bank may have its own colours.
 std::uint32_t LayerRows::byIndex(int index) const
 {
-    if (fourBpp_ ? index % kBankColours == 0 : index == 0)
+    if (index == 0)
         return kTransparent;
-    const bool followsTileSet = fourBpp_ || palette_.origin(index / kBankColours).source == BankSource::TileSet;
+    const bool followsTileSet = palette_.origin(index / kBankColours).source == BankSource::TileSet;
     return (followsTileSet ? own_[index] : palette_.colour(index, own_)) | kOpaqueAlpha;
 }
 
@@ -83,8 +86,8 @@ void LayerRows::addRun(Run& run, std::uint16_t entry)
                   static_cast<std::size_t>(place.rem) * kTileSide;
     run.flipHorizontal = HasFlipBits(mode) && (entry & kHorizontalFlipBit) != 0;
     run.flipVertical = HasFlipBits(mode) && (entry & kVerticalFlipBit) != 0;
-    if (tiles_.hasIndices())
-        colourBank(run, fourBpp_ ? entry >> 12 : 0);
+    if (tiles_.hasIndices() && fourBpp_)
+        colourBank(run, entry >> 12);
     runs_.push_back(run);
 }
 
@@ -112,6 +115,7 @@ void LayerRows::readCells(int screenX, int cellY, int width)
 // Only the free pixels are read, each written whether it shows or not
 // (a transparent pixel stays free): no branches on transparency, which
 // follows no pattern.
+template <bool kEightBpp>
 std::uint32_t LayerRows::fillIndexed(const Run& run, int tileRow, std::uint32_t free, std::uint32_t* out)
 {
     const std::uint8_t* indices = tiles_.indices().indices.data() + run.tileTop +
@@ -119,16 +123,24 @@ std::uint32_t LayerRows::fillIndexed(const Run& run, int tileRow, std::uint32_t 
                                       static_cast<std::size_t>(sourceWidth_);
     const int flip = run.flipHorizontal ? kTileSide - 1 : 0;
     // Kept out of memory the pixels are written to.
-    std::uint32_t* const table = run.table;
+    const std::uint32_t* const table = run.table;
     const std::uint8_t mask = run.mask;
     const int column = run.column;
     const auto draw = [&](int i) {
-        const int index = indices[(column + i) ^ flip] & mask;
-        std::uint32_t& colour = table[index];
-        if (colour == kNotYet)
-            colour = byIndex(index);
+        const int index = indices[(column + i) ^ flip];
+        std::uint32_t colour;
+        if constexpr (kEightBpp) {
+            std::uint32_t& known = byIndex_[static_cast<std::size_t>(index)];
+            if (known == kNotYet)
+                known = byIndex(index);
+            colour = known;
+        } else {
+            // Index 0 of its bank is transparent: no colour at all.
+            const std::uint32_t shows = 0u - static_cast<std::uint32_t>(index % kBankColours != 0);
+            colour = (table[index & mask] | kOpaqueAlpha) & shows;
+        }
         out[i] = colour;
-        return static_cast<std::uint32_t>(colour != kTransparent) << i;
+        return (colour >> 31) << i;
     };
     std::uint32_t drawn = 0;
     // In front every pixel is free: a plain loop. Behind, only the pixels
@@ -169,8 +181,12 @@ void LayerRows::fill(int screenX, int screenY, std::span<std::uint32_t> row, Fre
         if (bits == 0)
             continue;
         std::uint32_t* out = row.data() + run.offset;
-        free.draw(run.offset, tiles_.hasIndices() ? fillIndexed(run, tileRow, bits, out)
-                                                  : fillTrueColour(run, tileRow, bits, out));
+        if (!tiles_.hasIndices())
+            free.draw(run.offset, fillTrueColour(run, tileRow, bits, out));
+        else if (fourBpp_)
+            free.draw(run.offset, fillIndexed<false>(run, tileRow, bits, out));
+        else
+            free.draw(run.offset, fillIndexed<true>(run, tileRow, bits, out));
     }
 }
 

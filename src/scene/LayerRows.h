@@ -38,8 +38,8 @@ private:
         std::size_t tileTop = 0;  // of the tile's first pixel in the tile set
         bool flipHorizontal = false;
         bool flipVertical = false;
-        // How the cell's indices become colours: table[index & mask].
-        std::uint32_t* table = nullptr;
+        // How a 4BPP cell's indices become colours: table[index & mask].
+        const std::uint32_t* table = nullptr;
         std::uint8_t mask = 0;
     };
 
@@ -48,6 +48,7 @@ private:
     void colourBank(Run& run, int bank);
     std::uint32_t byIndex(int index) const;
     // The pixels drawn of those free, bit i for the run's pixel i.
+    template <bool kEightBpp>
     std::uint32_t fillIndexed(const Run& run, int tileRow, std::uint32_t free, std::uint32_t* out);
     std::uint32_t fillTrueColour(const Run& run, int tileRow, std::uint32_t free, std::uint32_t* out) const;
 
@@ -62,10 +63,10 @@ private:
     int tilesWide_ = 0;
     int tileCount_ = 0;
     int sourceWidth_ = 0;  // of the indices or pixels
-    // Whole indices, for 8BPP and the 4BPP banks that follow the tile set,
-    // whose colours are the same whatever the bank.
-    std::array<std::uint32_t, kPaletteColours> byIndex_{};
-    // The 4BPP banks of their own colours, by index within the bank.
+    // 8BPP colours by index, made as the cells reach them (0 until then).
+    std::array<std::uint32_t, kPaletteColours> byIndex_;
+    // The 4BPP banks of their own colours, by index within the bank; the
+    // others show the tile set's colour of the whole index.
     std::array<std::array<std::uint32_t, kBankColours>, kBanks> byBank_;
     std::bitset<kBanks> banksMade_;
     // The cells with a tile on the row of cells last read.
