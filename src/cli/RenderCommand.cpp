@@ -12,9 +12,10 @@
 #include "tilemap/bytes/MapFileFormat.h"
 #include "tilemap/bytes/ScreenblockOrder.h"
 
-#include <QFileInfo>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace quil {
 
@@ -27,23 +28,25 @@ using Palette = std::array<std::uint32_t, 256>;
 
 // "FILE:BANK" names a bank only when what follows the last colon is a bank
 // number, so "C:\art\sky.pal" stays a file name.
-void AddPalette(Palette& palette, const QString& argument)
+void AddPalette(Palette& palette, const std::string& argument)
 {
-    QString path = argument;
+    std::string path = argument;
     int bank = -1;
-    const qsizetype colon = argument.lastIndexOf(QLatin1Char(':'));
-    bool isNumber = false;
-    const int number = colon > 0 ? argument.mid(colon + 1).toInt(&isNumber) : 0;
-    if (isNumber) {
-        if (number < 0 || number >= kBanks) throw CommandFailure{QStringLiteral("Bank %1 is no bank: give 0 to 15.").arg(number)};
-        bank = number;
-        path = argument.left(colon);
+    const std::size_t colon = argument.rfind(':');
+    const std::optional<int> number =
+        colon != std::string::npos && colon > 0 ? WholeNumber(argument.substr(colon + 1)) : std::nullopt;
+    if (number) {
+        if (*number < 0 || *number >= kBanks)
+            throw CommandFailure{"Bank " + std::to_string(*number) + " is no bank: give 0 to 15."};
+        bank = *number;
+        path = argument.substr(0, colon);
     }
-    const QByteArray bytes = ReadWholeFile(path);
-    const PaletteRead read = ReadPaletteFile(BytesOf(bytes), QFileInfo(path).fileName().toStdString());
-    if (read.problem) throw CommandFailure{QStringLiteral("\"%1\": %2").arg(path, QString::fromStdString(Describe(*read.problem)))};
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+    const PaletteRead read = ReadPaletteFile(bytes, FileNameOf(path));
+    if (read.problem) throw CommandFailure{"\"" + path + "\": " + Describe(*read.problem)};
     if (bank >= 0 && read.palette.count > kBankSlots)
-        throw CommandFailure{QStringLiteral("\"%1\" holds %2 colours; a bank holds 16.").arg(path).arg(read.palette.count)};
+        throw CommandFailure{"\"" + path + "\" holds " + std::to_string(read.palette.count) +
+                             " colours; a bank holds 16."};
     const int first = bank >= 0 ? bank * kBankSlots : 0;
     for (int k = 0; k < read.palette.count; ++k) palette[static_cast<std::size_t>(first + k)] = read.palette[k];
 }
@@ -53,18 +56,18 @@ struct MapGeometry {
     int height = 0;
 };
 
-MapGeometry GeometryOf(std::size_t bytes, TileMode mode, const QString& widthText)
+MapGeometry GeometryOf(std::size_t bytes, TileMode mode, const std::string& widthText)
 {
     const std::size_t entries = bytes / static_cast<std::size_t>(Traits(mode).entryBytes);
-    if (!widthText.isEmpty()) {
-        bool ok = false;
-        const int width = widthText.toInt(&ok);
-        if (!ok || width <= 0 || entries % static_cast<std::size_t>(width) != 0 || entries == 0)
-            throw CommandFailure{QStringLiteral("The map's %1 entries make no rows of %2 cells.").arg(entries).arg(widthText)};
-        return {width, static_cast<int>(entries / static_cast<std::size_t>(width))};
+    if (!widthText.empty()) {
+        const std::optional<int> width = WholeNumber(widthText);
+        if (!width || *width <= 0 || entries % static_cast<std::size_t>(*width) != 0 || entries == 0)
+            throw CommandFailure{"The map's " + std::to_string(entries) + " entries make no rows of " + widthText +
+                                 " cells."};
+        return {*width, static_cast<int>(entries / static_cast<std::size_t>(*width))};
     }
     const auto size = GuessMapSize(static_cast<std::int64_t>(bytes), Traits(mode).entryBytes == 2);
-    if (!size) throw CommandFailure{QStringLiteral("The map's %1 bytes match no map size; give --width.").arg(bytes)};
+    if (!size) throw CommandFailure{"The map's " + std::to_string(bytes) + " bytes match no map size; give --width."};
     return {size->width, size->height};
 }
 
@@ -93,25 +96,22 @@ std::vector<std::uint32_t> DrawOwnColours(const TileSetPicture& tileSet, std::sp
 
 }  // namespace
 
-QString RunRender(const QStringList& arguments)
+std::string RunRender(const std::vector<std::string>& arguments)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption output(QStringLiteral("o"), QStringLiteral("The PNG file written."), QStringLiteral("OUT"));
-    const QCommandLineOption palettes(QStringLiteral("palette"), QStringLiteral("Palette file, optionally :BANK."),
-                                      QStringLiteral("FILE[:BANK]"));
-    const QCommandLineOption mode = ModeOptionSpec();
-    const QCommandLineOption screenblock(QStringLiteral("screenblock"),
-                                         QStringLiteral("The map is stored in 32 x 32-cell screenblocks."));
-    const QCommandLineOption width(QStringLiteral("width"), QStringLiteral("Map width in cells."), QStringLiteral("CELLS"));
-    parser.addOptions({output, palettes, mode, screenblock, width});
+    OptionParser parser;
+    parser.Add("o", true);
+    parser.Add("palette", true);
+    AddModeOption(parser);
+    parser.Add("screenblock");
+    parser.Add("width", true);
     ParseCommand(parser, arguments, 2);
-    if (!parser.isSet(output)) throw CommandFailure{QStringLiteral("quil render needs -o OUT.png.")};
-    const TileMode tileMode = ModeOption(parser, mode);
+    if (!parser.IsSet("o")) throw CommandFailure{"quil render needs -o OUT.png."};
+    const TileMode tileMode = ModeOption(parser);
 
-    const TileSetPicture tileSet = ReadTileSet(parser.positionalArguments()[0]);
-    DataFile map = ReadDataFile(parser.positionalArguments()[1]);
-    const MapGeometry geometry = GeometryOf(map.bytes.size(), tileMode, parser.value(width));
-    if (parser.isSet(screenblock))
+    const TileSetPicture tileSet = ReadTileSet(parser.Positionals()[0]);
+    DataFile map = ReadDataFile(parser.Positionals()[1]);
+    const MapGeometry geometry = GeometryOf(map.bytes.size(), tileMode, parser.Value("width"));
+    if (parser.IsSet("screenblock"))
         ScreenblocksToRowOrder(map.bytes, geometry.width, geometry.height, Traits(tileMode).entryBytes == 2);
 
     std::vector<std::uint32_t> pixels;
@@ -119,15 +119,15 @@ QString RunRender(const QStringList& arguments)
         Palette palette;
         palette.fill(0xff000000u);
         std::copy_n(tileSet.colours.begin(), std::min<std::size_t>(tileSet.colours.size(), 256), palette.begin());
-        for (const QString& argument : parser.values(palettes)) AddPalette(palette, argument);
+        for (const std::string& argument : parser.Values("palette")) AddPalette(palette, argument);
         for (const std::uint8_t slot : MapSlots(tileSet.sheet, map.bytes, geometry.width, geometry.height, tileMode))
             pixels.push_back(palette[slot]);
     } else {
-        if (parser.isSet(palettes))
-            throw CommandFailure{QStringLiteral("The tile set is not an indexed picture, so no palette can colour it.")};
+        if (parser.IsSet("palette"))
+            throw CommandFailure{"The tile set is not an indexed picture, so no palette can colour it."};
         pixels = DrawOwnColours(tileSet, map.bytes, geometry, tileMode);
     }
-    SaveAll({MakeOutput(parser.value(output),
+    SaveAll({MakeOutput(parser.Value("o"),
                         EncodeTruecolourPng(geometry.width * kTileSide, geometry.height * kTileSide, pixels))});
     return {};
 }

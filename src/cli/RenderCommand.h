@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace quil {
 
@@ -9,6 +9,6 @@ namespace quil {
 // it, in the tile set's own colour table or the palettes given (a palette of
 // at most 16 colours with :BANK fills that bank), written as a truecolour PNG.
 // A tile set that is not indexed is drawn in its own pixels' colours.
-QString RunRender(const QStringList& arguments);
+std::string RunRender(const std::vector<std::string>& arguments);
 
 }  // namespace quil

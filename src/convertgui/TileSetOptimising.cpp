@@ -72,10 +72,10 @@ std::vector<std::uint32_t> ColourTable(const EditorWindow& form, const TileSheet
 bool WriteTileSet(EditorWindow& form, const QString& path, const TileSheet& tiles)
 {
     try {
-        SaveAll({MakeOutput(path, EncodeIndexedPng(tiles.width, tiles.height, tiles.indices, ColourTable(form, tiles)))});
+        SaveAll({MakeOutput(QFile::encodeName(path).toStdString(), EncodeIndexedPng(tiles.width, tiles.height, tiles.indices, ColourTable(form, tiles)))});
         return true;
     } catch (const CommandFailure& failure) {
-        ShowFailure(form, failure.message);
+        ShowFailure(form, QString::fromLocal8Bit(failure.message));
         return false;
     }
 }

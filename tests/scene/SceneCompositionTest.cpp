@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -273,6 +274,26 @@ TEST(SceneCompositionRuleTest, ASmallMapRepeatsEvery256PixelsWithItsMissingRowsS
             if (y >= 160) {
                 ASSERT_EQ(screen[at], backdrop) << x << ", " << y;
             }
+        }
+    }
+}
+
+TEST(SceneCompositionRuleTest, ComposedInPlaceOverWhatAPictureHeldTheSamePixels)
+{
+    const Scene scene = MakeScene(*std::find_if(kSceneCases.begin(), kSceneCases.end(), [](const SceneCase& c) {
+        return c.name == "ScrollBothWaysFromOffTheScreen";
+    }));
+    const ScreenRect area{-7, 5, 50, 30};
+    const int stride = 64;
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(stride) * 40, 0xff123456u);
+    ComposeScene(scene, area, {picture.data() + stride + 3, 55, 35, stride});
+    const std::vector<std::uint32_t> expected = ComposeScene(scene, area);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < stride; ++x) {
+            const bool inside = x >= 3 && x < 3 + area.width && y >= 1 && y < 1 + area.height;
+            const std::uint32_t pixel = picture[static_cast<std::size_t>(y) * stride + x];
+            ASSERT_EQ(pixel, inside ? expected[static_cast<std::size_t>(y - 1) * area.width + x - 3] : 0xff123456u)
+                << x << ", " << y;
         }
     }
 }
