@@ -129,6 +129,7 @@ void BM_FullRedrawOneLayerPaletteColours(benchmark::State& state)
 }
 BENCHMARK(BM_FullRedrawOneLayerPaletteColours)->Unit(benchmark::kMicrosecond);
 
+
 BENCHMARK(BM_PaintDragOneLayer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintDragFourLayersShown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRedrawOneLayer)->Unit(benchmark::kMicrosecond);

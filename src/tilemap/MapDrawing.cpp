@@ -33,7 +33,8 @@ struct CellSurfaces {
 
 CellSurfaces SurfacesOf(EditorWindow& form)
 {
-    if (ShowsPaletteColours(form))
+    // Composed, every cell is drawn by the composition afterwards.
+    if (ShowsPaletteColours(form) || ShowsComposedScene(form))
         return {};
     return {WritableRows(form.picTileMap->image()), ReadableRows(form.picTileSet->image())};
 }
@@ -157,10 +158,10 @@ void DrawTileMap(EditorWindow& form, bool twoByteEntries)
     } else {
         DrawEightBppEntries(form);
     }
-    if (ShowsPaletteColours(form))
-        DrawMapInPaletteColours(form);
     if (ShowsComposedScene(form))
         ComposeMapCells(form, {0, 0, MapWidthCells(form), MapHeightCells(form)});
+    else if (ShowsPaletteColours(form))
+        DrawMapInPaletteColours(form);
     UpdateMapFrame(form);
     form.picTileMap->refresh();
 }

@@ -45,12 +45,12 @@ void DrawCellsInTileSetColours(EditorWindow& form, const CellRect& cells)
 
 void ShowCells(EditorWindow& form, const CellRect& cells)
 {
-    if (ShowsPaletteColours(form))
+    if (ShowsComposedScene(form))
+        ComposeMapCells(form, cells);
+    else if (ShowsPaletteColours(form))
         DrawCellsInPaletteColours(form, cells);
     else
         DrawCellsInTileSetColours(form, cells);
-    if (ShowsComposedScene(form))
-        ComposeMapCells(form, cells);
     form.picTileMap->refreshArea(QRect(cells.x * kCellPixels, cells.y * kCellPixels, cells.width * kCellPixels,
                                        cells.height * kCellPixels));
 }
