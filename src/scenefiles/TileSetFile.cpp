@@ -2,10 +2,8 @@
 
 #include "convert/RawTileData.h"
 #include "files/RegularFile.h"
-#include "palette/ConsoleColour.h"
 #include "palette/GreyRamp.h"
-#include "png/LoadPNG.h"
-#include "png/MemoryPicture.h"
+#include "picture/PictureDecoding.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +16,7 @@ namespace {
 // Larger pictures are refused before they are read.
 constexpr std::size_t kMostPictureBytes = std::size_t{64} << 20;
 constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::uint32_t kOpaqueAlpha = 0xff000000u;
 
 TileMode TileModeOf(ColourMode mode)
 {
@@ -62,56 +61,46 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path, std:
     return std::nullopt;
 }
 
-// What the PNG loader hands out for a palette or grey picture.
-class IndexCapture : public PaletteIndexSink {
-public:
-    void TakeIndices(std::int32_t width, std::int32_t height, std::vector<std::uint8_t>&& indices,
-                     std::span<const std::uint8_t> paletteTriples) override
-    {
-        image = IndexedImage{width, height, std::move(indices), PaletteFromRgbTriples(paletteTriples)};
-    }
-
-    std::optional<IndexedImage> image;
-};
-
-// Each index takes the colour its pixels are drawn in, so that the tile
-// set's own colours are those of its plain view.
-void ColourIndicesAsDrawn(IndexedImage& image, const MemoryPicture& drawn)
+// What a PNG's header says of its file, for saving it back as it was.
+TileSetOrigin OriginOf(const std::string& path, std::span<const std::uint8_t> bytes, bool indexed)
 {
-    std::array<bool, kPaletteColours> seen{};
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const std::uint8_t index = image.at(x, y);
-            if (seen[index])
-                continue;
-            seen[index] = true;
-            const std::uint32_t colour = drawn.pixel(x, y);
-            image.colourTable.colours[index] = ConsoleColour(static_cast<std::uint8_t>(colour >> 16),
-                                                             static_cast<std::uint8_t>(colour >> 8),
-                                                             static_cast<std::uint8_t>(colour));
-        }
+    constexpr std::size_t kDepthAt = 24;
+    constexpr std::size_t kColourTypeAt = 25;
+    constexpr std::uint8_t kGreyType = 0;
+    const bool png = bytes.size() > kColourTypeAt &&
+                     std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
+    if (!png || !indexed)
+        return {path, TileSetFileKind::OtherImage};
+    return {path, bytes[kColourTypeAt] == kGreyType ? TileSetFileKind::GreyscalePng : TileSetFileKind::IndexedPng,
+            bytes[kDepthAt]};
 }
 
-TileSetRead ReadPng(const std::string& path, std::span<const std::uint8_t> bytes)
+TileSetRead ReadPicture(const std::string& path, std::span<const std::uint8_t> bytes)
 {
-    MemoryPicture picture;
-    LoadPNG loader;
-    loader.PicBox(&picture);
-    loader.SetAlpha(false);
-    loader.SetTrans(false);
-    IndexCapture indices;
-    loader.IndexSink(&indices);
-    loader.OpenPNGfromMemory(bytes);
-    if (loader.ErrorNumber() != 0 || picture.width() != loader.Width() || picture.height() != loader.Height())
-        return Refused("The PNG picture can't be read.");
-    TileSetOrigin origin{path, TileSetFileKind::OtherImage, loader.Bitdepht()};
-    if (indices.image && indices.image->width == picture.width() && indices.image->height == picture.height()) {
-        ColourIndicesAsDrawn(*indices.image, picture);
-        origin.kind = loader.ColorType() == PngGrey ? TileSetFileKind::GreyscalePng : TileSetFileKind::IndexedPng;
-    } else {
-        indices.image.reset();
+    std::optional<SourcePicture> picture = DecodePicture(bytes);
+    if (!picture)
+        return Refused("This is no PNG, BMP or GIF picture that can be read, nor console tile data (.4bpp, "
+                       ".8bpp, .lz, .rl).");
+    TileSetOrigin origin = OriginOf(path, bytes, picture->indexed());
+    if (!picture->indexed()) {
+        for (std::uint32_t& pixel : picture->pixels)
+            pixel |= kOpaqueAlpha;
+        return {std::make_shared<TileSet>(picture->width, picture->height, std::move(picture->pixels), std::nullopt,
+                                          std::move(origin)),
+                {}};
     }
-    return {std::make_shared<TileSet>(picture.width(), picture.height(), picture.pixels(), std::move(indices.image),
+    // The plain view shows the file's own colours; the console shows them cut.
+    std::vector<std::uint8_t> triples;
+    for (const std::uint32_t colour : picture->colourTable)
+        triples.insert(triples.end(), {static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
+                                       static_cast<std::uint8_t>(colour)});
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(picture->indices.size());
+    for (const std::uint8_t index : picture->indices)
+        pixels.push_back(index < picture->colourTable.size() ? picture->colourTable[index] | kOpaqueAlpha
+                                                             : kMissingColour);
+    IndexedImage image{picture->width, picture->height, std::move(picture->indices), PaletteFromRgbTriples(triples)};
+    return {std::make_shared<TileSet>(picture->width, picture->height, std::move(pixels), std::move(image),
                                       std::move(origin)),
             {}};
 }
@@ -161,9 +150,7 @@ TileSetRead ReadTileSetFile(const std::string& path, ColourMode mode)
     // Tile data are known by their name alone: their bytes can be anything.
     if (rawName)
         return ReadConsoleTiles(path, *bytes, *rawName, mode);
-    if (bytes->size() < kPngSignature.size() || !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes->begin()))
-        return Refused("This is no PNG picture or console tile data (.4bpp, .8bpp, .lz, .rl).");
-    TileSetRead read = ReadPng(path, *bytes);
+    TileSetRead read = ReadPicture(path, *bytes);
     if (read.tiles) {
         read.problem = SizeProblem(*read.tiles, mode);
         if (!read.problem.empty())

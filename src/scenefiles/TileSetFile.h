@@ -13,9 +13,9 @@ struct TileSetRead {
     std::string problem;
 };
 
-// A tile set file for a layer of this mode: a PNG picture (its indices and
-// colour table where it is indexed or grey) or console tile data (".4bpp",
-// ".8bpp", maybe ".lz" or ".rl"), shown in greys. Its sides must be
+// A tile set file for a layer of this mode: a PNG, BMP or GIF picture (its
+// indices and colour table where it is indexed) or console tile data
+// (".4bpp", ".8bpp", maybe ".lz" or ".rl"), shown in greys. Its sides must be
 // multiples of 8 and its tiles as many as the mode numbers.
 TileSetRead ReadTileSetFile(const std::string& path, ColourMode mode);
 

@@ -64,8 +64,9 @@ TEST_F(ProjectRenderTest, ALayerLeftOutIsNamedAndTheRestIsComposed)
 {
     folder.write("border.png", {'n', 'o'});
     const ProjectRender render = RenderProject(path, {}, std::nullopt);
-    EXPECT_EQ(render.problems, std::vector<std::string>{"layers[3].tileSet \"border.png\": This is no PNG picture "
-                                                        "or console tile data (.4bpp, .8bpp, .lz, .rl)."});
+    EXPECT_EQ(render.problems,
+              std::vector<std::string>{"layers[3].tileSet \"border.png\": This is no PNG, BMP or GIF picture that can "
+                                       "be read, nor console tile data (.4bpp, .8bpp, .lz, .rl)."});
     Scene expected = expectedScene();
     expected.layer(3).tiles = std::make_shared<TileSet>();
     EXPECT_EQ(DecodeWithLibpng(render.png).pixels, ComposeScene(expected, {0, 0, 240, 160}));

@@ -93,7 +93,8 @@ const std::vector<BadInput> kBadInputs = {
          f.write("notes.png", {'h', 'e', 'l', 'l', 'o'});
          p.layers[2].tileSet = "notes.png";
      },
-     {"layers[2].tileSet \"notes.png\": This is no PNG picture or console tile data (.4bpp, .8bpp, .lz, .rl)."},
+     {"layers[2].tileSet \"notes.png\": This is no PNG, BMP or GIF picture that can be read, nor console tile data "
+      "(.4bpp, .8bpp, .lz, .rl)."},
      [](Scene& s) { WithoutTiles(s, 2); }},
     {"TileSetOfAFolder", [](Project& p, const TemporaryFolder&) { p.layers[0].tileSet = "art"; },
      {"layers[0].tileSet \"art\": This is not a file."}, [](Scene& s) { WithoutTiles(s, 0); }},
@@ -104,7 +105,8 @@ const std::vector<BadInput> kBadInputs = {
          f.write("cut.png", png);
          p.layers[3].tileSet = "cut.png";
      },
-     {"layers[3].tileSet \"cut.png\": The PNG picture can't be read."}, [](Scene& s) { WithoutTiles(s, 3); }},
+     {"layers[3].tileSet \"cut.png\": This is no PNG, BMP or GIF picture that can be read, nor console tile data "
+      "(.4bpp, .8bpp, .lz, .rl)."}, [](Scene& s) { WithoutTiles(s, 3); }},
     {"TileSetNotOfWholeTiles",
      [](Project& p, const TemporaryFolder& f) {
          f.write("odd.png", IndexedPng(20, 16, 8, Bytes(320, 1), Colours(16, 1)));
