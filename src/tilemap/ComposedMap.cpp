@@ -1,6 +1,7 @@
 #include "tilemap/ComposedMap.h"
 
 #include "platform/PictureArea.h"
+#include "platform/RasterOps.h"
 #include "scene/SceneComposition.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapGeometry.h"
@@ -66,11 +67,11 @@ void ComposeMapCells(EditorWindow& form, const CellRect& cells)
     form.scene.palette() = form.Palette->banks();
     const LayerProperties& active = form.scene.active().properties;
     const ScreenRect area{left - active.scrollX, top - active.scrollY, right - left, bottom - top};
-    const std::vector<std::uint32_t> pixels = ComposeScene(form.scene, area);
-    const auto width = static_cast<std::size_t>(area.width);
-    for (int y = 0; y < area.height; ++y)
-        std::memcpy(reinterpret_cast<std::uint32_t*>(picture.scanLine(top + y)) + left,
-                    pixels.data() + static_cast<std::size_t>(y) * width, width * sizeof(std::uint32_t));
+    PixelRows rows = WritableRows(picture);
+    rows.pixels += static_cast<std::ptrdiff_t>(top) * rows.stride + left;
+    rows.width = area.width;
+    rows.height = area.height;
+    ComposeScene(form.scene, area, rows);
 }
 
 void RedrawLayers(EditorWindow& form)
