@@ -44,20 +44,6 @@ void ShowNoTileSet(EditorWindow& form)
     ShowPaletteView(form);
 }
 
-void ShowMap(EditorWindow& form)
-{
-    FitMapPicture(form);
-    if (form.State.TileSetPath.isEmpty()) {
-        form.picTileMap->image().fill(form.picTileMap->backgroundColor());
-        if (ShowsComposedScene(form))
-            ComposeMapCells(form, {0, 0, form.Map().width(), form.Map().height()});
-        UpdateMapFrame(form);
-        form.picTileMap->refresh();
-        return;
-    }
-    DrawTileMap(form, EntryBytesOf(form.Mode()) == 2);
-}
-
 }  // namespace
 
 void KeepActiveLayer(EditorWindow& form)
@@ -91,7 +77,7 @@ void ShowActiveLayer(EditorWindow& form)
         form.MapFile->Forget();
     else
         form.MapFile->SetFile(slot.mapFile);
-    ShowMap(form);
+    RedrawLayers(form);
     ShowLayerList(form);
 }
 

@@ -76,11 +76,20 @@ void ComposeMapCells(EditorWindow& form, const CellRect& cells)
 
 void RedrawLayers(EditorWindow& form)
 {
-    if (form.State.TileSetPath.isEmpty() && !ShowsComposedScene(form)) {
-        form.picTileMap->refresh();
+    if (!form.State.TileSetPath.isEmpty()) {
+        DrawTileMap(form, EntryBytesOf(form.Mode()) == 2);
         return;
     }
-    DrawTileMap(form, EntryBytesOf(form.Mode()) == 2);
+    // A layer without a tile set has nothing of its own to draw; beside
+    // other layers its map's area is still shown.
+    if (form.scene.layerCount() > 1) {
+        FitMapPicture(form);
+        form.picTileMap->image().fill(form.picTileMap->backgroundColor());
+        if (ShowsComposedScene(form))
+            ComposeMapCells(form, {0, 0, form.Map().width(), form.Map().height()});
+        UpdateMapFrame(form);
+    }
+    form.picTileMap->refresh();
 }
 
 }  // namespace quil

@@ -19,7 +19,8 @@ void KeepSceneTileSet(EditorWindow& form);
 void ComposeMapCells(EditorWindow& form, const CellRect& cells);
 
 // Draws the whole of picTileMap composed, or the active layer alone as the
-// map drawing does when composition is off, and shows it.
+// map drawing does when composition is off, and shows it. A layer without
+// a tile set shows the other layers over its map's area.
 void RedrawLayers(EditorWindow& form);
 
 }  // namespace quil

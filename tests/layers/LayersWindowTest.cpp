@@ -192,6 +192,10 @@ TEST_F(LayersWindowTest, AddRemoveAndMoveAreStepsThatComeBack)
     EXPECT_EQ(form->History->Stack().undoText(), QStringLiteral("Add Layer"));
     EXPECT_EQ(form->Map().width(), form->scene.layer(0).map.width()) << "the new map has the active map's size";
     EXPECT_FALSE(form->picTileSet->hasPicture());
+    EXPECT_EQ(Cell(2, 1), FrontTile(5)) << "the others show over the new layer's area";
+    form->spnLayerPriority->setValue(0);
+    EXPECT_TRUE(dialogs.messages().empty()) << "a map without a tile set names no missing tile";
+    form->History->Stack().undo();
     form->History->Stack().undo();
     EXPECT_EQ(Rows().size(), 2);
     EXPECT_EQ(form->scene.activeIndex(), 1);
