@@ -66,13 +66,18 @@ std::unique_ptr<quil::frmMain> MakeWindow(int layers)
     form->scene.setActive(0);
     form->mnuShowAllLayers->setChecked(layers > 1);
     quil::DrawTileMap(*form, true);
+    // Shown, so that a move's repaint is part of it.
+    form->resize(1200, 900);
+    form->show();
+    QApplication::processEvents();
     return form;
 }
 
 // 64 mouse moves with the left button held, one per cell of the top row,
-// delivered to the map picture as real mouse events. Each drag paints with
-// another tile than the last, so that every move changes its cell.
-void PaintDrag(quil::frmMain& form)
+// delivered to the map picture as real mouse events, and with `repaint`
+// each repainted before the next. Each drag paints with another tile than
+// the last, so that every move changes its cell.
+void Drag(quil::frmMain& form, bool repaint)
 {
     static int tile = 0;
     tile = (tile + 1) % 2;
@@ -82,7 +87,19 @@ void PaintDrag(quil::frmMain& form)
         QMouseEvent move(QEvent::MouseMove, at, form.picTileMap->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
         QApplication::sendEvent(form.picTileMap, &move);
+        if (repaint)
+            QApplication::processEvents();
     }
+}
+
+void PaintDrag(quil::frmMain& form)
+{
+    Drag(form, false);
+}
+
+void PaintDragRepainted(quil::frmMain& form)
+{
+    Drag(form, true);
 }
 
 void FullRedraw(quil::frmMain& form)
@@ -116,6 +133,8 @@ void Run(benchmark::State& state, int layers, void (*pass)(quil::frmMain&))
 
 void BM_PaintDragOneLayer(benchmark::State& state) { Run(state, 1, PaintDrag); }
 void BM_PaintDragFourLayersShown(benchmark::State& state) { Run(state, kLayers, PaintDrag); }
+void BM_PaintDragRepaintedOneLayer(benchmark::State& state) { Run(state, 1, PaintDragRepainted); }
+void BM_PaintDragRepaintedFourLayersShown(benchmark::State& state) { Run(state, kLayers, PaintDragRepainted); }
 void BM_FullRedrawOneLayer(benchmark::State& state) { Run(state, 1, FullRedraw); }
 void BM_FullRedrawFourLayersComposed(benchmark::State& state) { Run(state, kLayers, FullRedraw); }
 void BM_FullRedrawOneLayerPaletteColours(benchmark::State& state)
@@ -132,6 +151,8 @@ BENCHMARK(BM_FullRedrawOneLayerPaletteColours)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_PaintDragOneLayer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintDragFourLayersShown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintDragRepaintedOneLayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintDragRepaintedFourLayersShown)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRedrawOneLayer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRedrawFourLayersComposed)->Unit(benchmark::kMicrosecond);
 
