@@ -9,12 +9,14 @@
 #include "convert/MapSlots.h"
 #include "convert/PngWriter.h"
 #include "palette/PaletteFile.h"
+#include "scenefiles/ProjectRender.h"
 #include "tilemap/bytes/MapFileFormat.h"
 #include "tilemap/bytes/ScreenblockOrder.h"
 
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 
 namespace quil {
@@ -94,20 +96,26 @@ std::vector<std::uint32_t> DrawOwnColours(const TileSetPicture& tileSet, std::sp
     return out;
 }
 
-}  // namespace
-
-std::string RunRender(const std::vector<std::string>& arguments)
+// The project form is known by its file's ending, in any case.
+bool NamesProject(const std::string& path)
 {
-    OptionParser parser;
-    parser.Add("o", true);
-    parser.Add("palette", true);
-    AddModeOption(parser);
-    parser.Add("screenblock");
-    parser.Add("width", true);
-    ParseCommand(parser, arguments, 2);
-    if (!parser.IsSet("o")) throw CommandFailure{"quil render needs -o OUT.png."};
-    const TileMode tileMode = ModeOption(parser);
+    const std::string ending = ".quilproj";
+    if (path.size() < ending.size())
+        return false;
+    return std::equal(ending.begin(), ending.end(), path.end() - static_cast<std::ptrdiff_t>(ending.size()),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
 
+void RefuseOptions(const OptionParser& parser, std::initializer_list<const char*> names, const std::string& why)
+{
+    for (const char* name : names)
+        if (parser.IsSet(name)) throw CommandFailure{"--" + std::string(name) + " " + why};
+}
+
+void RenderMapFiles(const OptionParser& parser)
+{
+    RefuseOptions(parser, {"size", "layers"}, "goes with a project file, not a tile set and a map.");
+    const TileMode tileMode = ModeOption(parser);
     const TileSetPicture tileSet = ReadTileSet(parser.Positionals()[0]);
     DataFile map = ReadDataFile(parser.Positionals()[1]);
     const MapGeometry geometry = GeometryOf(map.bytes.size(), tileMode, parser.Value("width"));
@@ -129,7 +137,58 @@ std::string RunRender(const std::vector<std::string>& arguments)
     }
     SaveAll({MakeOutput(parser.Value("o"),
                         EncodeTruecolourPng(geometry.width * kTileSide, geometry.height * kTileSide, pixels))});
-    return {};
+}
+
+void RenderProjectFile(const OptionParser& parser, std::ostream& err)
+{
+    RefuseOptions(parser, {"palette", "mode", "screenblock", "width"},
+                  "goes with a tile set and a map; a project names its own.");
+    ScreenSize size;
+    if (parser.IsSet("size")) {
+        const std::optional<ScreenSize> given = ScreenSizeNamed(parser.Value("size"));
+        if (!given)
+            throw CommandFailure{"\"" + parser.Value("size") + "\" is no size: give WxH, each side 1 to " +
+                                 std::to_string(kLargestRenderSide) + " pixels, as 240x160."};
+        size = *given;
+    }
+    std::optional<std::vector<int>> layers;
+    if (parser.IsSet("layers")) {
+        layers = LayerListNamed(parser.Value("layers"));
+        if (!layers)
+            throw CommandFailure{"\"" + parser.Value("layers") +
+                                 "\" is no list of layers: give BG numbers 0 to 3 joined by commas, as 0,2."};
+    }
+    const ProjectRender render = RenderProject(parser.Positionals()[0], size, layers);
+    if (!render.failure.empty()) throw CommandFailure{render.failure};
+    SaveAll({MakeOutput(parser.Value("o"), render.png)});
+    for (const std::string& problem : render.problems) err << "Left out: " << problem << "\n";
+}
+
+}  // namespace
+
+int RunRender(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err)
+{
+    try {
+        OptionParser parser;
+        for (const char* option : {"o", "palette", "width", "size", "layers"}) parser.Add(option, true);
+        AddModeOption(parser);
+        parser.Add("screenblock");
+        // A lone project file is the project form; anything else takes two.
+        OptionParser looked = parser;
+        const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
+        const bool project = looked.Parse(rest) && looked.Positionals().size() == 1 &&
+                             NamesProject(looked.Positionals()[0]);
+        ParseCommand(parser, arguments, project ? 1 : 2);
+        if (!parser.IsSet("o")) throw CommandFailure{"quil render needs -o OUT.png."};
+        if (project)
+            RenderProjectFile(parser, err);
+        else
+            RenderMapFiles(parser);
+        return 0;
+    } catch (const CommandFailure& failure) {
+        err << failure.message;
+        return 1;
+    }
 }
 
 }  // namespace quil
