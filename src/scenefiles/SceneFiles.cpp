@@ -79,10 +79,10 @@ public:
         const std::string path = resolved(palette.file);
         const std::optional<RegularFile> file =
             ExaminePath(path) == PathKind::Regular ? RegularFile::Open(path) : std::nullopt;
-        const std::optional<std::vector<std::uint8_t>> bytes =
-            file ? file->ReadUpTo(static_cast<std::size_t>(kMaxPaletteFileBytes)) : std::nullopt;
-        if (!bytes) {
-            note(field + ".file", palette.file, "The file can't be read.");
+        const auto limit = static_cast<std::size_t>(kMaxPaletteFileBytes);
+        const std::optional<std::vector<std::uint8_t>> bytes = file ? file->ReadUpTo(limit + 1) : std::nullopt;
+        if (!bytes || bytes->size() > limit) {
+            note(field + ".file", palette.file, bytes ? "The file is too large to be a palette." : "The file can't be read.");
             return;
         }
         const PaletteRead read = ReadPaletteFile(*bytes, std::filesystem::path(path).filename().string());

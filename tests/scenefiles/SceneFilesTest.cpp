@@ -135,6 +135,8 @@ const std::vector<BadInput> kBadInputs = {
      },
      {"palettes[1].file \"bad.pal\": " + Describe(*ReadPaletteFile(kBadJasc, "bad.pal").problem)},
      [](Scene& s) { s.palette().clear(13); }},
+    {"PaletteMissing", [](Project& p, const TemporaryFolder&) { p.palettes[2].file = "gone.pal"; },
+     {"palettes[2].file \"gone.pal\": The file can't be read."}, [](Scene& s) { s.palette().clear(15); }},
     {"FieldsOutOfRange",
      [](Project& p, const TemporaryFolder&) {
          p.layers[0].priority = 7;
