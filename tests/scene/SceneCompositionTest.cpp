@@ -339,10 +339,25 @@ class OneLayerCompositionTest : public testing::TestWithParam<SceneCase> {};
 
 TEST_P(OneLayerCompositionTest, IsWhatTheMapViewDrawsInPaletteColours)
 {
-    const Scene scene = MakeScene(GetParam());
+    Scene scene = MakeScene(GetParam());
     const Layer& layer = scene.layer(0);
-    const ScreenRect mapArea{0, 0, 8 * layer.map.width(), 8 * layer.map.height()};
-    EXPECT_EQ(ComposeScene(scene, mapArea), PaletteColoursView(layer, scene.palette()));
+    const std::vector<std::uint32_t> view = PaletteColoursView(layer, scene.palette());
+    EXPECT_EQ(ComposeScene(scene, {0, 0, 8 * layer.map.width(), 8 * layer.map.height()}), view);
+    // Wherever the layer is scrolled to, its map's area on the screen.
+    for (const auto& [x, y] : {std::pair{37, 500}, std::pair{511, 0}, std::pair{256, 255}}) {
+        scene.layer(0).properties.scrollX = x;
+        scene.layer(0).properties.scrollY = y;
+        EXPECT_EQ(ComposeScene(scene, ScreenAreaOf(layer, layer.map.bounds())), view) << x << ", " << y;
+    }
+    // A few of its cells: the same pixels as the whole map's there.
+    const CellRect cells{3, 2, 2, 3};
+    const ScreenRect area = ScreenAreaOf(layer, cells);
+    const std::vector<std::uint32_t> part = ComposeScene(scene, area);
+    const int mapWidth = 8 * layer.map.width();
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            ASSERT_EQ(part[static_cast<std::size_t>(y * area.width + x)],
+                      view[static_cast<std::size_t>((16 + y) * mapWidth + 24 + x)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, OneLayerCompositionTest, testing::ValuesIn(kOneLayerCases),
