@@ -128,7 +128,7 @@ std::string RunRender(const std::vector<std::string>& arguments)
         pixels = DrawOwnColours(tileSet, map.bytes, geometry, tileMode);
     }
     SaveAll({MakeOutput(parser.Value("o"),
-                        EncodeTruecolourPng(geometry.width * kTileSide, geometry.height * kTileSide, pixels))});
+                        EncodePicturePng(geometry.width * kTileSide, geometry.height * kTileSide, pixels))});
     return {};
 }
 
