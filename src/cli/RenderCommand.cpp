@@ -6,8 +6,9 @@
 #include "cli/DataFile.h"
 #include "cli/PictureFiles.h"
 #include "convert/MapEntryBytes.h"
-#include "convert/MapSlots.h"
 #include "convert/PngWriter.h"
+#include "palette/BankStrips.h"
+#include "palette/PaletteColouredMap.h"
 #include "palette/PaletteFile.h"
 #include "scenefiles/ProjectRender.h"
 #include "tilemap/bytes/MapFileFormat.h"
@@ -23,14 +24,11 @@ namespace quil {
 
 namespace {
 
-constexpr int kBanks = 16;
-constexpr int kBankSlots = 16;
-
-using Palette = std::array<std::uint32_t, 256>;
 
 // "FILE:BANK" names a bank only when what follows the last colon is a bank
-// number, so "C:\art\sky.pal" stays a file name.
-void AddPalette(Palette& palette, const std::string& argument)
+// number, so "C:\art\sky.pal" stays a file name. The file fills the banks
+// as Open Palette does in the window.
+void AddPalette(PaletteBanks& banks, const std::string& argument)
 {
     std::string path = argument;
     int bank = -1;
@@ -46,11 +44,10 @@ void AddPalette(Palette& palette, const std::string& argument)
     const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
     const PaletteRead read = ReadPaletteFile(bytes, FileNameOf(path));
     if (read.problem) throw CommandFailure{"\"" + path + "\": " + Describe(*read.problem)};
-    if (bank >= 0 && read.palette.count > kBankSlots)
+    if (bank >= 0 && read.palette.count > kBankColours)
         throw CommandFailure{"\"" + path + "\" holds " + std::to_string(read.palette.count) +
                              " colours; a bank holds 16."};
-    const int first = bank >= 0 ? bank * kBankSlots : 0;
-    for (int k = 0; k < read.palette.count; ++k) palette[static_cast<std::size_t>(first + k)] = read.palette[k];
+    banks.load(read.palette, std::max(bank, 0), path);
 }
 
 struct MapGeometry {
@@ -96,6 +93,26 @@ std::vector<std::uint32_t> DrawOwnColours(const TileSetPicture& tileSet, std::sp
     return out;
 }
 
+// As the window's Palette Colours view shows the same files: the tile set's
+// table and the palette files in the console's 15-bit colours.
+std::vector<std::uint32_t> DrawInPaletteColours(const TileSetPicture& tileSet, const PaletteBanks& banks,
+                                                std::span<const std::uint8_t> map, const MapGeometry& geometry,
+                                                TileMode mode)
+{
+    std::vector<std::uint8_t> triples;
+    for (const std::uint32_t colour : std::span(tileSet.colours).first(std::min<std::size_t>(tileSet.colours.size(), kPaletteColours)))
+        triples.insert(triples.end(), {static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
+                                       static_cast<std::uint8_t>(colour)});
+    IndexedImage tiles{tileSet.sheet.width, tileSet.sheet.height, tileSet.sheet.indices, PaletteFromRgbTriples(triples)};
+    const MapShape shape{geometry.width, geometry.height, mode == TileMode::FourBpp, Traits(mode).entryBytes == 2};
+    BankStrips strips(std::move(tiles), banks, shape.fourBpp);
+    const int width = geometry.width * kTileSide;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * geometry.height * kTileSide, strips.backdrop());
+    DrawPaletteColouredMap(map, shape, strips.backdrop(), [&strips](int bank) { return strips.strip(bank); },
+                           {pixels.data(), width, geometry.height * kTileSide, width});
+    return pixels;
+}
+
 // The project form is known by its file's ending, in any case.
 bool NamesProject(const std::string& path)
 {
@@ -124,19 +141,16 @@ void RenderMapFiles(const OptionParser& parser)
 
     std::vector<std::uint32_t> pixels;
     if (tileSet.indexed) {
-        Palette palette;
-        palette.fill(0xff000000u);
-        std::copy_n(tileSet.colours.begin(), std::min<std::size_t>(tileSet.colours.size(), 256), palette.begin());
-        for (const std::string& argument : parser.Values("palette")) AddPalette(palette, argument);
-        for (const std::uint8_t slot : MapSlots(tileSet.sheet, map.bytes, geometry.width, geometry.height, tileMode))
-            pixels.push_back(palette[slot]);
+        PaletteBanks banks;
+        for (const std::string& argument : parser.Values("palette")) AddPalette(banks, argument);
+        pixels = DrawInPaletteColours(tileSet, banks, map.bytes, geometry, tileMode);
     } else {
         if (parser.IsSet("palette"))
             throw CommandFailure{"The tile set is not an indexed picture, so no palette can colour it."};
         pixels = DrawOwnColours(tileSet, map.bytes, geometry, tileMode);
     }
     SaveAll({MakeOutput(parser.Value("o"),
-                        EncodeTruecolourPng(geometry.width * kTileSide, geometry.height * kTileSide, pixels))});
+                        EncodePicturePng(geometry.width * kTileSide, geometry.height * kTileSide, pixels))});
 }
 
 void RenderProjectFile(const OptionParser& parser, std::ostream& err)
