@@ -1,7 +1,8 @@
 #include "scene/SceneComposition.h"
 
 #include "SceneSamples.h"
-#include "palette/MapColouring.h"
+#include "palette/BankStrips.h"
+#include "palette/PaletteColouredMap.h"
 
 #include <gtest/gtest.h>
 
@@ -305,26 +306,17 @@ TEST(SceneCompositionRuleTest, AnEmptyRectangleHasNoPixels)
     EXPECT_TRUE(ComposeScene(scene, {0, 0, 10, -1}).empty());
 }
 
-// What the map view draws in palette colours, for one layer: each bank's
-// tile strip, the map drawn from them over the map's area.
+// What the map view draws in palette colours, for one layer: the drawing
+// the window and the map form of `quil render` share.
 std::vector<std::uint32_t> PaletteColoursView(const Layer& layer, const PaletteBanks& banks)
 {
-    const IndexedImage& tiles = layer.tiles->indices();
     const MapShape shape = MapShapeIn(layer.mode(), layer.map.width(), layer.map.height());
-    std::vector<std::vector<std::uint32_t>> stripPixels;
-    std::vector<ConstPixelRows> strips;
-    const int stripHeight = 8 * TileCountOf(tiles);
-    for (int bank = 0; bank < kBanks; ++bank) {
-        stripPixels.emplace_back(static_cast<std::size_t>(8 * stripHeight));
-        ColourTileStrip(tiles, banks.indexColours(bank, shape.fourBpp, tiles.colourTable),
-                        {stripPixels.back().data(), 8, stripHeight, 8});
-        strips.push_back({stripPixels.back().data(), 8, stripHeight, 8});
-    }
+    BankStrips strips(layer.tiles->indices(), banks, shape.fourBpp);
     const int width = 8 * layer.map.width();
     const int height = 8 * layer.map.height();
     std::vector<std::uint32_t> map(static_cast<std::size_t>(width) * height);
-    DrawMapInBankColours(strips, layer.map.bytes(), shape, banks.shown(tiles.colourTable)[0],
-                         {map.data(), width, height, width});
+    DrawPaletteColouredMap(layer.map.bytes(), shape, strips.backdrop(), [&strips](int bank) { return strips.strip(bank); },
+                           {map.data(), width, height, width});
     return map;
 }
 
