@@ -15,11 +15,14 @@ namespace {
 constexpr const char* kModeName = "mode";
 constexpr const char* kDefaultMode = "4bpp";
 
+// Every form of the command, one a line.
 std::string UsageOf(const std::string& word)
 {
+    std::string usage;
     for (const CommandWord& command : kCommandWords)
-        if (word == command.word) return "Usage: quil " + word + " " + std::string(command.usage);
-    return {};
+        if (word == command.word)
+            usage += (usage.empty() ? "Usage: quil " : "\n       quil ") + word + " " + std::string(command.usage);
+    return usage;
 }
 
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }

@@ -37,7 +37,8 @@ const std::vector<CommandWord> kCommandWords = {
     {"render",
      "TILESET MAP -o OUT.png [--palette FILE[:BANK]]... [--mode 4bpp|8bpp|8bpp-text] [--screenblock] "
      "[--width CELLS]",
-     Reported<RunRender>},
+     RunRender},
+    {"render", "PROJECT.quilproj -o OUT.png [--size WxH] [--layers LIST]", RunRender},
     {"compress", "IN OUT [--rle]", Reported<RunCompress>},
     {"decompress", "IN OUT", Reported<RunDecompress>},
     {"optimise", "TILESET MAP -o BASE [--keep-unused] [--no-flips] [--mode 4bpp|8bpp|8bpp-text]",

@@ -12,7 +12,8 @@ namespace quil {
 // its refusals to err, and returns the process's exit status.
 using CommandRun = int (*)(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
-// The words that make "quil WORD ..." a command run without a window.
+// The words that make "quil WORD ..." a command run without a window. A
+// command of several forms has a row for each, all running one function.
 struct CommandWord {
     std::string_view word;
     std::string_view usage;  // the arguments after the word

@@ -6,29 +6,29 @@
 #include "cli/DataFile.h"
 #include "cli/PictureFiles.h"
 #include "convert/MapEntryBytes.h"
-#include "convert/MapSlots.h"
 #include "convert/PngWriter.h"
+#include "palette/BankStrips.h"
+#include "palette/PaletteColouredMap.h"
 #include "palette/PaletteFile.h"
+#include "scenefiles/ProjectRender.h"
 #include "tilemap/bytes/MapFileFormat.h"
 #include "tilemap/bytes/ScreenblockOrder.h"
 
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 
 namespace quil {
 
 namespace {
 
-constexpr int kBanks = 16;
-constexpr int kBankSlots = 16;
-
-using Palette = std::array<std::uint32_t, 256>;
 
 // "FILE:BANK" names a bank only when what follows the last colon is a bank
-// number, so "C:\art\sky.pal" stays a file name.
-void AddPalette(Palette& palette, const std::string& argument)
+// number, so "C:\art\sky.pal" stays a file name. The file fills the banks
+// as Open Palette does in the window.
+void AddPalette(PaletteBanks& banks, const std::string& argument)
 {
     std::string path = argument;
     int bank = -1;
@@ -44,11 +44,10 @@ void AddPalette(Palette& palette, const std::string& argument)
     const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
     const PaletteRead read = ReadPaletteFile(bytes, FileNameOf(path));
     if (read.problem) throw CommandFailure{"\"" + path + "\": " + Describe(*read.problem)};
-    if (bank >= 0 && read.palette.count > kBankSlots)
+    if (bank >= 0 && read.palette.count > kBankColours)
         throw CommandFailure{"\"" + path + "\" holds " + std::to_string(read.palette.count) +
                              " colours; a bank holds 16."};
-    const int first = bank >= 0 ? bank * kBankSlots : 0;
-    for (int k = 0; k < read.palette.count; ++k) palette[static_cast<std::size_t>(first + k)] = read.palette[k];
+    banks.load(read.palette, std::max(bank, 0), path);
 }
 
 struct MapGeometry {
@@ -94,20 +93,46 @@ std::vector<std::uint32_t> DrawOwnColours(const TileSetPicture& tileSet, std::sp
     return out;
 }
 
-}  // namespace
-
-std::string RunRender(const std::vector<std::string>& arguments)
+// As the window's Palette Colours view shows the same files: the tile set's
+// table and the palette files in the console's 15-bit colours.
+std::vector<std::uint32_t> DrawInPaletteColours(const TileSetPicture& tileSet, const PaletteBanks& banks,
+                                                std::span<const std::uint8_t> map, const MapGeometry& geometry,
+                                                TileMode mode)
 {
-    OptionParser parser;
-    parser.Add("o", true);
-    parser.Add("palette", true);
-    AddModeOption(parser);
-    parser.Add("screenblock");
-    parser.Add("width", true);
-    ParseCommand(parser, arguments, 2);
-    if (!parser.IsSet("o")) throw CommandFailure{"quil render needs -o OUT.png."};
-    const TileMode tileMode = ModeOption(parser);
+    std::vector<std::uint8_t> triples;
+    for (const std::uint32_t colour : std::span(tileSet.colours).first(std::min<std::size_t>(tileSet.colours.size(), kPaletteColours)))
+        triples.insert(triples.end(), {static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
+                                       static_cast<std::uint8_t>(colour)});
+    IndexedImage tiles{tileSet.sheet.width, tileSet.sheet.height, tileSet.sheet.indices, PaletteFromRgbTriples(triples)};
+    const MapShape shape{geometry.width, geometry.height, mode == TileMode::FourBpp, Traits(mode).entryBytes == 2};
+    BankStrips strips(std::move(tiles), banks, shape.fourBpp);
+    const int width = geometry.width * kTileSide;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * geometry.height * kTileSide, strips.backdrop());
+    DrawPaletteColouredMap(map, shape, strips.backdrop(), [&strips](int bank) { return strips.strip(bank); },
+                           {pixels.data(), width, geometry.height * kTileSide, width});
+    return pixels;
+}
 
+// The project form is known by its file's ending, in any case.
+bool NamesProject(const std::string& path)
+{
+    const std::string ending = ".quilproj";
+    if (path.size() < ending.size())
+        return false;
+    return std::equal(ending.begin(), ending.end(), path.end() - static_cast<std::ptrdiff_t>(ending.size()),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+void RefuseOptions(const OptionParser& parser, std::initializer_list<const char*> names, const std::string& why)
+{
+    for (const char* name : names)
+        if (parser.IsSet(name)) throw CommandFailure{"--" + std::string(name) + " " + why};
+}
+
+void RenderMapFiles(const OptionParser& parser)
+{
+    RefuseOptions(parser, {"size", "layers"}, "goes with a project file, not a tile set and a map.");
+    const TileMode tileMode = ModeOption(parser);
     const TileSetPicture tileSet = ReadTileSet(parser.Positionals()[0]);
     DataFile map = ReadDataFile(parser.Positionals()[1]);
     const MapGeometry geometry = GeometryOf(map.bytes.size(), tileMode, parser.Value("width"));
@@ -116,20 +141,68 @@ std::string RunRender(const std::vector<std::string>& arguments)
 
     std::vector<std::uint32_t> pixels;
     if (tileSet.indexed) {
-        Palette palette;
-        palette.fill(0xff000000u);
-        std::copy_n(tileSet.colours.begin(), std::min<std::size_t>(tileSet.colours.size(), 256), palette.begin());
-        for (const std::string& argument : parser.Values("palette")) AddPalette(palette, argument);
-        for (const std::uint8_t slot : MapSlots(tileSet.sheet, map.bytes, geometry.width, geometry.height, tileMode))
-            pixels.push_back(palette[slot]);
+        PaletteBanks banks;
+        for (const std::string& argument : parser.Values("palette")) AddPalette(banks, argument);
+        pixels = DrawInPaletteColours(tileSet, banks, map.bytes, geometry, tileMode);
     } else {
         if (parser.IsSet("palette"))
             throw CommandFailure{"The tile set is not an indexed picture, so no palette can colour it."};
         pixels = DrawOwnColours(tileSet, map.bytes, geometry, tileMode);
     }
     SaveAll({MakeOutput(parser.Value("o"),
-                        EncodeTruecolourPng(geometry.width * kTileSide, geometry.height * kTileSide, pixels))});
-    return {};
+                        EncodePicturePng(geometry.width * kTileSide, geometry.height * kTileSide, pixels))});
+}
+
+void RenderProjectFile(const OptionParser& parser, std::ostream& err)
+{
+    RefuseOptions(parser, {"palette", "mode", "screenblock", "width"},
+                  "goes with a tile set and a map; a project names its own.");
+    ScreenSize size;
+    if (parser.IsSet("size")) {
+        const std::optional<ScreenSize> given = ScreenSizeNamed(parser.Value("size"));
+        if (!given)
+            throw CommandFailure{"\"" + parser.Value("size") + "\" is no size: give WxH, each side 1 to " +
+                                 std::to_string(kLargestRenderSide) + " pixels, as 240x160."};
+        size = *given;
+    }
+    std::optional<std::vector<int>> layers;
+    if (parser.IsSet("layers")) {
+        layers = LayerListNamed(parser.Value("layers"));
+        if (!layers)
+            throw CommandFailure{"\"" + parser.Value("layers") +
+                                 "\" is no list of layers: give BG numbers 0 to 3 joined by commas, as 0,2."};
+    }
+    const ProjectRender render = RenderProject(parser.Positionals()[0], size, layers);
+    if (!render.failure.empty()) throw CommandFailure{render.failure};
+    SaveAll({MakeOutput(parser.Value("o"), render.png)});
+    for (const std::string& problem : render.problems) err << "Left out: " << problem << "\n";
+}
+
+}  // namespace
+
+int RunRender(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err)
+{
+    try {
+        OptionParser parser;
+        for (const char* option : {"o", "palette", "width", "size", "layers"}) parser.Add(option, true);
+        AddModeOption(parser);
+        parser.Add("screenblock");
+        // A lone project file is the project form; anything else takes two.
+        OptionParser looked = parser;
+        const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
+        const bool project = looked.Parse(rest) && looked.Positionals().size() == 1 &&
+                             NamesProject(looked.Positionals()[0]);
+        ParseCommand(parser, arguments, project ? 1 : 2);
+        if (!parser.IsSet("o")) throw CommandFailure{"quil render needs -o OUT.png."};
+        if (project)
+            RenderProjectFile(parser, err);
+        else
+            RenderMapFiles(parser);
+        return 0;
+    } catch (const CommandFailure& failure) {
+        err << failure.message;
+        return 1;
+    }
 }
 
 }  // namespace quil

@@ -39,6 +39,12 @@ std::uint32_t Backdrop(const Scene& scene)
 
 }  // namespace
 
+ScreenRect ScreenAreaOf(const Layer& layer, const CellRect& cells)
+{
+    return {cells.x * kTileSide - layer.properties.scrollX, cells.y * kTileSide - layer.properties.scrollY,
+            cells.width * kTileSide, cells.height * kTileSide};
+}
+
 std::vector<std::uint32_t> ComposeScene(const Scene& scene, const ScreenRect& area)
 {
     if (area.width <= 0 || area.height <= 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/CellRect.h"
 #include "raster/PixelRows.h"
 #include "scene/Scene.h"
 
@@ -17,6 +18,10 @@ struct ScreenRect {
 
     bool operator==(const ScreenRect&) const = default;
 };
+
+// Where a layer's cells show on the screen: its map pixel p at screen
+// position p - scroll. A window showing a layer's map composes this area.
+ScreenRect ScreenAreaOf(const Layer& layer, const CellRect& cells);
 
 // The pixels of `area` (0xffRRGGBB, row by row) as the console shows the
 // scene there. For each pixel, of the shown layers whose pixel is not

@@ -93,7 +93,7 @@ ProjectRender RenderProject(const std::string& projectPath, ScreenSize size,
             return Failed("The project has no BG" + std::to_string(*missing) + " layer.", std::move(read.problems));
     }
     const std::vector<std::uint32_t> pixels = ComposeScene(read.scene, {0, 0, size.width, size.height});
-    return {EncodeTruecolourPng(size.width, size.height, pixels), {}, std::move(read.problems)};
+    return {EncodePicturePng(size.width, size.height, pixels), {}, std::move(read.problems)};
 }
 
 }  // namespace quil

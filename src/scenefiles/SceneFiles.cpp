@@ -55,9 +55,7 @@ public:
         const ColourMode mode = ModeOf(described.mode);
         if (described.tileSet)
             layer.tiles = tileSet(*described.tileSet, mode, FieldOf(field, "tileSet"));
-        const std::optional<MapSize> size =
-            described.mapSize ? std::optional<MapSize>(MapSize{described.mapSize->width, described.mapSize->height})
-                              : std::nullopt;
+        const std::optional<MapSize> size = mapSize(described, FieldOf(field, "mapSize"));
         layer.map.reset(mode, size.value_or(kNewMapSize).width, size.value_or(kNewMapSize).height);
         if (described.map) {
             MapFileRead read = ReadLayerMapFile(resolved(*described.map), mode, size, described.screenblockOrder);
@@ -79,10 +77,10 @@ public:
         const std::string path = resolved(palette.file);
         const std::optional<RegularFile> file =
             ExaminePath(path) == PathKind::Regular ? RegularFile::Open(path) : std::nullopt;
-        const std::optional<std::vector<std::uint8_t>> bytes =
-            file ? file->ReadUpTo(static_cast<std::size_t>(kMaxPaletteFileBytes)) : std::nullopt;
-        if (!bytes) {
-            note(field + ".file", palette.file, "The file can't be read.");
+        const auto limit = static_cast<std::size_t>(kMaxPaletteFileBytes);
+        const std::optional<std::vector<std::uint8_t>> bytes = file ? file->ReadUpTo(limit + 1) : std::nullopt;
+        if (!bytes || bytes->size() > limit) {
+            note(field + ".file", palette.file, bytes ? "The file is too large to be a palette." : "The file can't be read.");
             return;
         }
         const PaletteRead read = ReadPaletteFile(*bytes, std::filesystem::path(path).filename().string());
@@ -116,6 +114,18 @@ private:
             properties.scrollY = 0;
         }
         return properties;
+    }
+
+    std::optional<MapSize> mapSize(const Project::Layer& described, const std::string& field)
+    {
+        if (!described.mapSize)
+            return std::nullopt;
+        const auto fits = [](int cells) { return cells >= kProjectSmallestMap && cells <= kProjectLargestMap; };
+        if (!fits(described.mapSize->width) || !fits(described.mapSize->height)) {
+            note(field, "", "must be 8 to 64 cells each way; the map file's length tells it instead.");
+            return std::nullopt;
+        }
+        return MapSize{described.mapSize->width, described.mapSize->height};
     }
 
     // Layers naming one file in one mode share its tile set.

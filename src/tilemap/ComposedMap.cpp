@@ -56,19 +56,19 @@ bool ShowsComposedScene(const EditorWindow& form)
 
 void ComposeMapCells(EditorWindow& form, const CellRect& cells)
 {
+    // Only cells the picture holds.
     QImage& picture = form.picTileMap->image();
-    const int left = std::max(0, cells.x * kCellPixels);
-    const int top = std::max(0, cells.y * kCellPixels);
-    const int right = std::min(picture.width(), cells.right() * kCellPixels);
-    const int bottom = std::min(picture.height(), cells.bottom() * kCellPixels);
+    const int left = std::max(0, cells.x);
+    const int top = std::max(0, cells.y);
+    const int right = std::min(picture.width() / kCellPixels, cells.right());
+    const int bottom = std::min(picture.height() / kCellPixels, cells.bottom());
     if (right <= left || bottom <= top)
         return;
     KeepSceneTileSet(form);
     form.scene.palette() = form.Palette->banks();
-    const LayerProperties& active = form.scene.active().properties;
-    const ScreenRect area{left - active.scrollX, top - active.scrollY, right - left, bottom - top};
+    const ScreenRect area = ScreenAreaOf(form.scene.active(), {left, top, right - left, bottom - top});
     PixelRows rows = WritableRows(picture);
-    rows.pixels += static_cast<std::ptrdiff_t>(top) * rows.stride + left;
+    rows.pixels += static_cast<std::ptrdiff_t>(top * kCellPixels) * rows.stride + left * kCellPixels;
     rows.width = area.width;
     rows.height = area.height;
     ComposeScene(form.scene, area, rows);

@@ -32,7 +32,7 @@ Decoded DecodeWithLibpng(const std::vector<std::uint8_t>& png)
 
 class ProjectRenderTest : public testing::Test, protected test::TitleScreenFiles {
 protected:
-    ProjectRenderTest() { path = folder.write("title.quilproj", {ProjectText().begin(), ProjectText().end()}); }
+    ProjectRenderTest() { path = folder.write("title.quilproj", ProjectBytes()); }
 
     std::string path;
 };

@@ -135,14 +135,18 @@ const std::vector<BadInput> kBadInputs = {
      },
      {"palettes[1].file \"bad.pal\": " + Describe(*ReadPaletteFile(kBadJasc, "bad.pal").problem)},
      [](Scene& s) { s.palette().clear(13); }},
+    {"PaletteMissing", [](Project& p, const TemporaryFolder&) { p.palettes[2].file = "gone.pal"; },
+     {"palettes[2].file \"gone.pal\": The file can't be read."}, [](Scene& s) { s.palette().clear(15); }},
     {"FieldsOutOfRange",
      [](Project& p, const TemporaryFolder&) {
          p.layers[0].priority = 7;
          p.layers[2].scrollX = -1;
          p.palettes.push_back({"box.pal", 16});
+         p.layers[3].mapSize = Project::MapSize{100000, 30};
      },
      {"layers[0].priority: must be 0 to 3; the BG number is taken.",
       "layers[2].scroll: must be 0 to 511 each way; 0 is taken.",
+      "layers[3].mapSize: must be 8 to 64 cells each way; the map file's length tells it instead.",
       "palettes[4].bank: must be 0 to 15; the palette is left out."},
      [](Scene& s) {
          s.layer(0).properties.priority = 0;

@@ -112,6 +112,12 @@ std::string TitleScreenFiles::ProjectText()
 })";
 }
 
+std::vector<std::uint8_t> TitleScreenFiles::ProjectBytes()
+{
+    const std::string text = ProjectText();
+    return {text.begin(), text.end()};
+}
+
 LayerFiles TitleScreenFiles::writeLayer(const std::string& tileSet, int width, int height, int depth, int colours,
                                         const std::string& map, ColourMode mode, int mapWidth, int mapHeight,
                                         int bank, std::uint32_t seed)

@@ -41,6 +41,7 @@ public:
     Scene expectedScene() const;
     // The project as its file holds it.
     static std::string ProjectText();
+    static std::vector<std::uint8_t> ProjectBytes();
 
     TemporaryFolder folder;
     std::vector<LayerFiles> layers;
