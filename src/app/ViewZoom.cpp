@@ -1,5 +1,6 @@
 #include "app/ViewZoom.h"
 
+#include "app/MapStatus.h"
 #include "app/frmMain.h"
 #include "platform/PictureArea.h"
 #include "platform/ScrollBar.h"
@@ -85,6 +86,9 @@ void SetViewZoom(frmMain& form, int zoom, std::optional<ZoomAnchor> anchor)
     for (std::size_t i = 0; i < viewports.size(); ++i) {
         keepCell(viewports[i], kept[i]);
     }
+    // Whatever set the zoom (a menu, the wheel, a project), the status bar
+    // tells it.
+    if (form.Status) form.Status->update();
 }
 
 }  // namespace quil
