@@ -100,6 +100,13 @@ void frmMain::ShowPaletteChange(std::uint16_t changedBanks) { quil::ShowPaletteC
 
 void frmMain::AskForPalette(int bank) { quil::AskForPalette(*this, bank); }
 
+void frmMain::UpdateStatusBar()
+{
+    // Building the window zooms before the status bar exists.
+    if (Status)
+        Status->update();
+}
+
 void frmMain::ShowLayerOf(int layerId) { ActivateLayer(*this, IndexOfLayer(*this, layerId)); }
 
 void frmMain::load()

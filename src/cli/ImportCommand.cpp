@@ -7,6 +7,7 @@
 #include "cli/ImportOutputs.h"
 #include "cli/PictureFiles.h"
 #include "convert/ConsoleTileData.h"
+#include "convert/Counted.h"
 #include "convert/ImageImport.h"
 #include "convert/PaletteOutput.h"
 #include "convert/SafeIdentifier.h"
@@ -72,9 +73,8 @@ std::string RunImport(const std::vector<std::string>& arguments)
     for (OutputFile& file : SourceFilesOf(result, image, base, sourceKind, compression)) files.push_back(std::move(file));
     SaveAll(files);
     return std::to_string(result.mapWidthCells) + " x " + std::to_string(result.mapHeightCells) + " cells: " +
-           std::to_string(result.counts.tiles) + " tiles (" + std::to_string(result.counts.merged) +
-           " cells merged), " + std::to_string(result.counts.banks) + " banks, " +
-           std::to_string(result.counts.colours) + " colours.";
+           Counted(result.counts.tiles, "tile") + " (" + Counted(result.counts.merged, "cell") + " merged), " +
+           Counted(result.counts.banks, "bank") + ", " + Counted(result.counts.colours, "colour") + ".";
 }
 
 }  // namespace quil

@@ -5,6 +5,7 @@
 #include "cli/CommandFiles.h"
 #include "cli/DataFile.h"
 #include "cli/PictureFiles.h"
+#include "convert/Counted.h"
 #include "convert/PngWriter.h"
 #include "convert/TileSetOptimiser.h"
 
@@ -37,9 +38,8 @@ std::string RunOptimise(const std::vector<std::string>& arguments)
                         EncodeIndexedPng(result.tiles.width, result.tiles.height, result.tiles.indices, colours)),
              MakeOutput(base + ".bin" + CompressedSuffix(map.compression),
                         CompressedAs(result.mapBytes, map.compression))});
-    return std::to_string(result.tilesBefore) + " tiles before, " + std::to_string(result.tilesAfter) +
-           " after: " + std::to_string(result.merged) + " merged, " + std::to_string(result.dropped) +
-           " unused dropped.";
+    return Counted(result.tilesBefore, "tile") + " before, " + std::to_string(result.tilesAfter) + " after: " +
+           std::to_string(result.merged) + " merged, " + std::to_string(result.dropped) + " unused dropped.";
 }
 
 }  // namespace quil

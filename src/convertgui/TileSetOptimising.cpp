@@ -6,6 +6,7 @@
 #include "tileset/ImportModes.h"
 #include "cli/CommandFailure.h"
 #include "cli/CommandFiles.h"
+#include "convert/Counted.h"
 #include "convert/PngWriter.h"
 #include "convert/TileSetOptimiser.h"
 #include "convertgui/OptimiseStep.h"
@@ -46,8 +47,8 @@ void ShowFailure(EditorWindow& form, const QString& text)
 
 QString CountsText(const OptimiseResult& result)
 {
-    return QStringLiteral("%1 tiles before, %2 after: %3 merged, %4 unused dropped.")
-        .arg(result.tilesBefore)
+    return QStringLiteral("%1 before, %2 after: %3 merged, %4 unused dropped.")
+        .arg(QString::fromStdString(Counted(result.tilesBefore, "tile")))
         .arg(result.tilesAfter)
         .arg(result.merged)
         .arg(result.dropped);

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
@@ -125,6 +126,8 @@ TEST_F(ProjectCommandsTest, ASavedProjectOpensFromAMovedFolder)
     EXPECT_EQ(form->MapFile->Path(), In(QStringLiteral("maps/title.raw")));
     EXPECT_EQ(HistoryOf(*form).LastOpened(FileKind::Palette), In(QStringLiteral("pal/bg.pal")));
     EXPECT_EQ(form->picTileMap->zoom(), 2);
+    // The status bar tells the zoom the map is shown at at once.
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("lblStatusZoom"))->text(), QStringLiteral("200%"));
     EXPECT_TRUE(form->mnuShowGrid->isChecked());
     EXPECT_FALSE(form->History->IsChanged());
     ASSERT_FALSE(HistoryOf(*form).Recent().empty());

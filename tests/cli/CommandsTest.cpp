@@ -79,6 +79,7 @@ TEST_F(CommandsTest, ImportThenRenderGivesThePictureBack)
     const Outcome imported = Run({"import", "@pic.png", "-o", "@out"});
     ASSERT_EQ(imported.exitCode, 0) << imported.error.toStdString();
     EXPECT_TRUE(imported.output.contains(QStringLiteral("8 x 4 cells"))) << imported.output.toStdString();
+    EXPECT_TRUE(imported.output.contains(QStringLiteral(" 1 bank, "))) << imported.output.toStdString();
     EXPECT_EQ(Files(), (QStringList{"out.bin", "out.pal", "out.png", "pic.png"}));
     EXPECT_EQ(Read("out.bin").size(), 64);
     EXPECT_TRUE(Read("out.pal").startsWith("JASC-PAL\r\n"));
@@ -108,6 +109,18 @@ TEST_F(CommandsTest, CompressedImportWithSourceRendersFromTheStream)
         ASSERT_EQ(rendered.exitCode, 0) << rendered.error.toStdString();
         ExpectSameColours(QImage(path("back.png")), Picture());
     }
+}
+
+// Counts agree with their number: one of each is said in the singular.
+TEST_F(CommandsTest, CountsOfOneAreSingular)
+{
+    QImage one(8, 8, QImage::Format_RGB32);
+    one.fill(qRgb(248, 0, 0));
+    ASSERT_TRUE(one.save(path("one.png")));
+    const Outcome imported = Run({"import", "@one.png", "-o", "@one"});
+    ASSERT_EQ(imported.exitCode, 0) << imported.error.toStdString();
+    EXPECT_EQ(imported.output, QStringLiteral("1 x 1 cells: 1 tile (1 cell merged), 1 bank, 1 colour."))
+        << imported.output.toStdString();
 }
 
 TEST_F(CommandsTest, CompressAndDecompressRoundTrip)
