@@ -262,6 +262,23 @@ TEST_F(LayersWindowTest, TheExitQuestionCountsEveryLayer)
                                                          "Do you want to save the TileMap before exiting?"));
 }
 
+// A new tile set starts the history again; another layer's unsaved map
+// stays unsaved all the same.
+TEST_F(LayersWindowTest, ANewHistoryKeepsTheOtherLayersUnsavedMaps)
+{
+    SelectRow(0);
+    Paint(9, 4, 4);
+    SelectRow(1);
+    OpenTileSet(*form, dialogs, tileSets.bmp(64, 64, QStringLiteral("other.bmp")));
+    EXPECT_EQ(form->History->Stack().count(), 0);
+    EXPECT_FALSE(form->History->IsChanged());
+    EXPECT_TRUE(form->History->IsChanged(form->Layers[0].id));
+    dialogs.clearRecords();
+    dialogs.queueAnswer(AnswerCancel);
+    EXPECT_FALSE(MayEndProgram(*form));
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+}
+
 TEST_F(LayersWindowTest, SaveAllWritesEveryChangedMapToItsFile)
 {
     Paint(3, 0, 0);
