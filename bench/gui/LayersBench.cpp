@@ -1,7 +1,9 @@
 // A paint drag and a full redraw on a 64 x 64 active layer, alone and with
 // three more 64 x 64 layers shown and composed with it. Each composed
 // benchmark also reports its time as a multiple of the same pass with one
-// layer, measured in the same run ("times_one_layer").
+// layer, measured in the same run ("times_one_layer"). One layer is drawn
+// from the tile set's cells as the window always did; the palette colours
+// view and one layer through the composition are shown beside it.
 
 #include "BenchMaps.h"
 #include "app/SetEditorEnabled.h"
@@ -147,6 +149,19 @@ void BM_FullRedrawOneLayerPaletteColours(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FullRedrawOneLayerPaletteColours)->Unit(benchmark::kMicrosecond);
+
+// The active layer alone through the composition: three layers hidden.
+void BM_FullRedrawOneOfFourLayersShown(benchmark::State& state)
+{
+    const auto form = MakeWindow(kLayers);
+    for (int i = 1; i < kLayers; ++i)
+        form->scene.layer(i).properties.visible = false;
+    for (auto _ : state) {
+        FullRedraw(*form);
+        benchmark::DoNotOptimize(form->picTileMap->image().constBits());
+    }
+}
+BENCHMARK(BM_FullRedrawOneOfFourLayersShown)->Unit(benchmark::kMicrosecond);
 
 
 BENCHMARK(BM_PaintDragOneLayer)->Unit(benchmark::kMicrosecond);
