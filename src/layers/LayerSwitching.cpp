@@ -7,6 +7,7 @@
 #include "tilemap/MapEditor.h"
 #include "tilemap/MapFileStatus.h"
 #include "tileset/PaletteView.h"
+#include "tileset/TileSetLoading.h"
 #include "tileset/TileSetShowing.h"
 #include "window/EditorWindow.h"
 #include "window/ModeTable.h"
@@ -72,6 +73,7 @@ void ShowActiveLayer(EditorWindow& form)
     } else {
         PutTileSet(form, slot.tileSet);
         form.SetEditorEnabled(true);
+        ShowMapCommands(form);
     }
     if (slot.mapFile.isEmpty())
         form.MapFile->Forget();

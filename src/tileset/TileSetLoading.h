@@ -20,4 +20,8 @@ bool OpenTileSetFile(EditorWindow& form, const QString& path);
 // The load alone, for a caller that has settled what becomes of the map.
 void LoadTileSetFile(EditorWindow& form, const QString& path);
 
+// File > Open TileMap, Save TileMap and the separator after them shown:
+// there is a tile set to open and save a map on.
+void ShowMapCommands(EditorWindow& form);
+
 }  // namespace quil

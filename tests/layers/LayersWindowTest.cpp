@@ -123,6 +123,13 @@ TEST_F(LayersWindowTest, EachLayerKeepsItsMapAndTileSet)
     SelectRow(1);
     EXPECT_EQ(form->picTileSet->image(), backTileSet);
     EXPECT_EQ(form->Map().entryAt({2, 1}), 7);
+    form->cmdAddLayer->click();
+    EXPECT_FALSE(form->mnuSaveTileMap->isVisible()) << "no tile set, no map to save";
+    EXPECT_FALSE(form->picTileMap->isEnabled());
+    SelectRow(0);
+    EXPECT_TRUE(form->mnuSaveTileMap->isVisible());
+    EXPECT_TRUE(form->mnuSaveTileMap->isEnabled());
+    EXPECT_TRUE(form->picTileMap->isEnabled());
 }
 
 TEST_F(LayersWindowTest, TheFrontLayerHidesTheActiveOneBehindIt)
