@@ -8,6 +8,7 @@
 #include "tilemap/MapFileStatus.h"
 #include "tileset/PaletteView.h"
 #include "tileset/TileSetLoading.h"
+#include "tileset/TileSetScrolling.h"
 #include "tileset/TileSetShowing.h"
 #include "window/EditorWindow.h"
 #include "window/ModeTable.h"
@@ -41,6 +42,7 @@ void ShowNoTileSet(EditorWindow& form)
     form.State.TileSetPath.clear();
     form.picTileSet->setEmptyPicture();
     form.picTileSet->setPictureSize(128, 128);
+    FitTileSetScrollBars(form);
     form.SetEditorEnabled(false);
     ShowPaletteView(form);
 }
