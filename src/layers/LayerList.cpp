@@ -13,14 +13,21 @@ namespace quil {
 
 namespace {
 
+// The rows are changed in place, not made again: this runs inside the
+// list's own signal when a check box was clicked.
 void ShowRows(EditorWindow& form)
 {
     const QSignalBlocker blocker(form.lstLayers);
-    form.lstLayers->clear();
+    while (form.lstLayers->count() > form.scene.layerCount())
+        delete form.lstLayers->takeItem(form.lstLayers->count() - 1);
+    while (form.lstLayers->count() < form.scene.layerCount()) {
+        auto* row = new QListWidgetItem(form.lstLayers);
+        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    }
     for (int i = 0; i < form.scene.layerCount(); ++i) {
         const Layer& layer = form.scene.layer(i);
-        auto* row = new QListWidgetItem(LayerRowText(layer), form.lstLayers);
-        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        QListWidgetItem* row = form.lstLayers->item(i);
+        row->setText(LayerRowText(layer));
         row->setCheckState(layer.properties.visible ? Qt::Checked : Qt::Unchecked);
     }
     form.lstLayers->setCurrentRow(form.scene.activeIndex());

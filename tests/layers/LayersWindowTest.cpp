@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -151,6 +153,26 @@ TEST_F(LayersWindowTest, HidingALayerIsAStepAndRedrawsAtOnce)
     form->History->Stack().undo();
     EXPECT_TRUE(form->scene.layer(0).properties.visible);
     EXPECT_EQ(form->lstLayers->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(Cell(2, 1), FrontTile(5));
+}
+
+TEST_F(LayersWindowTest, ClickingARowsCheckBoxHidesItsLayer)
+{
+    form->mnuLayersWindow->trigger();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QRect row = form->lstLayers->visualItemRect(form->lstLayers->item(0));
+    QStyleOptionViewItem option;
+    option.initFrom(form->lstLayers);
+    option.rect = row;
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = form->lstLayers->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, form->lstLayers);
+    QTest::mouseClick(form->lstLayers->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_FALSE(form->scene.layer(0).properties.visible);
+    EXPECT_EQ(form->lstLayers->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(Cell(2, 1), BackTile(7));
+    QTest::mouseClick(form->lstLayers->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_TRUE(form->scene.layer(0).properties.visible);
     EXPECT_EQ(Cell(2, 1), FrontTile(5));
 }
 
