@@ -9,6 +9,7 @@ trap 'rm -rf "$staging"' EXIT
 
 installed_files=(
   bin/quil
+  bin/quil-editor
   share/applications/org.quil.Quil.desktop
   share/metainfo/org.quil.Quil.metainfo.xml
   share/mime/packages/org.quil.Quil.xml

@@ -3,10 +3,10 @@
 # --tests, for testing) QUIL. Does nothing when everything is present.
 set -euo pipefail
 
-packages=(g++ make cmake qt6-base-dev libgl-dev)
+packages=(g++ make cmake qt6-base-dev libgl-dev nlohmann-json3-dev libstb-dev zlib1g-dev libpng-dev)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev
-             libdeflate-dev libspng-dev libstb-dev clang libclang-rt-14-dev
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev
+             libdeflate-dev libspng-dev clang libclang-rt-14-dev
              xvfb x11-utils desktop-file-utils appstream shared-mime-info dpkg-dev file)
 fi
 

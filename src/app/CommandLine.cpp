@@ -16,7 +16,7 @@ void Describe(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
         QStringLiteral("Editor for the background tile maps of Game Boy Advance games.") + QStringLiteral("\n\n") +
-        CommandListText());
+        QString::fromStdString(CommandListText()));
     parser.addPositionalArgument(QStringLiteral("TILESET"),
                                  QStringLiteral("Tile set image to open (BMP, DIB, GIF or PNG), "
                                                 "or a project (.quilproj) to open alone."),

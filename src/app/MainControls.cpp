@@ -102,7 +102,8 @@ std::vector<QAction*> AddedMenuItems(const EditorWindow& form)
                                form.mnuSelectNone, form.mnuFlipBrushH, form.mnuFlipBrushV,
                                form.mnuPaintWhat->menuAction(), form.mnuPaintAll, form.mnuPaintPalette,
                                form.mnuPaintFlips, form.mnuSepEditTools, form.mnuShowTileUses,
-                               form.mnuImportImage, form.mnuExportSource, form.mnuOptimiseTileSet};
+                               form.mnuImportImage, form.mnuExportSource, form.mnuOptimiseTileSet,
+                               form.mnuSaveAll, form.mnuSepLayers, form.mnuLayersWindow, form.mnuShowAllLayers};
     list.insert(list.end(), form.mnuRecentFile.begin(), form.mnuRecentFile.end());
     if (const RomWindow* rom = RomWindowOf(*form.mainWindow())) list.insert(list.end(), {rom->mnuOpenRom, rom->mnuRomWindow});
     return list;

@@ -10,7 +10,7 @@
 #include "platform/AtomicSave.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
-#include "project/JsonValue.h"
+#include "project/LinedJson.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
 #include "tilemap/MapGeometry.h"
@@ -23,6 +23,11 @@
 #include "tileset/PaletteLoading.h"
 #include "tileset/PaletteView.h"
 #include "tileset/TileSetLoading.h"
+#include "layers/LayerList.h"
+#include "layers/LayerMaking.h"
+#include "layers/LayerSwitching.h"
+#include "project/ProjectLayers.h"
+#include "tilemap/ComposedMap.h"
 
 #include <QAction>
 #include <QDir>
@@ -174,12 +179,62 @@ void OpenMap(frmMain& form, const Project& project, const QDir& folder)
     form.History->Record(kOpenStep, [&] { LoadTileMapFile(form, path, size); });
 }
 
+// One layer of a scene in the active layer: its mode, tile set, map and
+// properties, as a project of that one layer would open them.
+void OpenSceneLayer(frmMain& form, const Project& project, const Project::Layer& layer, const QDir& folder)
+{
+    Project one = project;
+    SetFieldsFromLayer(one, layer);
+    const QString tileSet = one.tileSet ? Resolved(folder, *one.tileSet) : QString();
+    SetMode(form, one, one.tileSet && QFileInfo(tileSet).isFile());
+    form.mnuScreenblockOrder->setChecked(one.screenblockOrder);
+    if (one.tileSet && IsThere(form, tileSet))
+        LoadTileSetFile(form, tileSet);
+    if (!form.State.TileSetPath.isEmpty())
+        OpenMap(form, one, folder);
+    form.scene.active().properties = {layer.name, layer.priority, layer.scrollX, layer.scrollY, layer.visible};
+}
+
+// The layers in BG order, then the palettes they share; the active layer
+// is shown last.
+void OpenScene(frmMain& form, const Project& project, const QDir& folder)
+{
+    KeepOnlyActiveLayer(form);
+    form.History->Restart();
+    for (std::size_t bg = 0; bg < project.layers.size(); ++bg) {
+        if (bg > 0 && AddEmptyLayer(form))
+            ShowActiveLayer(form);
+        OpenSceneLayer(form, project, project.layers[bg], folder);
+    }
+    for (const Project::Palette& palette : project.palettes) {
+        const QString file = Resolved(folder, palette.file);
+        if (IsThere(form, file))
+            LoadPaletteFile(form, file, palette.bank);
+    }
+    ActivateLayer(form, project.activeLayer);
+    form.mnuScreenblockOrder->setChecked(project.screenblockOrder);
+    RedrawLayers(form);
+    ShowLayerList(form);
+}
+
 void OpenProject(frmMain& form, const QString& path)
 {
     const std::optional<Project> project = ReadProjectFile(form, path);
     if (!project)
         return;
     const QDir folder = QFileInfo(path).absoluteDir();
+    if (!project->layers.empty()) {
+        OpenScene(form, *project, folder);
+        SetView(form, project->view);
+        form.State.ProjectPath = path;
+        HistoryOf(form).NoteOpened(FileKind::Project, path);
+        return;
+    }
+    if (form.scene.layerCount() > 1) {
+        KeepOnlyActiveLayer(form);
+        form.History->Restart();
+        ShowLayerList(form);
+    }
     const QString tileSet = project->tileSet ? Resolved(folder, *project->tileSet) : QString();
     const bool tileSetThere = project->tileSet && QFileInfo(tileSet).isFile();
 
@@ -195,10 +250,56 @@ void OpenProject(frmMain& form, const QString& path)
     if (!form.State.TileSetPath.isEmpty())
         OpenMap(form, *project, folder);
     SetView(form, project->view);
+    form.State.ProjectPath = path;
     HistoryOf(form).NoteOpened(FileKind::Project, path);
 }
 
-Project ProjectOfWindow(const frmMain& form, const QDir& folder)
+// The map's size when its file's length does not tell it.
+std::optional<Project::MapSize> SizeToKeep(const QString& map, int width, int height, ColourMode mode)
+{
+    const std::optional<MapSize> told =
+        map.isEmpty() ? std::nullopt
+                      : GuessMapSize(static_cast<std::int64_t>(QFileInfo(map).size()), mode != ColourMode::EightBpp);
+    if (!told || told->width != width || told->height != height)
+        return Project::MapSize{width, height};
+    return std::nullopt;
+}
+
+Project::Layer ProjectLayerOf(const frmMain& form, int index, const QDir& folder)
+{
+    const Layer& layer = form.scene.layer(index);
+    const LayerSlot& slot = form.Layers[static_cast<std::size_t>(index)];
+    Project::Layer out;
+    out.name = layer.properties.name;
+    if (!slot.tileSet.path.isEmpty())
+        out.tileSet = RelativeTo(folder, QFileInfo(slot.tileSet.path).absoluteFilePath());
+    if (!slot.mapFile.isEmpty())
+        out.map = RelativeTo(folder, slot.mapFile);
+    out.mode = ProjectMode(layer.map.mode());
+    out.priority = layer.properties.priority;
+    out.scrollX = layer.properties.scrollX;
+    out.scrollY = layer.properties.scrollY;
+    out.visible = layer.properties.visible;
+    out.mapSize = SizeToKeep(slot.mapFile, layer.map.width(), layer.map.height(), layer.map.mode());
+    out.screenblockOrder = form.mnuScreenblockOrder->isChecked();
+    return out;
+}
+
+// Every layer, when the scene is more than one plain layer.
+void AddScene(frmMain& form, Project& project, const QDir& folder)
+{
+    KeepActiveLayer(form);
+    std::vector<Project::Layer> layers;
+    for (int i = 0; i < form.scene.layerCount(); ++i)
+        layers.push_back(ProjectLayerOf(form, i, folder));
+    if (layers.size() == 1 && IsPlainLayer(layers.front()))
+        return;
+    project.layers = std::move(layers);
+    project.activeLayer = form.scene.activeIndex();
+    SetFieldsFromLayer(project, project.layers[static_cast<std::size_t>(project.activeLayer)]);
+}
+
+Project ProjectOfWindow(frmMain& form, const QDir& folder)
 {
     Project project;
     if (!form.State.TileSetPath.isEmpty())
@@ -219,6 +320,7 @@ Project ProjectOfWindow(const frmMain& form, const QDir& folder)
     project.view.zoom = form.picTileMap->zoom();
     project.view.grid = form.mnuShowGrid->isChecked();
     project.view.paletteColours = form.mnuPaletteColours->isChecked();
+    AddScene(form, project, folder);
     return project;
 }
 
@@ -255,8 +357,12 @@ void mnuSaveProject_Click(frmMain& form)
 {
     const QString path = clsCommonDialog().ShowSave(&form, kSaveTitle, QString(),
                                                     HistoryOf(form).StartFolder(FileKind::Project), kFilter, kSaveFlags);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        SaveProjectTo(form, path);
+}
+
+bool SaveProjectTo(frmMain& form, const QString& path)
+{
     const QDir folder = QFileInfo(path).absoluteDir();
     const std::string text = WriteProject(ProjectOfWindow(form, folder));
     QString error;
@@ -266,10 +372,12 @@ void mnuSaveProject_Click(frmMain& form)
                               "Check that the folder and the file may be written to; the file was left as it was.")
                    .arg(Native(path)),
                MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
-        return;
+        return false;
     }
+    form.State.ProjectPath = path;
     HistoryOf(form).NoteOpened(FileKind::Project, path);
     form.statusBar()->showMessage(QStringLiteral("Project was saved successfully!"), kSavedMessageMilliseconds);
+    return true;
 }
 
 }  // namespace quil

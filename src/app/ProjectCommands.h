@@ -24,6 +24,8 @@ void OpenProjectFile(frmMain& form, const QString& path);
 // what is open, with paths relative to the project file's folder. The map's
 // own unsaved changes stay unsaved: the project names the map's file.
 void mnuSaveProject_Click(frmMain& form);
+// Writes the window's project to this file; false after saying why not.
+bool SaveProjectTo(frmMain& form, const QString& path);
 
 // Connects the two File menu items to their commands.
 void WireProjectCommands(frmMain& form);

@@ -22,6 +22,9 @@ inline constexpr bool ShowPaletteColoursDefault = false;
 // View > Palette &Window: the check mark.
 inline constexpr QLatin1String ShowPaletteWindow("view/paletteWindow");
 inline constexpr bool ShowPaletteWindowDefault = false;
+// View > &Layers Window: the check mark.
+inline constexpr QLatin1String ShowLayersWindow("view/layersWindow");
+inline constexpr bool ShowLayersWindowDefault = false;
 // The View menu and the main window's place.
 inline constexpr QLatin1String Zoom("view/zoom");
 inline constexpr int ZoomDefault = 1;

@@ -146,9 +146,6 @@ void WireToolMenus(frmMain& form)
     QObject::connect(form.mnuFlipBrushV, &QAction::triggered, &form, [&form] { form.Editor->flipBrush(false); });
     QObject::connect(form.Editor, &MapEditor::changed, &form, [&form] { UpdateToolCommands(form); });
     QObject::connect(form.Editor, &MapEditor::note, &form, [&form](const QString& text) { form.Status->note(text); });
-    for (QAction* zoom : {form.mnuZoomIn, form.mnuZoomOut, form.mnuZoomReset, form.mnuZoomSet[1], form.mnuZoomSet[2]})
-        QObject::connect(zoom, &QAction::triggered, &form, [&form] { form.Status->update(); });
-    QObject::connect(form.picTileMap, &PictureArea::zoomWheel, &form, [&form] { form.Status->update(); });
     // A tool chosen in code (a paste takes the pencil) moves the check mark.
     QObject::connect(form.Editor, &MapEditor::changed, &form, [&form] {
         QAction* item = form.Editor->toolKind() == MapEditor::ToolKind::Select ? form.mnuToolSelect

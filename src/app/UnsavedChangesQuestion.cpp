@@ -1,6 +1,7 @@
 #include "app/UnsavedChangesQuestion.h"
 
 #include "window/EditorWindow.h"
+#include "layers/LayerSaving.h"
 #include "platform/Dialogs.h"
 #include "tilemap/MapHistory.h"
 #include "tilemap/MapSaving.h"
@@ -9,7 +10,7 @@ namespace quil {
 
 bool MayLetMapGo(EditorWindow& form, const QString& reason)
 {
-    if (!form.History->IsChanged())
+    if (!AnyMapChanged(form))
         return true;
     EditorState& state = form.State;
     state.LastAnswer = MsgBox(form.mainWindow(), QStringLiteral("The TileMap has changes that were not saved.\n") + reason,
@@ -18,7 +19,7 @@ bool MayLetMapGo(EditorWindow& form, const QString& reason)
         return true;
     if (state.LastAnswer != AnswerYes)
         return false;
-    return SaveMapNow(form);
+    return SaveChangedMaps(form);
 }
 
 }  // namespace quil

@@ -85,6 +85,9 @@ void SetViewZoom(EditorWindow& form, int zoom, std::optional<ZoomAnchor> anchor)
     for (std::size_t i = 0; i < viewports.size(); ++i) {
         keepCell(viewports[i], kept[i]);
     }
+    // Whatever set the zoom (a menu, the wheel, a project), the status bar
+    // tells it.
+    form.UpdateStatusBar();
 }
 
 }  // namespace quil

@@ -27,6 +27,9 @@
 #include "tileset/TileSetWiring.h"
 #include "app/OpenQuestion.h"
 #include "app/RememberedMarks.h"
+#include "app/SaveAll.h"
+#include "layers/LayerSwitching.h"
+#include "layers/LayersWindow.h"
 #include "app/SetEditorEnabled.h"
 #include "platform/PictureArea.h"
 #include "tileset/ColorMode.h"
@@ -49,6 +52,7 @@ frmMain::frmMain(QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     BuildMainMenus(*this);
     BuildToolMenus(*this);
+    BuildLayersWindow(*this);
     Status = std::make_unique<MapStatus>(*this);
     // The status bar is part of the window's opening size.
     MapFile = new MapFileStatus(*this);
@@ -64,6 +68,8 @@ frmMain::frmMain(QWidget* parent)
     new LiveReload(*this);
     WireConvertHandlers(*this);
     BuildRomWindow(*this);
+    WireLayerHandlers(*this);
+    QObject::connect(mnuSaveAll, &QAction::triggered, this, [this] { mnuSaveAll_Click(*this); });
     load();
 }
 
@@ -96,6 +102,15 @@ void frmMain::ShowPaletteChange(std::uint16_t changedBanks) { quil::ShowPaletteC
 
 void frmMain::AskForPalette(int bank) { quil::AskForPalette(*this, bank); }
 
+void frmMain::UpdateStatusBar()
+{
+    // Building the window zooms before the status bar exists.
+    if (Status)
+        Status->update();
+}
+
+void frmMain::ShowLayerOf(int layerId) { ActivateLayer(*this, IndexOfLayer(*this, layerId)); }
+
 void frmMain::load()
 {
     Repoint = new frmRepoint(this, HistoryOf(*this));
@@ -106,6 +121,7 @@ void frmMain::load()
     State.SkipClearConfirm = true;
     LoadPaletteColoursSetting(*this);
     LoadViewSettings(*this);
+    LoadLayersWindowSetting(*this);
     new WindowGeometryMemory(*this);
 }
 

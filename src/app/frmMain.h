@@ -41,6 +41,8 @@ public:
     void PickTileSetBlock(int x, int y) override;
     void ShowPaletteChange(std::uint16_t changedBanks) override;
     void AskForPalette(int bank) override;
+    void UpdateStatusBar() override;
+    void ShowLayerOf(int layerId) override;
 
     // The status bar: the cell under the pointer, its entry, the selection,
     // the zoom and the tool's hint.

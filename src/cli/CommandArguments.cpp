@@ -3,55 +3,78 @@
 #include "cli/CommandFailure.h"
 #include "cli/CommandWords.h"
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
 namespace quil {
 
 namespace {
 
-QString UsageOf(const QString& word)
+constexpr const char* kModeName = "mode";
+constexpr const char* kDefaultMode = "4bpp";
+
+// Every form of the command, one a line.
+std::string UsageOf(const std::string& word)
 {
+    std::string usage;
     for (const CommandWord& command : kCommandWords)
-        if (word == QLatin1String(command.word.data(), static_cast<qsizetype>(command.word.size())))
-            return QStringLiteral("Usage: quil ") + word + QLatin1Char(' ') +
-                   QString::fromUtf8(command.usage.data(), static_cast<qsizetype>(command.usage.size()));
-    return {};
+        if (word == command.word)
+            usage += (usage.empty() ? "Usage: quil " : "\n       quil ") + word + " " + std::string(command.usage);
+    return usage;
 }
+
+bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 }  // namespace
 
-void ParseCommand(QCommandLineParser& parser, const QStringList& arguments, qsizetype positionals)
+void ParseCommand(OptionParser& parser, const std::vector<std::string>& arguments, std::size_t positionals)
 {
-    const QString word = arguments.value(0);
-    // The parser takes the first argument as the program's name.
-    if (!parser.parse(QStringList{QStringLiteral("quil")} + arguments.mid(1)))
-        throw CommandFailure{parser.errorText() + QLatin1Char('\n') + UsageOf(word)};
-    if (parser.positionalArguments().size() != positionals)
-        throw CommandFailure{QStringLiteral("quil %1 takes %2.\n")
-                                 .arg(word, positionals == 1 ? QStringLiteral("one file name") : QStringLiteral("two file names")) +
-                             UsageOf(word)};
+    const std::string word = arguments.empty() ? std::string() : arguments[0];
+    const std::vector<std::string> rest(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end());
+    if (!parser.Parse(rest)) throw CommandFailure{parser.ErrorText() + "\n" + UsageOf(word)};
+    if (parser.Positionals().size() != positionals)
+        throw CommandFailure{"quil " + word + " takes " + (positionals == 1 ? "one file name" : "two file names") +
+                             ".\n" + UsageOf(word)};
 }
 
-QCommandLineOption ModeOptionSpec()
-{
-    return {QStringLiteral("mode"), QStringLiteral("Colour mode: 4bpp, 8bpp or 8bpp-text."), QStringLiteral("MODE"),
-            QStringLiteral("4bpp")};
-}
+void AddModeOption(OptionParser& parser) { parser.Add(kModeName, true); }
 
-TileMode ModeOption(const QCommandLineParser& parser, const QCommandLineOption& option)
+TileMode ModeOption(const OptionParser& parser)
 {
-    const QString value = parser.value(option);
-    const std::optional<TileMode> mode = TileModeNamed(value.toStdString());
-    if (!mode) throw CommandFailure{QStringLiteral("Unknown mode \"%1\": give 4bpp, 8bpp or 8bpp-text.").arg(value)};
+    const std::string value = parser.IsSet(kModeName) ? parser.Value(kModeName) : kDefaultMode;
+    const std::optional<TileMode> mode = TileModeNamed(value);
+    if (!mode) throw CommandFailure{"Unknown mode \"" + value + "\": give 4bpp, 8bpp or 8bpp-text."};
     return *mode;
 }
 
-std::uint32_t ColourOption(const QString& text)
+std::uint32_t ColourOption(const std::string& text)
 {
-    const QString digits = text.startsWith(QLatin1Char('#')) ? text.mid(1) : text;
-    bool ok = false;
-    const std::uint32_t colour = digits.toUInt(&ok, 16);
-    if (!ok || digits.size() != 6)
-        throw CommandFailure{QStringLiteral("\"%1\" is no colour: give six hexadecimal digits, RRGGBB.").arg(text)};
-    return colour;
+    const std::string digits = !text.empty() && text[0] == '#' ? text.substr(1) : text;
+    bool ok = digits.size() == 6;
+    for (const char c : digits) ok = ok && std::isxdigit(static_cast<unsigned char>(c));
+    if (!ok) throw CommandFailure{"\"" + text + "\" is no colour: give six hexadecimal digits, RRGGBB."};
+    return static_cast<std::uint32_t>(std::strtoul(digits.c_str(), nullptr, 16));
+}
+
+std::optional<int> WholeNumber(const std::string& text)
+{
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && IsBlank(text[first])) ++first;
+    while (end > first && IsBlank(text[end - 1])) --end;
+    const std::string digits = text.substr(first, end - first);
+    if (digits.empty() || IsBlank(digits[0])) return std::nullopt;
+    for (std::size_t k = 0; k < digits.size(); ++k)
+        if (!std::isdigit(static_cast<unsigned char>(digits[k])) && !(k == 0 && (digits[k] == '-' || digits[k] == '+')))
+            return std::nullopt;
+    errno = 0;
+    char* stop = nullptr;
+    const long number = std::strtol(digits.c_str(), &stop, 10);
+    if (errno != 0 || *stop != '\0' || stop == digits.c_str() || number < INT_MIN || number > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(number);
 }
 
 }  // namespace quil

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace quil {
 
 // Thrown by a command's steps to stop it with a message for standard
 // error; nothing has been written when it is thrown.
 struct CommandFailure {
-    QString message;
+    std::string message;
 };
 
 }  // namespace quil

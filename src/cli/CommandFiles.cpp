@@ -1,59 +1,53 @@
 #include "cli/CommandFiles.h"
 
 #include "cli/CommandFailure.h"
-#include "files/KnownFiles.h"
+#include "files/RegularFile.h"
+#include "files/SavedTogether.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
-#include <memory>
+#include <optional>
 
 namespace quil {
 
 namespace {
 
 // Files larger than this are no pictures, maps or streams the commands take.
-constexpr qint64 kMostInputBytes = qint64{64} << 20;
+constexpr std::int64_t kMostInputBytes = std::int64_t{64} << 20;
 
 }  // namespace
 
-QByteArray ReadWholeFile(const QString& path)
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw CommandFailure{QStringLiteral("Cannot read \"%1\".").arg(path)};
-    if (file.size() > kMostInputBytes) throw CommandFailure{QStringLiteral("\"%1\" is too large.").arg(path)};
-    return file.readAll();
+    const std::optional<RegularFile> file = RegularFile::Open(path);
+    if (!file) throw CommandFailure{"Cannot read \"" + path + "\"."};
+    if (file->StatedLength() > kMostInputBytes) throw CommandFailure{"\"" + path + "\" is too large."};
+    std::optional<std::vector<std::uint8_t>> bytes = file->ReadUpTo(static_cast<std::size_t>(kMostInputBytes) + 1);
+    if (!bytes) throw CommandFailure{"Cannot read \"" + path + "\"."};
+    if (bytes->size() > static_cast<std::size_t>(kMostInputBytes)) throw CommandFailure{"\"" + path + "\" is too large."};
+    return std::move(*bytes);
 }
 
-OutputFile MakeOutput(const QString& path, std::span<const std::uint8_t> bytes)
+OutputFile MakeOutput(const std::string& path, std::span<const std::uint8_t> bytes)
 {
-    return {path, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))};
+    return {path, {bytes.begin(), bytes.end()}};
 }
 
-OutputFile MakeOutput(const QString& path, const std::string& text)
+OutputFile MakeOutput(const std::string& path, const std::string& text)
 {
-    return {path, QByteArray::fromStdString(text)};
+    return {path, {text.begin(), text.end()}};
 }
 
 void SaveAll(const std::vector<OutputFile>& files)
 {
-    std::vector<std::unique_ptr<QSaveFile>> saves;
-    for (const OutputFile& output : files) {
-        auto save = std::make_unique<QSaveFile>(output.path);
-        if (!save->open(QIODevice::WriteOnly) || save->write(output.bytes) != output.bytes.size())
-            throw CommandFailure{QStringLiteral("Cannot write \"%1\".").arg(output.path)};
-        saves.push_back(std::move(save));
-    }
-    for (std::size_t k = 0; k < saves.size(); ++k) {
-        if (!saves[k]->commit()) throw CommandFailure{QStringLiteral("Cannot write \"%1\".").arg(files[k].path)};
-        // The window follows files it opened; what it wrote itself is no change.
-        const QByteArray& bytes = files[k].bytes;
-        KnownFiles::Shared().Wrote(QFile::encodeName(files[k].path).toStdString(),
-                                   std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                             static_cast<std::size_t>(bytes.size())));
-    }
+    std::vector<FileToSave> saves;
+    for (const OutputFile& file : files) saves.push_back({file.path, file.bytes});
+    if (const std::optional<std::size_t> failed = SaveTogether(saves))
+        throw CommandFailure{"Cannot write \"" + files[*failed].path + "\"."};
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace quil

@@ -1,74 +1,39 @@
 #include "cli/CommandRunner.h"
 
-#include "cli/CommandFailure.h"
 #include "cli/CommandWords.h"
-#include "cli/CompressCommands.h"
-#include "cli/ImportCommand.h"
-#include "cli/OptimiseCommand.h"
-#include "cli/RenderCommand.h"
-#include "cli/RomCommand.h"
-
-#include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
-#include <functional>
 #include <sstream>
 
 namespace quil {
 
 namespace {
 
-struct CommandHandler {
-    const char* word;
-    std::function<QString(const QStringList&)> run;
-};
-
-const CommandHandler kHandlers[] = {
-    {"import", RunImport},
-    {"render", RunRender},
-    {"compress", RunCompress},
-    {"decompress", RunDecompress},
-    {"optimise", RunOptimise},
-};
-
-void Print(std::FILE* stream, const QString& text)
+void Print(std::FILE* stream, const std::string& text)
 {
-    if (!text.isEmpty()) std::fputs((text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n')).toLocal8Bit().constData(), stream);
-}
-
-// The ROM command is written with standard strings and streams.
-CommandOutcome RunRom(const QStringList& arguments)
-{
-    std::vector<std::string> words;
-    for (const QString& argument : arguments) words.push_back(QFile::encodeName(argument).toStdString());
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = RunRomCommand(words, out, err);
-    return {exitCode, QString::fromLocal8Bit(out.str()), QString::fromLocal8Bit(err.str())};
+    if (text.empty()) return;
+    std::fputs(text.c_str(), stream);
+    if (text.back() != '\n') std::fputc('\n', stream);
 }
 
 }  // namespace
 
-CommandOutcome RunCommand(const QStringList& arguments)
+CommandOutcome RunCommand(const std::vector<std::string>& arguments)
 {
-    if (arguments.isEmpty()) return {1, {}, CommandListText()};
-    if (arguments[0] == QLatin1String("rom")) return RunRom(arguments.mid(1));
-    for (const CommandHandler& handler : kHandlers) {
-        if (arguments[0] != QLatin1String(handler.word)) continue;
-        try {
-            return {0, handler.run(arguments), {}};
-        } catch (const CommandFailure& failure) {
-            return {1, {}, failure.message};
-        }
+    if (arguments.empty()) return {1, {}, CommandListText()};
+    for (const CommandWord& command : kCommandWords) {
+        if (arguments[0] != command.word) continue;
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = command.run(arguments, out, err);
+        return {status, out.str(), err.str()};
     }
-    return {1, {}, QStringLiteral("Unknown command \"%1\".\n").arg(arguments[0]) + CommandListText()};
+    return {1, {}, "Unknown command \"" + arguments[0] + "\".\n" + CommandListText()};
 }
 
 int RunCommandLineTool(int argc, char* argv[])
 {
-    const QCoreApplication application(argc, argv);
-    const CommandOutcome outcome = RunCommand(QCoreApplication::arguments().mid(1));
+    const CommandOutcome outcome = RunCommand(std::vector<std::string>(argv + 1, argv + argc));
     Print(stdout, outcome.output);
     Print(stderr, outcome.error);
     return outcome.exitCode;

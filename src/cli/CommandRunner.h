@@ -1,21 +1,21 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace quil {
 
 struct CommandOutcome {
     int exitCode = 0;
-    QString output;  // for standard output
-    QString error;   // for standard error
+    std::string output;  // for standard output
+    std::string error;   // for standard error
 };
 
 // Runs "WORD ARGUMENTS..." (the arguments after the program's name).
-CommandOutcome RunCommand(const QStringList& arguments);
+CommandOutcome RunCommand(const std::vector<std::string>& arguments);
 
-// The process's way in: without a display, no toolkit window system is
-// started. Prints the outcome and returns the exit status.
+// The process's way in for a command word: prints the outcome, each text
+// ending in a new line, and returns the exit status.
 int RunCommandLineTool(int argc, char* argv[]);
 
 }  // namespace quil

@@ -1,35 +1,30 @@
 #pragma once
 
-#include "cli/RomCommand.h"
-
-#include <QString>
-
+#include <ostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quil {
 
-// The words that make "quil WORD ..." a command run without a window.
+// One command run without a window: it gets "WORD ARGUMENTS..." (the
+// arguments after the program's name), writes what it tells to out and
+// its refusals to err, and returns the process's exit status.
+using CommandRun = int (*)(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+// The words that make "quil WORD ..." a command run without a window. A
+// command of several forms has a row for each, all running one function.
 struct CommandWord {
     std::string_view word;
     std::string_view usage;  // the arguments after the word
+    CommandRun run;
 };
 
-inline constexpr CommandWord kCommandWords[] = {
-    {"import", "IMAGE -o BASE [--mode 4bpp|8bpp|8bpp-text] [--no-flips] [--transparent RRGGBB] "
-               "[--compress lz77|rle] [--source c|asm]"},
-    {"render", "TILESET MAP -o OUT.png [--palette FILE[:BANK]]... [--mode 4bpp|8bpp|8bpp-text] [--screenblock] "
-               "[--width CELLS]"},
-    {"compress", "IN OUT [--rle]"},
-    {"decompress", "IN OUT"},
-    {"optimise", "TILESET MAP -o BASE [--keep-unused] [--no-flips] [--mode 4bpp|8bpp|8bpp-text]"},
-    {"rom", kRomUsages[0]},
-    {"rom", kRomUsages[1]},
-    {"rom", kRomUsages[2]},
-};
+extern const std::vector<CommandWord> kCommandWords;
 
 bool IsCommandWord(std::string_view word);
 
 // The commands as the editor's --help lists them.
-QString CommandListText();
+std::string CommandListText();
 
 }  // namespace quil

@@ -7,28 +7,26 @@
 
 namespace quil {
 
-QString RunCompress(const QStringList& arguments)
+std::string RunCompress(const std::vector<std::string>& arguments)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption runLength(QStringLiteral("rle"), QStringLiteral("Run-length instead of LZ77."));
-    parser.addOption(runLength);
+    OptionParser parser;
+    parser.Add("rle");
     ParseCommand(parser, arguments, 2);
-    const QByteArray input = ReadWholeFile(parser.positionalArguments()[0]);
-    const CompressionKind kind = parser.isSet(runLength) ? CompressionKind::RunLength : CompressionKind::Lz77;
-    SaveAll({MakeOutput(parser.positionalArguments()[1], CompressedAs(BytesOf(input), kind))});
+    const std::vector<std::uint8_t> input = ReadWholeFile(parser.Positionals()[0]);
+    const CompressionKind kind = parser.IsSet("rle") ? CompressionKind::RunLength : CompressionKind::Lz77;
+    SaveAll({MakeOutput(parser.Positionals()[1], CompressedAs(input, kind))});
     return {};
 }
 
-QString RunDecompress(const QStringList& arguments)
+std::string RunDecompress(const std::vector<std::string>& arguments)
 {
-    QCommandLineParser parser;
+    OptionParser parser;
     ParseCommand(parser, arguments, 2);
-    const QString path = parser.positionalArguments()[0];
-    const QByteArray input = ReadWholeFile(path);
-    const DecompressResult result = Decompress(BytesOf(input));
-    if (!result.ok())
-        throw CommandFailure{QStringLiteral("\"%1\": %2").arg(path, QString::fromStdString(Describe(result.status)))};
-    SaveAll({MakeOutput(parser.positionalArguments()[1], result.bytes)});
+    const std::string& path = parser.Positionals()[0];
+    const std::vector<std::uint8_t> input = ReadWholeFile(path);
+    const DecompressResult result = Decompress(input);
+    if (!result.ok()) throw CommandFailure{"\"" + path + "\": " + Describe(result.status)};
+    SaveAll({MakeOutput(parser.Positionals()[1], result.bytes)});
     return {};
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace quil {
 
 // quil compress IN OUT [--rle]: LZ77 unless --rle.
-QString RunCompress(const QStringList& arguments);
+std::string RunCompress(const std::vector<std::string>& arguments);
 
 // quil decompress IN OUT: the format is read from the stream's header.
-QString RunDecompress(const QStringList& arguments);
+std::string RunDecompress(const std::vector<std::string>& arguments);
 
 }  // namespace quil

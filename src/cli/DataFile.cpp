@@ -5,19 +5,30 @@
 #include "convert/Lz77Compressor.h"
 #include "convert/RunLengthCompressor.h"
 
+#include <cctype>
+
 namespace quil {
 
-DataFile ReadDataFile(const QString& path)
+namespace {
+
+bool EndsWithNoCase(const std::string& text, std::string_view ending)
 {
-    const QByteArray file = ReadWholeFile(path);
-    const std::span<const std::uint8_t> bytes = BytesOf(file);
-    const bool namedCompressed = path.endsWith(QLatin1String(".lz"), Qt::CaseInsensitive) ||
-                                 path.endsWith(QLatin1String(".rl"), Qt::CaseInsensitive);
+    if (text.size() < ending.size()) return false;
+    for (std::size_t k = 0; k < ending.size(); ++k)
+        if (std::tolower(static_cast<unsigned char>(text[text.size() - ending.size() + k])) != ending[k]) return false;
+    return true;
+}
+
+}  // namespace
+
+DataFile ReadDataFile(const std::string& path)
+{
+    std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+    const bool namedCompressed = EndsWithNoCase(path, ".lz") || EndsWithNoCase(path, ".rl");
     const CompressionKind kind = DetectCompression(bytes);
-    if (kind == CompressionKind::None && !namedCompressed) return {{bytes.begin(), bytes.end()}, kind};
+    if (kind == CompressionKind::None && !namedCompressed) return {std::move(bytes), kind};
     DecompressResult result = Decompress(bytes);
-    if (!result.ok())
-        throw CommandFailure{QStringLiteral("\"%1\": %2").arg(path, QString::fromStdString(Describe(result.status)))};
+    if (!result.ok()) throw CommandFailure{"\"" + path + "\": " + Describe(result.status)};
     return {std::move(result.bytes), bytes[0] == 0x10 ? CompressionKind::Lz77 : CompressionKind::RunLength};
 }
 
@@ -25,17 +36,17 @@ std::vector<std::uint8_t> CompressedAs(std::span<const std::uint8_t> bytes, Comp
 {
     if (kind == CompressionKind::None) return {bytes.begin(), bytes.end()};
     auto stream = kind == CompressionKind::Lz77 ? CompressLz77(bytes) : CompressRunLength(bytes);
-    if (!stream) throw CommandFailure{QStringLiteral("The data are too large to compress: 16 MB or more.")};
+    if (!stream) throw CommandFailure{"The data are too large to compress: 16 MB or more."};
     return std::move(*stream);
 }
 
-QString CompressedSuffix(CompressionKind kind)
+std::string CompressedSuffix(CompressionKind kind)
 {
     switch (kind) {
     case CompressionKind::Lz77:
-        return QStringLiteral(".lz");
+        return ".lz";
     case CompressionKind::RunLength:
-        return QStringLiteral(".rl");
+        return ".rl";
     case CompressionKind::None:
         break;
     }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "convert/CompressionKind.h"
@@ -17,12 +16,12 @@ struct DataFile {
     std::vector<std::uint8_t> bytes;
     CompressionKind compression = CompressionKind::None;
 };
-DataFile ReadDataFile(const QString& path);
+DataFile ReadDataFile(const std::string& path);
 
 // The bytes in the format (as they are for None).
 std::vector<std::uint8_t> CompressedAs(std::span<const std::uint8_t> bytes, CompressionKind kind);
 
 // The file name ending of the format: "", ".lz" or ".rl".
-QString CompressedSuffix(CompressionKind kind);
+std::string CompressedSuffix(CompressionKind kind);
 
 }  // namespace quil

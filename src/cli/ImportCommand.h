@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace quil {
 
 // quil import IMAGE -o BASE ...: writes BASE.png (the tile set), BASE.bin
 // (the map; .bin.lz or .bin.rl compressed), BASE.pal (JASC-PAL) and, when
 // asked, BASE.c or BASE.s with BASE.h. Gives the counts.
-QString RunImport(const QStringList& arguments);
+std::string RunImport(const std::vector<std::string>& arguments);
 
 }  // namespace quil

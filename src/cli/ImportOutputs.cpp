@@ -10,17 +10,17 @@
 
 namespace quil {
 
-std::vector<OutputFile> ImportedFiles(const ImportResult& result, const QString& base, CompressionKind compression)
+std::vector<OutputFile> ImportedFiles(const ImportResult& result, const std::string& base, CompressionKind compression)
 {
     const auto colours = std::span(result.palette).first(static_cast<std::size_t>(std::max(1, result.paletteColours)));
     std::vector<std::uint32_t> tableColours;
     for (const std::uint16_t colour : colours) tableColours.push_back(RgbFromBgr555(colour));
     return {
-        MakeOutput(base + QStringLiteral(".png"),
+        MakeOutput(base + ".png",
                    EncodeIndexedPng(result.tiles.width, result.tiles.height, result.tiles.indices, tableColours)),
-        MakeOutput(base + QStringLiteral(".bin") + CompressedSuffix(compression),
+        MakeOutput(base + ".bin" + CompressedSuffix(compression),
                    CompressedAs(result.mapBytes, compression)),
-        MakeOutput(base + QStringLiteral(".pal"), JascTextOfColours(colours)),
+        MakeOutput(base + ".pal", JascTextOfColours(colours)),
     };
 }
 

@@ -5,45 +5,41 @@
 #include "cli/CommandFiles.h"
 #include "cli/DataFile.h"
 #include "cli/PictureFiles.h"
+#include "convert/Counted.h"
 #include "convert/PngWriter.h"
 #include "convert/TileSetOptimiser.h"
 
 namespace quil {
 
-QString RunOptimise(const QStringList& arguments)
+std::string RunOptimise(const std::vector<std::string>& arguments)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption output(QStringLiteral("o"), QStringLiteral("Base name of the files written."),
-                                    QStringLiteral("BASE"));
-    const QCommandLineOption keepUnused(QStringLiteral("keep-unused"), QStringLiteral("Keep tiles no cell shows."));
-    const QCommandLineOption noFlips(QStringLiteral("no-flips"), QStringLiteral("Do not merge flipped tiles."));
-    const QCommandLineOption mode = ModeOptionSpec();
-    parser.addOptions({output, keepUnused, noFlips, mode});
+    OptionParser parser;
+    parser.Add("o", true);
+    parser.Add("keep-unused");
+    parser.Add("no-flips");
+    AddModeOption(parser);
     ParseCommand(parser, arguments, 2);
-    if (!parser.isSet(output)) throw CommandFailure{QStringLiteral("quil optimise needs -o BASE.")};
-    const TileMode tileMode = ModeOption(parser, mode);
+    if (!parser.IsSet("o")) throw CommandFailure{"quil optimise needs -o BASE."};
+    const TileMode tileMode = ModeOption(parser);
 
-    const TileSetPicture tileSet = ReadTileSet(parser.positionalArguments()[0]);
+    const TileSetPicture tileSet = ReadTileSet(parser.Positionals()[0]);
     if (!tileSet.indexed)
-        throw CommandFailure{QStringLiteral("The tile set is not an indexed picture; only its colour indices tell tiles apart.")};
-    const DataFile map = ReadDataFile(parser.positionalArguments()[1]);
+        throw CommandFailure{"The tile set is not an indexed picture; only its colour indices tell tiles apart."};
+    const DataFile map = ReadDataFile(parser.Positionals()[1]);
     const OptimiseOutcome outcome =
-        OptimiseTileSet(tileSet.sheet, map.bytes, tileMode, {!parser.isSet(noFlips), !parser.isSet(keepUnused)});
-    if (!outcome.ok()) throw CommandFailure{QString::fromStdString(*outcome.refusal)};
+        OptimiseTileSet(tileSet.sheet, map.bytes, tileMode, {!parser.IsSet("no-flips"), !parser.IsSet("keep-unused")});
+    if (!outcome.ok()) throw CommandFailure{*outcome.refusal};
     const OptimiseResult& result = outcome.result;
     std::vector<std::uint32_t> colours = tileSet.colours;
     if (colours.empty()) colours.push_back(0xff000000u);
 
-    const QString base = parser.value(output);
-    SaveAll({MakeOutput(base + QStringLiteral(".png"),
+    const std::string base = parser.Value("o");
+    SaveAll({MakeOutput(base + ".png",
                         EncodeIndexedPng(result.tiles.width, result.tiles.height, result.tiles.indices, colours)),
-             MakeOutput(base + QStringLiteral(".bin") + CompressedSuffix(map.compression),
+             MakeOutput(base + ".bin" + CompressedSuffix(map.compression),
                         CompressedAs(result.mapBytes, map.compression))});
-    return QStringLiteral("%1 tiles before, %2 after: %3 merged, %4 unused dropped.")
-        .arg(result.tilesBefore)
-        .arg(result.tilesAfter)
-        .arg(result.merged)
-        .arg(result.dropped);
+    return Counted(result.tilesBefore, "tile") + " before, " + std::to_string(result.tilesAfter) + " after: " +
+           std::to_string(result.merged) + " merged, " + std::to_string(result.dropped) + " unused dropped.";
 }
 
 }  // namespace quil

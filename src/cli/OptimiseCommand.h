@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace quil {
 
 // quil optimise TILESET MAP -o BASE ...: writes BASE.png (the tile set
 // without copies) and BASE.bin (the map rewritten for it, compressed as the
 // map was, as BASE.bin.lz or .bin.rl). Gives the counts.
-QString RunOptimise(const QStringList& arguments);
+std::string RunOptimise(const std::vector<std::string>& arguments);
 
 }  // namespace quil

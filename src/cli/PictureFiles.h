@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "convert/SourcePicture.h"
@@ -12,7 +11,7 @@ namespace quil {
 
 // A PNG, BMP or GIF picture: indexed pictures keep their indices and colour
 // table, any other gives its pixels.
-SourcePicture ReadPicture(const QString& path);
+SourcePicture ReadPicture(const std::string& path);
 
 // A tile set picture; `indexed` says whether `sheet` holds its own indices
 // (and `colours` its table) or `pixels` its colours.
@@ -22,6 +21,6 @@ struct TileSetPicture {
     std::vector<std::uint32_t> colours;  // 0xffRRGGBB
     std::vector<std::uint32_t> pixels;   // 0xffRRGGBB, when not indexed
 };
-TileSetPicture ReadTileSet(const QString& path);
+TileSetPicture ReadTileSet(const std::string& path);
 
 }  // namespace quil

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace quil {
 
@@ -9,6 +10,9 @@ namespace quil {
 // it, in the tile set's own colour table or the palettes given (a palette of
 // at most 16 colours with :BANK fills that bank), written as a truecolour PNG.
 // A tile set that is not indexed is drawn in its own pixels' colours.
-QString RunRender(const QStringList& arguments);
+// quil render PROJECT.quilproj -o OUT.png [--size WxH] [--layers LIST]: the
+// screen the console shows of the project's scene; what of the project
+// cannot be read is named on err and the rest is rendered.
+int RunRender(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace quil

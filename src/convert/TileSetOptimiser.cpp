@@ -1,5 +1,7 @@
 #include "convert/TileSetOptimiser.h"
 
+#include "convert/Counted.h"
+
 #include "convert/MapEntryBytes.h"
 #include "convert/TileDictionary.h"
 
@@ -33,7 +35,7 @@ OptimiseOutcome OptimiseTileSet(const TileSheet& tiles, std::span<const std::uin
         cells[e] = ReadEntry(mapBytes, e, mode);
         if (cells[e].use.tile >= count)
             return {{}, "The map shows tile " + std::to_string(cells[e].use.tile) + "; the tile set holds " +
-                            std::to_string(count) + " tiles."};
+                            Counted(count, "tile") + "."};
     }
     const std::vector<TileUse> firsts = FirstEqualTiles(tiles, options.mergeFlipped && Traits(mode).flips);
     std::vector<bool> shown(static_cast<std::size_t>(count), false);

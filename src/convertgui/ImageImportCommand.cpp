@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -39,9 +40,9 @@ void ShowFailure(EditorWindow& form, const QString& text)
 std::optional<SourcePicture> ReadChosenPicture(EditorWindow& form, const QString& path)
 {
     try {
-        return ReadPicture(path);
+        return ReadPicture(QFile::encodeName(path).toStdString());
     } catch (const CommandFailure& failure) {
-        ShowFailure(form, failure.message);
+        ShowFailure(form, QString::fromLocal8Bit(failure.message));
         return std::nullopt;
     }
 }
@@ -65,7 +66,7 @@ bool WriteFiles(EditorWindow& form, const std::vector<OutputFile>& files)
         SaveAll(files);
         return true;
     } catch (const CommandFailure& failure) {
-        ShowFailure(form, failure.message + QStringLiteral("\nNo file was written."));
+        ShowFailure(form, QString::fromLocal8Bit(failure.message) + QStringLiteral("\nNo file was written."));
         return false;
     }
 }
@@ -87,7 +88,7 @@ void mnuImportImage_Click(EditorWindow& form)
     const QString base = ChooseBase(form, path);
     if (base.isEmpty()) return;
     const ImportResult& result = dialog.outcome().result;
-    if (!WriteFiles(form, ImportedFiles(result, base, CompressionKind::None))) return;
+    if (!WriteFiles(form, ImportedFiles(result, QFile::encodeName(base).toStdString(), CompressionKind::None))) return;
     OpenImportedFiles(form, base, result, kImportModes[std::max(0, dialog.cmbMode->currentIndex())].windowMode);
 }
 

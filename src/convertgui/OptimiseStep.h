@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convertgui/ShownTileSet.h"
+#include "tileset/TileSetShowing.h"
 #include "tilemap/bytes/MapSnapshot.h"
 
 #include <QUndoCommand>

@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "window/PaletteColours.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -42,8 +43,8 @@ std::vector<OutputFile> SourceOutputs(EditorWindow& form, const QString& base, c
     const SourceData data =
         SourceDataOf(form, SafeIdentifier(QFileInfo(base).fileName().toStdString()), kind.compression);
     const SourceFiles files = kind.assembler ? AsmSource(data) : CSource(data, headerName.toStdString());
-    return {MakeOutput(base + QLatin1String(kind.suffix), files.body),
-            MakeOutput(base + QStringLiteral(".h"), files.header)};
+    return {MakeOutput(QFile::encodeName(base + QLatin1String(kind.suffix)).toStdString(), files.body),
+            MakeOutput(QFile::encodeName(base + QStringLiteral(".h")).toStdString(), files.header)};
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ void mnuExportSource_Click(EditorWindow& form)
     try {
         SaveAll(SourceOutputs(form, base, kind));
     } catch (const CommandFailure& failure) {
-        MsgBox(form.mainWindow(), failure.message + QStringLiteral("\nNo file was written."), MsgIcon::Stop, MsgButtons::OK,
+        MsgBox(form.mainWindow(), QString::fromLocal8Bit(failure.message) + QStringLiteral("\nNo file was written."), MsgIcon::Stop, MsgButtons::OK,
                QStringLiteral("ERROR"));
     }
 }

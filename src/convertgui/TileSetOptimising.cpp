@@ -6,10 +6,11 @@
 #include "tileset/ImportModes.h"
 #include "cli/CommandFailure.h"
 #include "cli/CommandFiles.h"
+#include "convert/Counted.h"
 #include "convert/PngWriter.h"
 #include "convert/TileSetOptimiser.h"
 #include "convertgui/OptimiseStep.h"
-#include "convertgui/ShownTileSet.h"
+#include "tileset/TileSetShowing.h"
 #include "platform/Dialogs.h"
 #include "tilemap/MapHistory.h"
 #include "tilemap/MapState.h"
@@ -46,8 +47,8 @@ void ShowFailure(EditorWindow& form, const QString& text)
 
 QString CountsText(const OptimiseResult& result)
 {
-    return QStringLiteral("%1 tiles before, %2 after: %3 merged, %4 unused dropped.")
-        .arg(result.tilesBefore)
+    return QStringLiteral("%1 before, %2 after: %3 merged, %4 unused dropped.")
+        .arg(QString::fromStdString(Counted(result.tilesBefore, "tile")))
         .arg(result.tilesAfter)
         .arg(result.merged)
         .arg(result.dropped);
@@ -72,10 +73,10 @@ std::vector<std::uint32_t> ColourTable(const EditorWindow& form, const TileSheet
 bool WriteTileSet(EditorWindow& form, const QString& path, const TileSheet& tiles)
 {
     try {
-        SaveAll({MakeOutput(path, EncodeIndexedPng(tiles.width, tiles.height, tiles.indices, ColourTable(form, tiles)))});
+        SaveAll({MakeOutput(QFile::encodeName(path).toStdString(), EncodeIndexedPng(tiles.width, tiles.height, tiles.indices, ColourTable(form, tiles)))});
         return true;
     } catch (const CommandFailure& failure) {
-        ShowFailure(form, failure.message);
+        ShowFailure(form, QString::fromLocal8Bit(failure.message));
         return false;
     }
 }

@@ -1,5 +1,7 @@
 #include "convertgui/frmImport.h"
 
+#include "convert/Counted.h"
+
 #include "convert/ImageImport.h"
 #include "tileset/ImportModes.h"
 #include "platform/Dialogs.h"
@@ -24,21 +26,17 @@ constexpr int kMostMapCells = static_cast<int>(k8BppLengthBounds.largest);
 // 1024 pixels across.
 constexpr int kMostTileSetWidth = 128;
 
-// "1 tile", "2 tiles".
-QString Counted(int count, const QString& thing)
-{
-    return QStringLiteral("%1 %2%3").arg(count).arg(thing, count == 1 ? QString() : QStringLiteral("s"));
-}
+QString Counted(int count, const char* thing) { return QString::fromStdString(quil::Counted(count, thing)); }
 
 QString CountsText(const ImportResult& result)
 {
     const QString banks =
-        Traits(result.mode).banks ? QStringLiteral(", ") + Counted(result.counts.banks, QStringLiteral("bank")) : QString();
+        Traits(result.mode).banks ? QStringLiteral(", ") + Counted(result.counts.banks, "bank") : QString();
     return QStringLiteral("%1 x %2 cells: %3 (%4 merged)%5, %6.")
         .arg(result.mapWidthCells)
         .arg(result.mapHeightCells)
-        .arg(Counted(result.counts.tiles, QStringLiteral("tile")), Counted(result.counts.merged, QStringLiteral("cell")),
-             banks, Counted(result.counts.colours, QStringLiteral("colour")));
+        .arg(Counted(result.counts.tiles, "tile"), Counted(result.counts.merged, "cell"),
+             banks, Counted(result.counts.colours, "colour"));
 }
 
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption)

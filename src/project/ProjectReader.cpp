@@ -1,19 +1,20 @@
 #include "project/ProjectReader.h"
 
-#include "project/JsonValue.h"
+#include "project/LinedJson.h"
+#include "project/ProjectLayers.h"
 #include "view/ZoomLevels.h"
 
 #include <cmath>
-#include <functional>
 #include <initializer_list>
 
 namespace quil {
 
 namespace {
 
-using Kind = JsonValue::Kind;
+using Json = nlohmann::ordered_json;
 
-constexpr int kFormatVersion = 1;
+constexpr int kOneLayerVersion = 1;
+constexpr int kSceneVersion = 2;
 
 struct ModeName {
     Project::ColourMode mode;
@@ -26,112 +27,122 @@ constexpr ModeName kModeNames[] = {
     {Project::ColourMode::EightBppText, "8bpp-text"},
 };
 
-// Walks the document; the first problem found ends the reading.
+// Walks the document; the first problem found ends the reading. Fields are
+// named by their paths, which also find their lines.
 class Reader {
 public:
-    ProjectRead Run(const JsonValue& root)
+    explicit Reader(const LinedJson& doc) : doc_(doc) {}
+
+    ProjectRead Run()
     {
-        if (root.kind != Kind::Object)
-            return failed(root, "", "a project file is one JSON object");
+        const Json& root = doc_.value;
+        if (!root.is_object())
+            return failed("", "a project file is one JSON object");
         Project project;
-        if (!members(root, "", {"version", "tileSet", "map", "palettes", "mode", "mapSize", "screenblockOrder", "view"}) ||
-            !version(root) || !optionalText(root, "tileSet", project.tileSet) ||
-            !optionalText(root, "map", project.map) || !palettes(root, project.palettes) ||
-            !mode(root, project.mode) || !mapSize(root, project.mapSize) ||
-            !flag(root, "screenblockOrder", "", project.screenblockOrder) || !view(root, project.view))
+        int format = kOneLayerVersion;
+        if (!version(root, format))
+            return {std::nullopt, problem_};
+        const bool read = format == kSceneVersion ? scene(root, project) : oneLayer(root, project);
+        if (!read || !palettes(root, project.palettes) || !view(root, project.view))
             return {std::nullopt, problem_};
         return {std::move(project), {}};
     }
 
 private:
-    ProjectRead failed(const JsonValue& at, const std::string& field, const std::string& message)
+    ProjectRead failed(const std::string& field, const std::string& message)
     {
-        fail(at, field, message);
+        fail(field, message);
         return {std::nullopt, problem_};
     }
-    bool fail(const JsonValue& at, const std::string& field, const std::string& message)
+    bool fail(const std::string& field, const std::string& message) { return failAt(field, field, message); }
+    // A field that is missing is told at the line of what should hold it.
+    bool failAt(const std::string& lineOf, const std::string& field, const std::string& message)
     {
-        problem_ = {at.line, field, message};
+        problem_ = {doc_.LineOf(lineOf), field, message};
         return false;
     }
 
-    static std::string join(const std::string& prefix, const std::string& name)
+    static const Json* find(const Json& object, const char* name)
     {
-        return prefix.empty() ? name : prefix + "." + name;
+        const auto found = object.find(name);
+        return found == object.end() ? nullptr : &*found;
     }
 
-    bool members(const JsonValue& object, const std::string& prefix, std::initializer_list<std::string_view> known)
+    bool members(const Json& object, const std::string& prefix, std::initializer_list<std::string_view> known)
     {
-        for (const auto& [name, value] : object.members) {
+        for (const auto& [name, value] : object.items()) {
             bool found = false;
             for (std::string_view k : known)
                 found = found || k == name;
             if (!found)
-                return fail(value, join(prefix, name), "is not a field of a project file");
+                return fail(MemberPath(prefix, name), "is not a field of a project file");
         }
         return true;
     }
 
-    bool wholeNumber(const JsonValue& value, const std::string& field, int low, int high, int& out)
+    bool wholeNumber(const Json& value, const std::string& field, int low, int high, int& out)
     {
         const std::string range = "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high);
-        if (value.kind != Kind::Number || value.number != std::floor(value.number) || value.number < low ||
-            value.number > high)
-            return fail(value, field, range);
-        out = static_cast<int>(value.number);
+        if (!value.is_number())
+            return fail(field, range);
+        const double number = value.get<double>();
+        if (number != std::floor(number) || number < low || number > high)
+            return fail(field, range);
+        out = static_cast<int>(number);
         return true;
     }
 
-    bool version(const JsonValue& root)
+    bool version(const Json& root, int& out)
     {
-        const JsonValue* value = root.Find("version");
-        int number = 0;
+        const Json* value = find(root, "version");
         if (!value)
             return true;
-        if (!wholeNumber(*value, "version", 1, 1000000, number))
+        if (!wholeNumber(*value, "version", 1, 1000000, out))
             return false;
-        if (number != kFormatVersion)
-            return fail(*value, "version", "is " + std::to_string(number) + "; this editor reads version " +
-                                               std::to_string(kFormatVersion));
+        if (out != kOneLayerVersion && out != kSceneVersion)
+            return fail("version", "is " + std::to_string(out) + "; this editor reads versions " +
+                                       std::to_string(kOneLayerVersion) + " and " + std::to_string(kSceneVersion));
         return true;
     }
 
-    bool text(const JsonValue& value, const std::string& field, std::string& out)
+    bool text(const Json& value, const std::string& field, std::string& out)
     {
-        if (value.kind != Kind::String || value.text.empty())
-            return fail(value, field, "must be a file name in quotes");
-        if (value.text.find('\0') != std::string::npos)
-            return fail(value, field, "holds a zero character, which no file name has");
-        out = value.text;
+        if (!value.is_string() || value.get_ref<const std::string&>().empty())
+            return fail(field, "must be a file name in quotes");
+        const std::string& name = value.get_ref<const std::string&>();
+        if (name.find('\0') != std::string::npos)
+            return fail(field, "holds a zero character, which no file name has");
+        out = name;
         return true;
     }
 
-    bool optionalText(const JsonValue& root, const char* name, std::optional<std::string>& out)
+    bool optionalText(const Json& object, const std::string& prefix, const char* name,
+                      std::optional<std::string>& out)
     {
-        const JsonValue* value = root.Find(name);
+        const Json* value = find(object, name);
         if (!value)
             return true;
         std::string path;
-        if (!text(*value, name, path))
+        if (!text(*value, MemberPath(prefix, name), path))
             return false;
         out = std::move(path);
         return true;
     }
 
-    bool flag(const JsonValue& object, const char* name, const std::string& prefix, bool& out)
+    bool flag(const Json& object, const char* name, const std::string& prefix, bool& out)
     {
-        const JsonValue* value = object.Find(name);
+        const Json* value = find(object, name);
         if (!value)
             return true;
-        if (value->kind != Kind::Bool)
-            return fail(*value, join(prefix, name), "must be true or false");
-        out = value->boolean;
+        if (!value->is_boolean())
+            return fail(MemberPath(prefix, name), "must be true or false");
+        out = value->get<bool>();
         return true;
     }
 
-    bool optionalFlag(const JsonValue& object, const char* name, const std::string& prefix, std::optional<bool>& out)
+    bool optionalFlag(const Json& object, const char* name, const std::string& prefix, std::optional<bool>& out)
     {
-        if (!object.Find(name))
+        if (!find(object, name))
             return true;
         bool value = false;
         if (!flag(object, name, prefix, value))
@@ -140,95 +151,177 @@ private:
         return true;
     }
 
-    bool palettes(const JsonValue& root, std::vector<Project::Palette>& out)
+    bool oneLayer(const Json& root, Project& project)
     {
-        const JsonValue* list = root.Find("palettes");
+        if (!members(root, "", {"version", "tileSet", "map", "palettes", "mode", "mapSize", "screenblockOrder", "view"}))
+            return false;
+        Project::Layer layer;
+        if (!layerFiles(root, "", layer))
+            return false;
+        SetFieldsFromLayer(project, layer);
+        return true;
+    }
+
+    // What a layer of a scene and a project of one layer both hold.
+    bool layerFiles(const Json& object, const std::string& prefix, Project::Layer& layer)
+    {
+        return optionalText(object, prefix, "tileSet", layer.tileSet) &&
+               optionalText(object, prefix, "map", layer.map) && mode(object, prefix, layer.mode) &&
+               mapSize(object, prefix, layer.mapSize) &&
+               flag(object, "screenblockOrder", prefix, layer.screenblockOrder);
+    }
+
+    bool scene(const Json& root, Project& project)
+    {
+        if (!members(root, "", {"version", "layers", "activeLayer", "palettes", "view"}))
+            return false;
+        const Json* list = find(root, "layers");
+        const std::string shape = "must be a list of 1 to " + std::to_string(kProjectMostLayers) +
+                                  " layers, the first being BG0";
+        if (!list)
+            return failAt("", "layers", "is missing");
+        if (!list->is_array() || list->empty() || list->size() > kProjectMostLayers)
+            return fail("layers", shape);
+        for (std::size_t bg = 0; bg < list->size(); ++bg) {
+            Project::Layer layer;
+            if (!sceneLayer((*list)[bg], ItemPath("layers", bg), static_cast<int>(bg), layer))
+                return false;
+            project.layers.push_back(std::move(layer));
+        }
+        const int last = static_cast<int>(project.layers.size()) - 1;
+        if (const Json* active = find(root, "activeLayer");
+            active && !wholeNumber(*active, "activeLayer", 0, last, project.activeLayer))
+            return false;
+        SetFieldsFromLayer(project, project.layers[static_cast<std::size_t>(project.activeLayer)]);
+        if (project.layers.size() == 1 && IsPlainLayer(project.layers.front()))
+            project.layers.clear();
+        return true;
+    }
+
+    bool sceneLayer(const Json& item, const std::string& field, int bg, Project::Layer& layer)
+    {
+        if (!item.is_object())
+            return fail(field, "must be an object describing one layer");
+        if (!members(item, field, {"name", "tileSet", "map", "mode", "priority", "scroll", "visible", "mapSize",
+                                   "screenblockOrder"}))
+            return false;
+        layer.priority = bg;
+        if (const Json* name = find(item, "name")) {
+            if (!name->is_string())
+                return fail(MemberPath(field, "name"), "must be a text in quotes");
+            layer.name = name->get<std::string>();
+        }
+        if (const Json* priority = find(item, "priority");
+            priority && !wholeNumber(*priority, MemberPath(field, "priority"), 0, kProjectLowestPriority,
+                                     layer.priority))
+            return false;
+        return layerFiles(item, field, layer) && scroll(item, field, layer) &&
+               flag(item, "visible", field, layer.visible);
+    }
+
+    bool scroll(const Json& item, const std::string& prefix, Project::Layer& layer)
+    {
+        const Json* value = find(item, "scroll");
+        if (!value)
+            return true;
+        const std::string field = MemberPath(prefix, "scroll");
+        if (!value->is_array() || value->size() != 2)
+            return fail(field, "must be a list of two whole numbers, [x, y]");
+        return wholeNumber((*value)[0], ItemPath(field, 0), 0, kProjectLargestScroll, layer.scrollX) &&
+               wholeNumber((*value)[1], ItemPath(field, 1), 0, kProjectLargestScroll, layer.scrollY);
+    }
+
+    bool palettes(const Json& root, std::vector<Project::Palette>& out)
+    {
+        const Json* list = find(root, "palettes");
         if (!list)
             return true;
-        if (list->kind != Kind::Array)
-            return fail(*list, "palettes", "must be a list of palettes, each with a file and a bank");
-        for (std::size_t i = 0; i < list->items.size(); ++i) {
-            const JsonValue& item = list->items[i];
-            const std::string field = "palettes[" + std::to_string(i) + "]";
-            if (item.kind != Kind::Object)
-                return fail(item, field, "must be an object with a file and a bank");
+        if (!list->is_array())
+            return fail("palettes", "must be a list of palettes, each with a file and a bank");
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const Json& item = (*list)[i];
+            const std::string field = ItemPath("palettes", i);
+            if (!item.is_object())
+                return fail(field, "must be an object with a file and a bank");
             if (!members(item, field, {"file", "bank"}))
                 return false;
             Project::Palette palette;
-            const JsonValue* file = item.Find("file");
-            const JsonValue* bank = item.Find("bank");
+            const Json* file = find(item, "file");
+            const Json* bank = find(item, "bank");
             if (!file)
-                return fail(item, field + ".file", "is missing");
+                return failAt(field, field + ".file", "is missing");
             if (!text(*file, field + ".file", palette.file))
                 return false;
             if (bank && !wholeNumber(*bank, field + ".bank", 0, kProjectBanks - 1, palette.bank))
                 return false;
             for (const Project::Palette& earlier : out)
                 if (earlier.bank == palette.bank)
-                    return fail(bank ? *bank : item, field + ".bank",
-                                "bank " + std::to_string(palette.bank) + " is given a palette twice");
+                    return failAt(bank ? field + ".bank" : field, field + ".bank",
+                                  "bank " + std::to_string(palette.bank) + " is given a palette twice");
             out.push_back(std::move(palette));
         }
         return true;
     }
 
-    bool mode(const JsonValue& root, Project::ColourMode& out)
+    bool mode(const Json& object, const std::string& prefix, Project::ColourMode& out)
     {
-        const JsonValue* value = root.Find("mode");
+        const Json* value = find(object, "mode");
         if (!value)
             return true;
         for (const ModeName& entry : kModeNames) {
-            if (value->kind == Kind::String && value->text == entry.name) {
+            if (value->is_string() && value->get_ref<const std::string&>() == entry.name) {
                 out = entry.mode;
                 return true;
             }
         }
-        return fail(*value, "mode", "must be \"4bpp\", \"8bpp\" or \"8bpp-text\"");
+        return fail(MemberPath(prefix, "mode"), "must be \"4bpp\", \"8bpp\" or \"8bpp-text\"");
     }
 
-    bool mapSize(const JsonValue& root, std::optional<Project::MapSize>& out)
+    bool mapSize(const Json& object, const std::string& prefix, std::optional<Project::MapSize>& out)
     {
-        const JsonValue* value = root.Find("mapSize");
+        const Json* value = find(object, "mapSize");
         if (!value)
             return true;
-        if (value->kind != Kind::Object)
-            return fail(*value, "mapSize", "must be an object with a width and a height");
-        if (!members(*value, "mapSize", {"width", "height"}))
+        const std::string field = MemberPath(prefix, "mapSize");
+        if (!value->is_object())
+            return fail(field, "must be an object with a width and a height");
+        if (!members(*value, field, {"width", "height"}))
             return false;
         Project::MapSize size;
         for (const auto& [name, target] : {std::pair{"width", &size.width}, std::pair{"height", &size.height}}) {
-            const JsonValue* side = value->Find(name);
-            const std::string field = std::string("mapSize.") + name;
+            const Json* side = find(*value, name);
+            const std::string sideField = MemberPath(field, name);
             if (!side)
-                return fail(*value, field, "is missing");
-            if (!wholeNumber(*side, field, kProjectSmallestMap, kProjectLargestMap, *target))
+                return failAt(field, sideField, "is missing");
+            if (!wholeNumber(*side, sideField, kProjectSmallestMap, kProjectLargestMap, *target))
                 return false;
         }
         out = size;
         return true;
     }
 
-    bool view(const JsonValue& root, Project::View& out)
+    bool view(const Json& root, Project::View& out)
     {
-        const JsonValue* value = root.Find("view");
+        const Json* value = find(root, "view");
         if (!value)
             return true;
-        if (value->kind != Kind::Object)
-            return fail(*value, "view", "must be an object");
+        if (!value->is_object())
+            return fail("view", "must be an object");
         if (!members(*value, "view", {"zoom", "grid", "paletteColours"}))
             return false;
-        if (const JsonValue* zoom = value->Find("zoom")) {
+        if (const Json* zoom = find(*value, "zoom")) {
             int level = 0;
             if (!wholeNumber(*zoom, "view.zoom", 1, kZoomLevels.back(), level))
                 return false;
             if (!IsZoomLevel(level))
-                return fail(*zoom, "view.zoom", "must be one of the zoom levels 1, 2, 3, 4, 6 or 8");
+                return fail("view.zoom", "must be one of the zoom levels 1, 2, 3, 4, 6 or 8");
             out.zoom = level;
         }
         return optionalFlag(*value, "grid", "view", out.grid) &&
                optionalFlag(*value, "paletteColours", "view", out.paletteColours);
     }
 
+    const LinedJson& doc_;
     ProjectProblem problem_;
 };
 
@@ -244,10 +337,10 @@ std::string ProjectProblem::Describe() const
 
 ProjectRead ReadProject(std::string_view text)
 {
-    const JsonParse parsed = ParseJson(text);
-    if (!parsed.value)
+    const LinedJsonParse parsed = ParseLinedJson(text);
+    if (!parsed.json)
         return {std::nullopt, {parsed.error.line, "", parsed.error.message}};
-    return Reader().Run(*parsed.value);
+    return Reader(*parsed.json).Run();
 }
 
 }  // namespace quil

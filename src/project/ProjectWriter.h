@@ -7,7 +7,8 @@
 namespace quil {
 
 // The project as the text of a project file, which ReadProject reads back
-// to the same project. Fields at their defaults are left out.
+// to the same project: version 1 for one plain layer, version 2 for a
+// scene. Fields at their defaults are left out.
 std::string WriteProject(const Project& project);
 
 }  // namespace quil

@@ -7,6 +7,7 @@
 #include "platform/RasterOps.h"
 #include "platform/ScrollBar.h"
 #include "platform/TextBox.h"
+#include "tilemap/ComposedMap.h"
 #include "tilemap/MapEditor.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/PaletteMapDrawing.h"
@@ -33,7 +34,8 @@ struct CellSurfaces {
 
 CellSurfaces SurfacesOf(EditorWindow& form)
 {
-    if (ShowsPaletteColours(form))
+    // Composed, every cell is drawn by the composition afterwards.
+    if (ShowsPaletteColours(form) || ShowsComposedScene(form))
         return {};
     return {WritableRows(form.picTileMap->image()), ReadableRows(form.picTileSet->image())};
 }
@@ -159,7 +161,9 @@ void DrawTileMap(EditorWindow& form, bool twoByteEntries)
     } else {
         DrawEightBppEntries(form);
     }
-    if (ShowsPaletteColours(form))
+    if (ShowsComposedScene(form))
+        ComposeMapCells(form, {0, 0, MapWidthCells(form), MapHeightCells(form)});
+    else if (ShowsPaletteColours(form))
         DrawMapInPaletteColours(form);
     UpdateMapFrame(form);
     form.picTileMap->refresh();

@@ -1,5 +1,7 @@
 #include "tilemap/MapEditCommand.h"
 
+#include "window/EditorWindow.h"
+
 #include <utility>
 
 namespace quil {
@@ -11,13 +13,16 @@ constexpr int kNeverMerges = -1;
 
 }  // namespace
 
-MapEditCommand::MapEditCommand(EditorWindow& form, const QString& step, MapSnapshot before, MapSnapshot after, int stroke)
-    : QUndoCommand(step), form_(form), before_(std::move(before)), after_(std::move(after)), stroke_(stroke)
+MapEditCommand::MapEditCommand(EditorWindow& form, const QString& step, MapSnapshot before, MapSnapshot after,
+                               Origin origin)
+    : QUndoCommand(step), form_(form), before_(std::move(before)), after_(std::move(after)), origin_(origin)
 {
 }
 
+// A step of a layer not shown first shows that layer, whose map it changes.
 void MapEditCommand::undo()
 {
+    form_.ShowLayerOf(origin_.layerId);
     ApplyMapState(form_, before_);
 }
 
@@ -27,19 +32,20 @@ void MapEditCommand::redo()
         pushed_ = true;
         return;
     }
+    form_.ShowLayerOf(origin_.layerId);
     ApplyMapState(form_, after_);
 }
 
 int MapEditCommand::id() const
 {
-    return stroke_ == kNoStroke ? kNeverMerges : kPaintStrokeId;
+    return origin_.stroke == kNoStroke ? kNeverMerges : kPaintStrokeId;
 }
 
 // A stroke that ends where it began is no step at all.
 bool MapEditCommand::mergeWith(const QUndoCommand* other)
 {
     const auto* next = static_cast<const MapEditCommand*>(other);
-    if (next->stroke_ != stroke_)
+    if (next->origin_.stroke != origin_.stroke || next->origin_.layerId != origin_.layerId)
         return false;
     after_ = next->after_;
     setObsolete(after_ == before_);

@@ -4,6 +4,8 @@
 
 #include <QUndoCommand>
 
+#include <cstdint>
+
 namespace quil {
 
 class EditorWindow;
@@ -15,8 +17,19 @@ class MapEditCommand : public QUndoCommand {
 public:
     static constexpr int kNoStroke = 0;
 
+    // Whose map the step changed, the step's number in the history (a merged
+    // stroke keeps its first), and its stroke.
+    struct Origin {
+        int layerId = 0;
+        std::uint64_t serial = 0;
+        int stroke = kNoStroke;
+    };
+
     // The edit has already been made; the first redo (the push) does nothing.
-    MapEditCommand(EditorWindow& form, const QString& step, MapSnapshot before, MapSnapshot after, int stroke = kNoStroke);
+    MapEditCommand(EditorWindow& form, const QString& step, MapSnapshot before, MapSnapshot after, Origin origin);
+
+    int layerId() const { return origin_.layerId; }
+    std::uint64_t serial() const { return origin_.serial; }
 
     void undo() override;
     void redo() override;
@@ -27,7 +40,7 @@ private:
     EditorWindow& form_;
     MapSnapshot before_;
     MapSnapshot after_;
-    int stroke_;
+    Origin origin_;
     bool pushed_ = false;
 };
 

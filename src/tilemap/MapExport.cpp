@@ -9,6 +9,7 @@
 #include "tilemap/MapGeometry.h"
 #include "tilemap/PaletteMapDrawing.h"
 #include "window/PaletteColours.h"
+#include "tilemap/ComposedMap.h"
 #include "window/PaletteColoursShown.h"
 
 #include <QImageWriter>
@@ -43,7 +44,7 @@ QImage IndexedMapImage(EditorWindow& form)
 QImage MapExportImage(EditorWindow& form)
 {
     const QImage& shown = form.picTileMap->image();
-    if (!ShowsPaletteColours(form)) return shown.copy();
+    if (!ShowsPaletteColours(form) || ShowsComposedScene(form)) return shown.copy();
     // A bank that follows a tile set of many colours may show colours its
     // 16 slots do not hold; the map is then written as shown.
     const QImage indexed = IndexedMapImage(form);

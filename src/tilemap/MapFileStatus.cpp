@@ -17,6 +17,9 @@ MapFileStatus::MapFileStatus(EditorWindow& form) : QObject(form.mainWindow()), f
     form.mainWindow()->statusBar()->setObjectName(QStringLiteral("staMain"));
     form.mainWindow()->statusBar()->addPermanentWidget(label_);
     connect(&form.History->Stack(), &QUndoStack::cleanChanged, this, &MapFileStatus::show);
+    // With more than one layer the stack's clean state is one layer's: a
+    // step of the active layer may change its mark at any index.
+    connect(&form.History->Stack(), &QUndoStack::indexChanged, this, &MapFileStatus::show);
     // Switching the colour mode clears the map: it is no longer the file's.
     connect(form.mnu4BPP, &QAction::toggled, this, &MapFileStatus::Forget);
     show();

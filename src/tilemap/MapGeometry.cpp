@@ -1,35 +1,36 @@
 #include "tilemap/MapGeometry.h"
 
-#include "window/EditorWindow.h"
 #include "platform/PictureArea.h"
+#include "window/EditorModel.h"
+#include "window/WindowControls.h"
 
 namespace quil {
 
-int MapWidthCells(const EditorWindow& form)
+int MapWidthCells(const EditorModel& model)
 {
-    return form.Map().width();
+    return model.Map().width();
 }
 
-int MapHeightCells(const EditorWindow& form)
+int MapHeightCells(const EditorModel& model)
 {
-    return form.Map().height();
+    return model.Map().height();
 }
 
-int TilesPerRow(const EditorWindow& form)
+int TilesPerRow(const WindowControls& controls)
 {
-    return form.picTileSet->pictureWidth() / kCellPixels;
+    return controls.picTileSet->pictureWidth() / kCellPixels;
 }
 
-int TileCount(const EditorWindow& form)
+int TileCount(const WindowControls& controls)
 {
-    return form.picTileSet->pictureWidth() * form.picTileSet->pictureHeight() / (kCellPixels * kCellPixels);
+    return controls.picTileSet->pictureWidth() * controls.picTileSet->pictureHeight() / (kCellPixels * kCellPixels);
 }
 
-TileBlock TileBlockOf(const EditorWindow& form, int tile)
+TileBlock TileBlockOf(const WindowControls& controls, int tile)
 {
-    const int perRow = TilesPerRow(form);
+    const int perRow = TilesPerRow(controls);
     if (perRow <= 0)
-        return {0, form.picTileSet->pictureHeight()};
+        return {0, controls.picTileSet->pictureHeight()};
     return {(tile % perRow) * kCellPixels, (tile / perRow) * kCellPixels};
 }
 

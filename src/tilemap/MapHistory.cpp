@@ -2,8 +2,8 @@
 
 #include "tilemap/MapEditCommand.h"
 
-#include <algorithm>
 #include "tilemap/MapState.h"
+#include "window/EditorWindow.h"
 
 namespace quil {
 
@@ -36,31 +36,57 @@ void MapHistory::RecordStroke(const QString& step, const std::function<void()>& 
 
 void MapHistory::MarkUnchanged()
 {
-    if (depth_ > 0)
+    if (depth_ > 0) {
         unchangedAfterStep_ = true;
-    else
-        stack_.setClean();
+        return;
+    }
+    markSaved(form_.ActiveLayerId());
+    stack_.setClean();
 }
 
 void MapHistory::Restart()
 {
+    for (auto& [layerId, marks] : layers_)
+        marks.base = doneStep(layerId);
     stack_.clear();
     last_ = {};
+    const int active = form_.ActiveLayerId();
+    layers_[active].base = ++lastSerial_;
+    markSaved(active);
+}
+
+bool MapHistory::IsChanged(int layerId) const
+{
+    const auto found = layers_.find(layerId);
+    const std::uint64_t saved = found == layers_.end() ? 0 : found->second.saved;
+    return doneStep(layerId) != saved;
 }
 
 bool MapHistory::IsChanged() const
 {
-    if (stack_.isClean())
-        return false;
-    if (stack_.cleanIndex() < 0)
-        return true;
-    const int from = std::min(stack_.cleanIndex(), stack_.index());
-    const int to = std::max(stack_.cleanIndex(), stack_.index());
-    for (int i = from; i < to; ++i) {
-        if (dynamic_cast<const MapEditCommand*>(stack_.command(i)))
-            return true;
+    return IsChanged(form_.ActiveLayerId());
+}
+
+void MapHistory::AddLayer(int layerId)
+{
+    layers_[layerId].base = ++lastSerial_;
+    markSaved(layerId);
+}
+
+std::uint64_t MapHistory::doneStep(int layerId) const
+{
+    for (int i = stack_.index() - 1; i >= 0; --i) {
+        const auto* step = dynamic_cast<const MapEditCommand*>(stack_.command(i));
+        if (step && step->layerId() == layerId)
+            return step->serial();
     }
-    return false;
+    const auto found = layers_.find(layerId);
+    return found == layers_.end() ? 0 : found->second.base;
+}
+
+void MapHistory::markSaved(int layerId)
+{
+    layers_[layerId].saved = doneStep(layerId);
 }
 
 void MapHistory::record(const QString& step, int stroke, const std::function<void()>& edit)
@@ -75,9 +101,11 @@ void MapHistory::record(const QString& step, int stroke, const std::function<voi
     --depth_;
     last_ = CaptureMapState(form_, before);
     if (!(last_ == before))
-        stack_.push(new MapEditCommand(form_, step, std::move(before), last_, stroke));
+        stack_.push(new MapEditCommand(form_, step, std::move(before), last_,
+                                       {form_.ActiveLayerId(), ++lastSerial_, stroke}));
     if (unchangedAfterStep_) {
         unchangedAfterStep_ = false;
+        markSaved(form_.ActiveLayerId());
         stack_.setClean();
     }
 }

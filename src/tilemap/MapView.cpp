@@ -5,6 +5,7 @@
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
 #include "raster/CellCopy.h"
+#include "tilemap/ComposedMap.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/PaletteMapDrawing.h"
@@ -44,7 +45,9 @@ void DrawCellsInTileSetColours(EditorWindow& form, const CellRect& cells)
 
 void ShowCells(EditorWindow& form, const CellRect& cells)
 {
-    if (ShowsPaletteColours(form))
+    if (ShowsComposedScene(form))
+        ComposeMapCells(form, cells);
+    else if (ShowsPaletteColours(form))
         DrawCellsInPaletteColours(form, cells);
     else
         DrawCellsInTileSetColours(form, cells);

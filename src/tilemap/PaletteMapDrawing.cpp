@@ -2,12 +2,12 @@
 
 #include "window/EditorWindow.h"
 #include "palette/MapColouring.h"
+#include "palette/PaletteColouredMap.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
 #include "tilemap/MapGeometry.h"
 #include "window/PaletteColours.h"
 
-#include <array>
 #include <span>
 #include <vector>
 
@@ -21,26 +21,26 @@ struct RowRun {
     int cells;
 };
 
+// The window's strips of each bank, kept by the palette colours.
+BankStripOf WindowStrips(EditorWindow& form, bool fourBpp)
+{
+    return [&form, fourBpp](int bank) { return ReadableRows(form.Palette->bankStrip(bank, fourBpp)); };
+}
+
 void DrawRunsInPaletteColours(EditorWindow& form, const std::vector<RowRun>& runs)
 {
     const ColourMode mode = form.Map().mode();
     const std::size_t entryBytes = form.Map().entryBytes();
     const PixelRows map = WritableRows(form.picTileMap->image());
-    std::array<ConstPixelRows, kBankColours> banks{};
+    const BankStripOf strips = WindowStrips(form, HasPaletteBits(mode));
     for (const RowRun& run : runs) {
         const std::size_t start = (static_cast<std::size_t>(run.first.y) * form.Map().width() + run.first.x) * entryBytes;
         const std::span<const std::uint8_t> bytes(form.Map().bytes().data() + start, run.cells * entryBytes);
-        const MapShape shape = MapShapeIn(mode, run.cells, 1);
-        const std::uint16_t used = UsedBanks(bytes, shape);
-        for (int bank = 0; bank < kBankColours; ++bank) {
-            if ((used & (1u << bank)) && !banks[static_cast<std::size_t>(bank)].pixels)
-                banks[static_cast<std::size_t>(bank)] = ReadableRows(form.Palette->bankStrip(bank, shape.fourBpp));
-        }
         PixelRows target = map;
         target.pixels += run.first.y * kCellPixels * map.stride + run.first.x * kCellPixels;
         target.width = run.cells * kCellPixels;
         target.height = kCellPixels;
-        DrawMapInBankColours(banks, bytes, shape, form.Palette->palette()[0], target);
+        DrawPaletteColouredMap(bytes, MapShapeIn(mode, run.cells, 1), form.Palette->palette()[0], strips, target);
     }
 }
 
@@ -54,14 +54,8 @@ MapShape MapShapeOf(const EditorWindow& form)
 void DrawMapInPaletteColours(EditorWindow& form)
 {
     const MapShape shape = MapShapeOf(form);
-    const std::vector<std::uint8_t>& bytes = form.Map().bytes();
-    const std::uint16_t used = UsedBanks(bytes, shape);
-    std::array<ConstPixelRows, kBankColours> banks{};
-    for (int bank = 0; bank < kBankColours; ++bank) {
-        if (used & (1u << bank))
-            banks[static_cast<std::size_t>(bank)] = ReadableRows(form.Palette->bankStrip(bank, shape.fourBpp));
-    }
-    DrawMapInBankColours(banks, bytes, shape, form.Palette->palette()[0], WritableRows(form.picTileMap->image()));
+    DrawPaletteColouredMap(form.Map().bytes(), shape, form.Palette->palette()[0], WindowStrips(form, shape.fourBpp),
+                           WritableRows(form.picTileMap->image()));
     form.picTileMap->refresh();
 }
 

@@ -5,6 +5,7 @@
 #include "palettewindow/PaletteWindow.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
+#include "tilemap/ComposedMap.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/PaletteMapDrawing.h"
 #include "window/PaletteColours.h"
@@ -113,6 +114,11 @@ void ShowPaletteChange(EditorWindow& form, std::uint16_t changedBanks)
     } else if (form.Palette->isShown() || form.Palette->ownPictureFollowsBanks()) {
         // Raw tiles show the palette even in their own colours.
         ShowInOwnColours(form);
+    }
+    // The console's colours of every layer come from the palette.
+    if (ShowsComposedScene(form)) {
+        ComposeMapCells(form, {0, 0, MapWidthCells(form), MapHeightCells(form)});
+        form.picTileMap->refresh();
     }
 }
 

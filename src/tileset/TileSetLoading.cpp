@@ -95,12 +95,6 @@ void RefuseRawTiles(EditorWindow& form, const RawTilesRefusal& refusal)
     MsgBox(form.mainWindow(), QStringLiteral("Invalid tile data!\n") + text, MsgIcon::Stop, MsgButtons::OK, AppShortName);
 }
 
-void ShowMapCommands(EditorWindow& form)
-{
-    form.mnuOpenTileMap->setVisible(true);
-    form.mnuSaveTileMap->setVisible(true);
-    form.mnuSep1->setVisible(true);
-}
 
 // The picture file shown in picTileSet, or false after saying why not.
 bool LoadChosenImage(EditorWindow& form)
@@ -169,6 +163,13 @@ bool MayReplaceTileSet(EditorWindow& form)
 }
 
 }  // namespace
+
+void ShowMapCommands(EditorWindow& form)
+{
+    form.mnuOpenTileMap->setVisible(true);
+    form.mnuSaveTileMap->setVisible(true);
+    form.mnuSep1->setVisible(true);
+}
 
 void LoadTileSetFile(EditorWindow& form, const QString& path)
 {

@@ -28,4 +28,8 @@ bool OpenTileSetData(EditorWindow& form, std::span<const std::uint8_t> tiles, co
 // The load alone, for a caller that has settled what becomes of the map.
 void LoadTileSetFile(EditorWindow& form, const QString& path);
 
+// File > Open TileMap, Save TileMap and the separator after them shown:
+// there is a tile set to open and save a map on.
+void ShowMapCommands(EditorWindow& form);
+
 }  // namespace quil

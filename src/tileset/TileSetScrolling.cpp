@@ -32,12 +32,12 @@ void FitBar(ScrollBar& bar, int pictureSize, int viewportSize, int step)
 
 }  // namespace
 
-void FitTileSetScrollBars(EditorWindow& form)
+void FitTileSetScrollBars(WindowControls& controls)
 {
-    const QSize viewport = form.picTSHold->contentsRect().size();
-    const int step = TileSize * form.picTileSet->zoom();
-    FitBar(*form.HTSScroll, form.picTileSet->width(), viewport.width(), step);
-    FitBar(*form.VTSScroll, form.picTileSet->height(), viewport.height(), step);
+    const QSize viewport = controls.picTSHold->contentsRect().size();
+    const int step = TileSize * controls.picTileSet->zoom();
+    FitBar(*controls.HTSScroll, controls.picTileSet->width(), viewport.width(), step);
+    FitBar(*controls.VTSScroll, controls.picTileSet->height(), viewport.height(), step);
 }
 
 void HTSScroll_Change(EditorWindow& form)

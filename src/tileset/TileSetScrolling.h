@@ -3,12 +3,13 @@
 namespace quil {
 
 class EditorWindow;
+struct WindowControls;
 
 // Gives each tile set scroll bar the range that brings the last column and
 // row of the picture into the viewport, and shows it only when needed. A
 // position beyond a new, smaller range is brought into it and moves the
 // picture like a user's scroll.
-void FitTileSetScrollBars(EditorWindow& form);
+void FitTileSetScrollBars(WindowControls& controls);
 
 // The tile set scroll bars move picTileSet in steps of one tile as shown
 // (8 pixels at actual size).

@@ -4,6 +4,7 @@
 #include "palette/PaletteChanges.h"
 #include "scene/Scene.h"
 #include "window/EditorState.h"
+#include "window/LayerSlot.h"
 #include "window/PaletteColours.h"
 
 #include <memory>
@@ -21,9 +22,14 @@ class MapHistory;
 struct EditorModel {
     Scene scene;
 
+    // The window's part of each layer, in the scene's order.
+    std::vector<LayerSlot> Layers{LayerSlot{}};
+    int lastLayerId = 0;
+
     // The active layer's map.
     MapDocument& Map() { return scene.active().map; }
     const MapDocument& Map() const { return scene.active().map; }
+    int ActiveLayerId() const { return Layers[static_cast<std::size_t>(scene.activeIndex())].id; }
 
     EditorState State{[this]() -> std::vector<std::uint8_t>& { return Map().mutableBytes(); }};
     // The map's undo history with its QUndoStack; the window is its document.

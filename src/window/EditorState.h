@@ -23,6 +23,8 @@ struct EditorState {
     std::int32_t PaletteLoopIndex = 0;
     QString TileSetPath;
     QString TileMapPath;
+    // The project last opened or saved; none at first.
+    QString ProjectPath;
     std::int16_t PaletteHighByte = 0;
     std::int32_t PickedCellIndex = 0;
     QString BaseCaption;

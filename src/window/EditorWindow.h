@@ -69,6 +69,10 @@ public:
     virtual void ShowPaletteChange(std::uint16_t changedBanks) = 0;
     // Asks for a palette file to load into a bank.
     virtual void AskForPalette(int bank) = 0;
+    // The status bar's texts in step with the map, the tools and the zoom.
+    virtual void UpdateStatusBar() = 0;
+    // Makes the layer of this id the active one, if it is not.
+    virtual void ShowLayerOf(int layerId) = 0;
 };
 
 }  // namespace quil

@@ -99,6 +99,11 @@ struct MenuItems {
     QAction* mnuPaletteWindow = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuAbout = nullptr;
+    // The layers: File > Save All, View > Layers Window and Show All Layers.
+    QAction* mnuSaveAll = nullptr;
+    QAction* mnuSepLayers = nullptr;
+    QAction* mnuLayersWindow = nullptr;
+    QAction* mnuShowAllLayers = nullptr;
 };
 
 }  // namespace quil

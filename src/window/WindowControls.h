@@ -7,7 +7,10 @@ class QComboBox;
 class QDockWidget;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
+class QSpinBox;
 class QSplitter;
 class QStatusBar;
 class QToolBar;
@@ -92,6 +95,19 @@ struct WindowControls {
     QCheckBox* chkExtraBytes = nullptr;
     TextBox* txtExtraBytes = nullptr;
     QLabel* lblBytes = nullptr;
+
+    // The layers window: one checkable row per layer in BG order, the
+    // current row the active layer, and the active layer's properties.
+    QDockWidget* dckLayers = nullptr;
+    QListWidget* lstLayers = nullptr;
+    QPushButton* cmdAddLayer = nullptr;
+    QPushButton* cmdRemoveLayer = nullptr;
+    QPushButton* cmdLayerUp = nullptr;
+    QPushButton* cmdLayerDown = nullptr;
+    QLineEdit* txtLayerName = nullptr;
+    QSpinBox* spnLayerPriority = nullptr;
+    QSpinBox* spnLayerScrollX = nullptr;
+    QSpinBox* spnLayerScrollY = nullptr;
 };
 
 }  // namespace quil

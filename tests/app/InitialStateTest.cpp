@@ -135,7 +135,7 @@ TEST_F(InitialStateTest, MenuOrder)
         return list.join(QLatin1Char(' '));
     };
     EXPECT_EQ(names(form->mnuFile),
-              QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSaveTileMapAs mnuSep1 mnuOpenTileSet mnuOpenPalette "
+              QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSaveTileMapAs mnuSaveAll mnuSep1 mnuOpenTileSet mnuOpenPalette "
                              "mnuSavePalette mnuImportImage mnuExportMap mnuExportSource mnuSepProject mnuOpenProject "
                              "mnuSaveProject mnuOpenRom mnuSep2 mnuRecent mnuSepRecent mnuExit"));
     EXPECT_EQ(names(form->mnuRecent),
@@ -153,7 +153,8 @@ TEST_F(InitialStateTest, MenuOrder)
     EXPECT_EQ(form->mnuChangePals->actions().size(), 16);
     EXPECT_EQ(names(form->mnuView),
               QStringLiteral("mnuZoomIn mnuZoomOut mnuZoomReset mnuViewSep1 mnuShowGrid mnuShowScreen "
-                             "mnuSepPalette mnuPaletteColours mnuPaletteWindow mnuShowTileUses mnuRomWindow"));
+                             "mnuSepPalette mnuPaletteColours mnuPaletteWindow mnuShowTileUses mnuSepLayers mnuLayersWindow "
+                             "mnuShowAllLayers mnuRomWindow"));
     EXPECT_EQ(form->mnuZoomIn->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
     QStringList bar;

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
@@ -125,6 +126,8 @@ TEST_F(ProjectCommandsTest, ASavedProjectOpensFromAMovedFolder)
     EXPECT_EQ(form->MapFile->Path(), In(QStringLiteral("maps/title.raw")));
     EXPECT_EQ(HistoryOf(*form).LastOpened(FileKind::Palette), In(QStringLiteral("pal/bg.pal")));
     EXPECT_EQ(form->picTileMap->zoom(), 2);
+    // The status bar tells the zoom the map is shown at at once.
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("lblStatusZoom"))->text(), QStringLiteral("200%"));
     EXPECT_TRUE(form->mnuShowGrid->isChecked());
     EXPECT_FALSE(form->History->IsChanged());
     ASSERT_FALSE(HistoryOf(*form).Recent().empty());
@@ -180,7 +183,8 @@ TEST_F(ProjectCommandsTest, AnInvalidProjectIsRefusedAndNothingChanges)
     } cases[] = {
         {"bank", "{\"tileSet\": \"gfx/tiles.bmp\",\n\"palettes\": [\n{\"file\": \"pal/bg.pal\", \"bank\": 16}]}",
          QStringLiteral("Line 3, field \"palettes[0].bank\": must be a whole number from 0 to 15.")},
-        {"syntax", "{\"map\": \"maps/title.raw\",\n}", QStringLiteral("Line 2: a member name in quotes is expected.")},
+        {"syntax", "{\"map\": \"maps/title.raw\",\n}", 
+         QStringLiteral("Line 2: syntax error while parsing object key - unexpected '}'; expected string literal.")},
         {"deep", QByteArray(40, '[') + QByteArray(40, ']'), QStringLiteral("Line 1: nested too deeply.")},
         {"several megabytes", "{\"map\": \"" + QByteArray(3 << 20, 'a') + "\"}",
          QStringLiteral("Line 1: the file is too long (more than 1024 KiB).")},

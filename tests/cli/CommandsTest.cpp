@@ -12,16 +12,24 @@
 namespace quil {
 namespace {
 
+// A command's outcome as text the tests compare.
+struct Outcome {
+    int exitCode = 0;
+    QString output;
+    QString error;
+};
+
 class CommandsTest : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return folder.filePath(name); }
 
-    CommandOutcome Run(const QStringList& arguments)
+    Outcome Run(const QStringList& arguments)
     {
-        QStringList withPaths;
+        std::vector<std::string> withPaths;
         for (const QString& argument : arguments)
-            withPaths << (argument.startsWith(QLatin1Char('@')) ? path(argument.mid(1)) : argument);
-        return RunCommand(withPaths);
+            withPaths.push_back((argument.startsWith(QLatin1Char('@')) ? path(argument.mid(1)) : argument).toStdString());
+        const CommandOutcome outcome = RunCommand(withPaths);
+        return {outcome.exitCode, QString::fromStdString(outcome.output), QString::fromStdString(outcome.error)};
     }
 
     void Write(const QString& name, const QByteArray& bytes)
@@ -68,16 +76,17 @@ void ExpectSameColours(const QImage& got, const QImage& want)
 TEST_F(CommandsTest, ImportThenRenderGivesThePictureBack)
 {
     ASSERT_TRUE(Picture().save(path("pic.png")));
-    const CommandOutcome imported = Run({"import", "@pic.png", "-o", "@out"});
+    const Outcome imported = Run({"import", "@pic.png", "-o", "@out"});
     ASSERT_EQ(imported.exitCode, 0) << imported.error.toStdString();
     EXPECT_TRUE(imported.output.contains(QStringLiteral("8 x 4 cells"))) << imported.output.toStdString();
+    EXPECT_TRUE(imported.output.contains(QStringLiteral(" 1 bank, "))) << imported.output.toStdString();
     EXPECT_EQ(Files(), (QStringList{"out.bin", "out.pal", "out.png", "pic.png"}));
     EXPECT_EQ(Read("out.bin").size(), 64);
     EXPECT_TRUE(Read("out.pal").startsWith("JASC-PAL\r\n"));
     EXPECT_EQ(QImage(path("out.png")).format(), QImage::Format_Indexed8);
 
     for (const QStringList& extra : {QStringList{}, QStringList{"--palette", "@out.pal"}}) {
-        const CommandOutcome rendered = Run(QStringList{"render", "@out.png", "@out.bin", "-o", "@back.png", "--width", "8"} + extra);
+        const Outcome rendered = Run(QStringList{"render", "@out.png", "@out.bin", "-o", "@back.png", "--width", "8"} + extra);
         ASSERT_EQ(rendered.exitCode, 0) << rendered.error.toStdString();
         ExpectSameColours(QImage(path("back.png")), Picture());
     }
@@ -88,18 +97,30 @@ TEST_F(CommandsTest, CompressedImportWithSourceRendersFromTheStream)
     ASSERT_TRUE(Picture().save(path("title-screen 2.png")));
     for (const auto& [kind, suffix] : {std::pair{"lz77", "lz"}, std::pair{"rle", "rl"}}) {
         SCOPED_TRACE(kind);
-        const CommandOutcome imported =
+        const Outcome imported =
             Run({"import", "@title-screen 2.png", "-o", "@t", "--compress", kind, "--source", "c", "--mode", "8bpp-text"});
         ASSERT_EQ(imported.exitCode, 0) << imported.error.toStdString();
         const QString map = QStringLiteral("t.bin.") + QLatin1String(suffix);
         EXPECT_TRUE(QFile::exists(path(map)));
         EXPECT_TRUE(Read("t.h").contains("extern const unsigned short title_screen_2_map[];"));
         EXPECT_TRUE(Read("t.c").contains("const unsigned int title_screen_2_tiles[] = {"));
-        const CommandOutcome rendered =
+        const Outcome rendered =
             Run({"render", "@t.png", "@" + map, "-o", "@back.png", "--width", "8", "--mode", "8bpp-text"});
         ASSERT_EQ(rendered.exitCode, 0) << rendered.error.toStdString();
         ExpectSameColours(QImage(path("back.png")), Picture());
     }
+}
+
+// Counts agree with their number: one of each is said in the singular.
+TEST_F(CommandsTest, CountsOfOneAreSingular)
+{
+    QImage one(8, 8, QImage::Format_RGB32);
+    one.fill(qRgb(248, 0, 0));
+    ASSERT_TRUE(one.save(path("one.png")));
+    const Outcome imported = Run({"import", "@one.png", "-o", "@one"});
+    ASSERT_EQ(imported.exitCode, 0) << imported.error.toStdString();
+    EXPECT_EQ(imported.output, QStringLiteral("1 x 1 cells: 1 tile (1 cell merged), 1 bank, 1 colour."))
+        << imported.output.toStdString();
 }
 
 TEST_F(CommandsTest, CompressAndDecompressRoundTrip)
@@ -120,7 +141,7 @@ TEST_F(CommandsTest, OptimiseMergesWhatImportKeptApart)
 {
     ASSERT_TRUE(Picture().save(path("pic.png")));
     ASSERT_EQ(Run({"import", "@pic.png", "-o", "@plain", "--no-flips"}).exitCode, 0);
-    const CommandOutcome optimised = Run({"optimise", "@plain.png", "@plain.bin", "-o", "@opt"});
+    const Outcome optimised = Run({"optimise", "@plain.png", "@plain.bin", "-o", "@opt"});
     ASSERT_EQ(optimised.exitCode, 0) << optimised.error.toStdString();
     // The empty tile (the sky is transparent), the upper arrow and its
     // flipped copy, 8 lower arrows of their own colours, and the 5 empty
@@ -158,7 +179,7 @@ TEST_F(CommandsTest, MistakesAreMessagesWithStatusOneAndWriteNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
-        const CommandOutcome outcome = Run(c.arguments);
+        const Outcome outcome = Run(c.arguments);
         EXPECT_EQ(outcome.exitCode, 1);
         EXPECT_TRUE(outcome.error.contains(c.message)) << outcome.error.toStdString();
         EXPECT_TRUE(outcome.output.isEmpty());
@@ -195,6 +216,57 @@ TEST_F(CommandsTest, TheProgramRunsCommandsWithoutADisplay)
                                 "quil decompress IN OUT", "quil optimise TILESET MAP", "quil rom list GAME.gba",
                                 "quil rom extract GAME.gba OFFSET", "quil rom insert GAME.gba IN"})
         EXPECT_TRUE(helpOut.contains(QLatin1String(command))) << command;
+}
+
+// The loader's own account of every library it maps into the process (also
+// those opened later), kept in files named after the process; nothing for a
+// program linked whole.
+QString LoadedLibraries(const QString& folder, const QStringList& arguments, int& exitCode)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), folder + QStringLiteral("/loader"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUIL_EXECUTABLE), arguments);
+    EXPECT_TRUE(program.waitForFinished(20000));
+    exitCode = program.exitCode();
+    QString loaded;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("loader.*")}, QDir::Files)) {
+        QFile log(folder + QLatin1Char('/') + name);
+        if (log.open(QIODevice::ReadOnly)) loaded += QString::fromLocal8Bit(log.readAll());
+        log.remove();
+    }
+    return loaded;
+}
+
+TEST_F(CommandsTest, HeadlessCommandsLoadNoToolkitLibrary)
+{
+    ASSERT_TRUE(Picture().save(path("pic.png")));
+    Write("data", QByteArray(1280, 'q'));
+    const QString loaderFolder = path("loader-logs");
+    ASSERT_TRUE(QDir().mkpath(loaderFolder));
+    const QStringList commands[] = {
+        {"compress", path("data"), path("c")},
+        {"decompress", path("c"), path("d")},
+        {"import", path("pic.png"), "-o", path("out")},
+        {"render", path("out.png"), path("out.bin"), "-o", path("back.png"), "--width", "8"},
+        {"optimise", path("out.png"), path("out.bin"), "-o", path("opt")},
+        {"decompress", path("data"), path("refused")},
+    };
+    for (const QStringList& arguments : commands) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        int exitCode = -1;
+        const QString loaded = LoadedLibraries(loaderFolder, arguments, exitCode);
+        EXPECT_EQ(exitCode, arguments.contains(path("refused")) ? 1 : 0);
+        EXPECT_FALSE(loaded.contains(QStringLiteral("libQt"))) << loaded.toStdString();
+    }
+    // The same account sees the toolkit where the window program starts in
+    // the process.
+    int exitCode = -1;
+    const QString editor = LoadedLibraries(loaderFolder, {"--version"}, exitCode);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(editor.contains(QStringLiteral("libQt6Core"))) << editor.toStdString();
 }
 
 }  // namespace

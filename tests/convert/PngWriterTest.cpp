@@ -1,4 +1,3 @@
-#include "convert/Checksums.h"
 #include "convert/PngWriter.h"
 #include "png/LoadPNG.h"
 #include "png/MemoryPicture.h"
@@ -8,6 +7,7 @@
 #include <png.h>
 
 #include <random>
+#include <stdexcept>
 #include <string_view>
 
 namespace quil {
@@ -121,24 +121,132 @@ TEST(PngWriter, TruecolourFilesReadBackWithLibpng)
                   pixels[i] & 0xffffffu);
 }
 
-TEST(PngWriter, ChecksumsOfKnownTexts)
+// The same image as libpng writes it at level 9 with its default filters.
+Bytes LibpngLevelNine(int width, int height, int bitDepth, int colourType, const std::vector<png_color>& palette,
+                      const std::vector<Bytes>& rows)
 {
-    const auto bytes = [](std::string_view text) {
-        return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    };
-    EXPECT_EQ(Crc32(bytes("123456789")), 0xcbf43926u);
-    EXPECT_EQ(Crc32(bytes("")), 0u);
-    EXPECT_EQ(Crc32(bytes("6789"), Crc32(bytes("12345"))), 0xcbf43926u);
-    EXPECT_EQ(Adler32(bytes("Wikipedia")), 0x11e60398u);
-    EXPECT_EQ(Adler32(bytes("")), 1u);
-    // Past the run after which the sums must be reduced.
-    const Bytes ones(100000, 0xff);
-    std::uint32_t a = 1, b = 0;
-    for (const std::uint8_t byte : ones) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
+    Bytes file;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        ADD_FAILURE() << "libpng refused the image";
+        png_destroy_write_struct(&png, &info);
+        return {};
     }
-    EXPECT_EQ(Adler32(ones), (b << 16) | a);
+    png_set_write_fn(
+        png, &file,
+        [](png_structp p, png_bytep data, png_size_t length) {
+            auto* out = static_cast<Bytes*>(png_get_io_ptr(p));
+            out->insert(out->end(), data, data + length);
+        },
+        nullptr);
+    png_set_compression_level(png, 9);
+    png_set_IHDR(png, info, width, height, bitDepth, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    png_write_info(png, info);
+    for (const Bytes& row : rows) png_write_row(png, row.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return file;
+}
+
+Bytes PackedRow(const Bytes& values, int bitDepth)
+{
+    Bytes row((values.size() * bitDepth + 7) / 8, 0);
+    const int perByte = 8 / bitDepth;
+    for (std::size_t x = 0; x < values.size(); ++x)
+        row[x / perByte] |= static_cast<std::uint8_t>(values[x] << (8 - bitDepth * (1 + x % perByte)));
+    return row;
+}
+
+struct DepthCase {
+    const char* name;
+    int width;
+    int height;
+    int bitDepth;
+    bool grey;
+};
+
+class PngDepthTest : public ::testing::TestWithParam<DepthCase> {};
+
+// Every bit depth, indexed and grey: the project's loader and libpng read
+// the values back, and the file is no larger than libpng's own at level 9.
+TEST_P(PngDepthTest, ReadsBackExactlyAndIsNoLargerThanLibpngAtLevelNine)
+{
+    const DepthCase& c = GetParam();
+    const int levels = 1 << c.bitDepth;
+    std::mt19937 random(static_cast<unsigned>(c.width * 31 + c.bitDepth));
+    Bytes values(static_cast<std::size_t>(c.width) * c.height);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<std::uint8_t>(random() % 4 ? (i / 9) % levels : random() % levels);
+    const std::vector<std::uint32_t> colours = Colours(levels, 7);
+    const Bytes file = c.grey ? EncodeGreyscalePng(c.width, c.height, values, c.bitDepth)
+                              : EncodeIndexedPng(c.width, c.height, values, colours, c.bitDepth);
+
+    MemoryPicture picture;
+    Sink sink;
+    LoadPNG loader;
+    loader.PicBox(&picture);
+    loader.IndexSink(&sink);
+    loader.OpenPNGfromMemory(file);
+    ASSERT_EQ(loader.ErrorNumber(), 0);
+    EXPECT_EQ(loader.Bitdepht(), c.bitDepth);
+    EXPECT_EQ(sink.indices, values);
+
+    const Decoded decoded = ReadWithLibpng(file);
+    ASSERT_EQ(decoded.rgb.size(), values.size() * 3);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::uint32_t want = c.grey ? values[i] * (255 / (levels - 1)) * 0x010101u : colours[values[i]];
+        ASSERT_EQ(decoded.rgb[3 * i], (want >> 16) & 0xff) << i;
+        ASSERT_EQ(decoded.rgb[3 * i + 2], want & 0xff) << i;
+    }
+
+    std::vector<png_color> palette;
+    if (!c.grey)
+        for (const std::uint32_t colour : colours)
+            palette.push_back({static_cast<png_byte>(colour >> 16), static_cast<png_byte>(colour >> 8),
+                               static_cast<png_byte>(colour)});
+    std::vector<Bytes> rows;
+    for (int y = 0; y < c.height; ++y)
+        rows.push_back(PackedRow(Bytes(values.begin() + y * c.width, values.begin() + (y + 1) * c.width), c.bitDepth));
+    EXPECT_LE(file.size(), LibpngLevelNine(c.width, c.height, c.bitDepth,
+                                           c.grey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_PALETTE, palette, rows)
+                               .size());
+}
+
+const DepthCase kDepthCases[] = {
+    {"Indexed1", 37, 9, 1, false},   {"Indexed2", 64, 16, 2, false}, {"Indexed4TileSet", 128, 72, 4, false},
+    {"Indexed8", 33, 21, 8, false},  {"Grey1", 15, 3, 1, true},      {"Grey2", 40, 8, 2, true},
+    {"Grey4IndexImage", 128, 64, 4, true}, {"Grey8", 9, 40, 8, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Depths, PngDepthTest, ::testing::ValuesIn(kDepthCases),
+                         [](const ::testing::TestParamInfo<DepthCase>& info) { return info.param.name; });
+
+TEST(PngWriter, TruecolourIsNoLargerThanLibpngAtLevelNine)
+{
+    std::vector<std::uint32_t> pixels(256 * 160);
+    std::vector<Bytes> rows(160);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = static_cast<std::uint32_t>((i % 256 / 8 * 0x081020) ^ (i / 256 / 8 * 0x100804)) & 0xf8f8f8u;
+        rows[i / 256].insert(rows[i / 256].end(), {static_cast<std::uint8_t>(pixels[i] >> 16),
+                                                   static_cast<std::uint8_t>(pixels[i] >> 8),
+                                                   static_cast<std::uint8_t>(pixels[i])});
+    }
+    EXPECT_LE(EncodeTruecolourPng(256, 160, pixels).size(),
+              LibpngLevelNine(256, 160, 8, PNG_COLOR_TYPE_RGB, {}, rows).size());
+}
+
+TEST(PngWriter, ValuesThePngCannotHoldAreRefused)
+{
+    const Bytes four(4, 3);
+    const std::vector<std::uint32_t> colours(4, 0);
+    EXPECT_THROW(EncodeGreyscalePng(2, 2, four, 1), std::invalid_argument);
+    EXPECT_THROW(EncodeIndexedPng(2, 2, four, colours, 3), std::invalid_argument);
+    EXPECT_THROW(EncodeIndexedPng(3, 2, four, colours), std::invalid_argument);
+    EXPECT_THROW(EncodeIndexedPng(2, 2, four, {}), std::invalid_argument);
+    EXPECT_THROW(EncodeTruecolourPng(0, 0, {}), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "project/ProjectLayers.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
 
@@ -33,6 +34,113 @@ TEST(ProjectFile, WhatIsWrittenReadsBackTheSame)
     }
 }
 
+// Text as the editor has always written it, which a one-layer project keeps.
+TEST(ProjectFile, OneLayerIsWrittenAsVersionOneByteForByte)
+{
+    const char* expected = R"({
+  "version": 1,
+  "tileSet": "tiles/title.png",
+  "map": "/abs/maps/title \"main\".raw",
+  "palettes": [
+    {"file": "pals/bg.pal", "bank": 0},
+    {"file": "pals/ü text.gpl", "bank": 15}
+  ],
+  "mode": "8bpp-text",
+  "mapSize": {"width": 40, "height": 24},
+  "screenblockOrder": true,
+  "view": {
+    "zoom": 4,
+    "grid": true,
+    "paletteColours": false
+  }
+}
+)";
+    EXPECT_EQ(WriteProject(Everything()), expected);
+    Project plainScene = Everything();
+    plainScene.layers = {LayerOfFields(plainScene)};
+    EXPECT_EQ(WriteProject(plainScene), expected);
+}
+
+Project::Layer SceneLayer(int bg)
+{
+    Project::Layer layer;
+    layer.name = "Layer " + std::to_string(bg);
+    layer.tileSet = "gfx/bg" + std::to_string(bg) + ".png";
+    layer.map = "maps/bg" + std::to_string(bg) + ".bin";
+    layer.mode = bg == 0 ? Project::ColourMode::EightBppText : Project::ColourMode::FourBpp;
+    layer.priority = 3 - bg;
+    layer.scrollX = bg * 100;
+    layer.scrollY = 511 - bg;
+    layer.visible = bg != 2;
+    if (bg == 1)
+        layer.mapSize = Project::MapSize{64, 32};
+    layer.screenblockOrder = bg == 1;
+    return layer;
+}
+
+Project Scene(int layers, int active)
+{
+    Project project;
+    for (int bg = 0; bg < layers; ++bg)
+        project.layers.push_back(SceneLayer(bg));
+    project.activeLayer = active;
+    SetFieldsFromLayer(project, project.layers[static_cast<std::size_t>(active)]);
+    project.palettes = {{"pal/title.pal", 0}, {"pal/box.pal", 13}};
+    project.view.zoom = 2;
+    return project;
+}
+
+TEST(ProjectFile, ASceneIsWrittenAsVersionTwoAndReadsBackTheSame)
+{
+    Project oneScrolled;
+    oneScrolled.layers = {Project::Layer{}};
+    oneScrolled.layers[0].scrollY = 8;
+    for (const Project& project : {Scene(4, 2), Scene(2, 0), Scene(3, 1), oneScrolled}) {
+        const std::string text = WriteProject(project);
+        EXPECT_NE(text.find("\"version\": 2"), std::string::npos) << text;
+        const ProjectRead read = ReadProject(text);
+        ASSERT_TRUE(read.project) << read.problem.Describe() << "\n" << text;
+        EXPECT_EQ(*read.project, project) << text;
+    }
+}
+
+TEST(ProjectFile, ASceneTakesTheDefaultsAndOpensItsActiveLayer)
+{
+    const ProjectRead read = ReadProject(R"({"version": 2,
+        "layers": [{"tileSet": "logo.png", "mode": "8bpp-text"}, {"name": "Box", "map": "box.bin", "visible": false},
+                   {}, {"priority": 0, "scroll": [3, 4]}],
+        "activeLayer": 1,
+        "palettes": [{"file": "a.pal", "bank": 13}]})");
+    ASSERT_TRUE(read.project) << read.problem.Describe();
+    const Project& project = *read.project;
+    ASSERT_EQ(project.layers.size(), 4u);
+    EXPECT_EQ(project.layers[0].mode, Project::ColourMode::EightBppText);
+    for (int bg = 0; bg < 3; ++bg) {
+        EXPECT_EQ(project.layers[static_cast<std::size_t>(bg)].priority, bg);
+        EXPECT_EQ(project.layers[static_cast<std::size_t>(bg)].scrollX, 0);
+    }
+    EXPECT_EQ(project.layers[3].priority, 0);
+    EXPECT_EQ(project.layers[3].scrollX, 3);
+    EXPECT_EQ(project.layers[3].scrollY, 4);
+    EXPECT_FALSE(project.layers[1].visible);
+    EXPECT_TRUE(project.layers[2].visible);
+    EXPECT_EQ(project.layers[1].name, "Box");
+    EXPECT_EQ(project.activeLayer, 1);
+    EXPECT_EQ(project.map, "box.bin");
+    EXPECT_FALSE(project.tileSet);
+    EXPECT_EQ(project.palettes, (std::vector<Project::Palette>{{"a.pal", 13}}));
+}
+
+TEST(ProjectFile, ASceneOfOnePlainLayerIsAProjectOfOneLayer)
+{
+    const ProjectRead read = ReadProject(R"({"version": 2, "layers": [{"map": "m.bin", "mode": "8bpp"}]})");
+    ASSERT_TRUE(read.project) << read.problem.Describe();
+    EXPECT_TRUE(read.project->layers.empty());
+    EXPECT_EQ(read.project->map, "m.bin");
+    EXPECT_EQ(read.project->mode, Project::ColourMode::EightBpp);
+    EXPECT_NE(WriteProject(*read.project).find("\"version\": 1"), std::string::npos);
+}
+
 TEST(ProjectFile, AHandWrittenFileReads)
 {
     const ProjectRead read = ReadProject(R"({
@@ -66,7 +174,7 @@ TEST_P(BadProjectTest, SaysTheLineAndTheField)
 const BadProject kBadProjects[] = {
     {"NotAnObject", "[]", "Line 1: a project file is one JSON object."},
     {"UnknownField", "{\n\"tileset\": \"a.png\"}", "Line 2, field \"tileset\": is not a field of a project file."},
-    {"LaterVersion", "{\"version\": 2}", "Line 1, field \"version\": is 2; this editor reads version 1."},
+    {"LaterVersion", "{\"version\": 3}", "Line 1, field \"version\": is 3; this editor reads versions 1 and 2."},
     {"PathNotText", "{\"map\": 5}", "Line 1, field \"map\": must be a file name in quotes."},
     {"EmptyPath", "{\"tileSet\": \"\"}", "Line 1, field \"tileSet\": must be a file name in quotes."},
     {"ZeroInPath", "{\"tileSet\": \"a\\u0000b\"}",
@@ -90,7 +198,40 @@ const BadProject kBadProjects[] = {
     {"ZoomBetweenLevels", "{\"view\": {\"zoom\": 5}}",
      "Line 1, field \"view.zoom\": must be one of the zoom levels 1, 2, 3, 4, 6 or 8."},
     {"GridNotAFlag", "{\"view\": {\"grid\": \"yes\"}}", "Line 1, field \"view.grid\": must be true or false."},
-    {"BrokenJson", "{\n\"map\": \"m.raw\"\n\"mode\": \"4bpp\"}", "Line 3: a comma or a closing brace is expected."},
+    {"BrokenJson", "{\n\"map\": \"m.raw\"\n\"mode\": \"4bpp\"}",
+     "Line 3: syntax error while parsing object - unexpected string literal; expected '}'."},
+    {"FiveLayers", "{\"version\": 2,\n \"layers\": [{}, {}, {}, {}, {}]}",
+     "Line 2, field \"layers\": must be a list of 1 to 4 layers, the first being BG0."},
+    {"NoLayers", "{\"version\": 2, \"layers\": []}",
+     "Line 1, field \"layers\": must be a list of 1 to 4 layers, the first being BG0."},
+    {"LayersMissing", "{\"version\": 2}", "Line 1, field \"layers\": is missing."},
+    {"LayerNotAnObject", "{\"version\": 2, \"layers\": [{},\n 5]}",
+     "Line 2, field \"layers[1]\": must be an object describing one layer."},
+    {"PriorityTooHigh", "{\"version\": 2, \"layers\": [{},\n {\"priority\": 7}]}",
+     "Line 2, field \"layers[1].priority\": must be a whole number from 0 to 3."},
+    {"ScrollBelowZero", "{\"version\": 2, \"layers\": [\n{\"scroll\": [-1, 0]}]}",
+     "Line 2, field \"layers[0].scroll[0]\": must be a whole number from 0 to 511."},
+    {"ScrollTooFar", "{\"version\": 2, \"layers\": [{\"scroll\": [0,\n 512]}]}",
+     "Line 2, field \"layers[0].scroll[1]\": must be a whole number from 0 to 511."},
+    {"ScrollNotAPair", "{\"version\": 2, \"layers\": [{\"scroll\": 4}]}",
+     "Line 1, field \"layers[0].scroll\": must be a list of two whole numbers, [x, y]."},
+    {"ScrollOfText", "{\"version\": 2, \"layers\": [{\"scroll\": [\"4\", 0]}]}",
+     "Line 1, field \"layers[0].scroll[0]\": must be a whole number from 0 to 511."},
+    {"VisibleNotAFlag", "{\"version\": 2, \"layers\": [{\"visible\": 1}]}",
+     "Line 1, field \"layers[0].visible\": must be true or false."},
+    {"NameNotText", "{\"version\": 2, \"layers\": [{\"name\": [1]}]}",
+     "Line 1, field \"layers[0].name\": must be a text in quotes."},
+    {"LayerMode", "{\"version\": 2, \"layers\": [{}, {}, {\n\"mode\": \"2bpp\"}]}",
+     "Line 2, field \"layers[2].mode\": must be \"4bpp\", \"8bpp\" or \"8bpp-text\"."},
+    {"LayerMapSize", "{\"version\": 2, \"layers\": [{\"mapSize\": {\"width\": 32}}]}",
+     "Line 1, field \"layers[0].mapSize.height\": is missing."},
+    {"LayerWithABgNumber", "{\"version\": 2, \"layers\": [{\"bg\": 1}]}",
+     "Line 1, field \"layers[0].bg\": is not a field of a project file."},
+    {"OneLayerFieldInAScene", "{\"version\": 2, \"layers\": [{}],\n \"tileSet\": \"a.png\"}",
+     "Line 2, field \"tileSet\": is not a field of a project file."},
+    {"LayersInVersionOne", "{\"layers\": [{}]}", "Line 1, field \"layers\": is not a field of a project file."},
+    {"ActiveLayerMissing", "{\"version\": 2, \"layers\": [{}, {}],\n \"activeLayer\": 2}",
+     "Line 2, field \"activeLayer\": must be a whole number from 0 to 1."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BadProjectTest, ::testing::ValuesIn(kBadProjects),

@@ -1,10 +1,12 @@
 #include "scene/SceneComposition.h"
 
 #include "SceneSamples.h"
-#include "palette/MapColouring.h"
+#include "palette/BankStrips.h"
+#include "palette/PaletteColouredMap.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -277,6 +279,26 @@ TEST(SceneCompositionRuleTest, ASmallMapRepeatsEvery256PixelsWithItsMissingRowsS
     }
 }
 
+TEST(SceneCompositionRuleTest, ComposedInPlaceOverWhatAPictureHeldTheSamePixels)
+{
+    const Scene scene = MakeScene(*std::find_if(kSceneCases.begin(), kSceneCases.end(), [](const SceneCase& c) {
+        return c.name == "ScrollBothWaysFromOffTheScreen";
+    }));
+    const ScreenRect area{-7, 5, 50, 30};
+    const int stride = 64;
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(stride) * 40, 0xff123456u);
+    ComposeScene(scene, area, {picture.data() + stride + 3, 55, 35, stride});
+    const std::vector<std::uint32_t> expected = ComposeScene(scene, area);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < stride; ++x) {
+            const bool inside = x >= 3 && x < 3 + area.width && y >= 1 && y < 1 + area.height;
+            const std::uint32_t pixel = picture[static_cast<std::size_t>(y) * stride + x];
+            ASSERT_EQ(pixel, inside ? expected[static_cast<std::size_t>(y - 1) * area.width + x - 3] : 0xff123456u)
+                << x << ", " << y;
+        }
+    }
+}
+
 TEST(SceneCompositionRuleTest, AnEmptyRectangleHasNoPixels)
 {
     const Scene scene;
@@ -284,26 +306,17 @@ TEST(SceneCompositionRuleTest, AnEmptyRectangleHasNoPixels)
     EXPECT_TRUE(ComposeScene(scene, {0, 0, 10, -1}).empty());
 }
 
-// What the map view draws in palette colours, for one layer: each bank's
-// tile strip, the map drawn from them over the map's area.
+// What the map view draws in palette colours, for one layer: the drawing
+// the window and the map form of `quil render` share.
 std::vector<std::uint32_t> PaletteColoursView(const Layer& layer, const PaletteBanks& banks)
 {
-    const IndexedImage& tiles = layer.tiles->indices();
     const MapShape shape = MapShapeIn(layer.mode(), layer.map.width(), layer.map.height());
-    std::vector<std::vector<std::uint32_t>> stripPixels;
-    std::vector<ConstPixelRows> strips;
-    const int stripHeight = 8 * TileCountOf(tiles);
-    for (int bank = 0; bank < kBanks; ++bank) {
-        stripPixels.emplace_back(static_cast<std::size_t>(8 * stripHeight));
-        ColourTileStrip(tiles, banks.indexColours(bank, shape.fourBpp, tiles.colourTable),
-                        {stripPixels.back().data(), 8, stripHeight, 8});
-        strips.push_back({stripPixels.back().data(), 8, stripHeight, 8});
-    }
+    BankStrips strips(layer.tiles->indices(), banks, shape.fourBpp);
     const int width = 8 * layer.map.width();
     const int height = 8 * layer.map.height();
     std::vector<std::uint32_t> map(static_cast<std::size_t>(width) * height);
-    DrawMapInBankColours(strips, layer.map.bytes(), shape, banks.shown(tiles.colourTable)[0],
-                         {map.data(), width, height, width});
+    DrawPaletteColouredMap(layer.map.bytes(), shape, strips.backdrop(), [&strips](int bank) { return strips.strip(bank); },
+                           {map.data(), width, height, width});
     return map;
 }
 
@@ -318,10 +331,25 @@ class OneLayerCompositionTest : public testing::TestWithParam<SceneCase> {};
 
 TEST_P(OneLayerCompositionTest, IsWhatTheMapViewDrawsInPaletteColours)
 {
-    const Scene scene = MakeScene(GetParam());
+    Scene scene = MakeScene(GetParam());
     const Layer& layer = scene.layer(0);
-    const ScreenRect mapArea{0, 0, 8 * layer.map.width(), 8 * layer.map.height()};
-    EXPECT_EQ(ComposeScene(scene, mapArea), PaletteColoursView(layer, scene.palette()));
+    const std::vector<std::uint32_t> view = PaletteColoursView(layer, scene.palette());
+    EXPECT_EQ(ComposeScene(scene, {0, 0, 8 * layer.map.width(), 8 * layer.map.height()}), view);
+    // Wherever the layer is scrolled to, its map's area on the screen.
+    for (const auto& [x, y] : {std::pair{37, 500}, std::pair{511, 0}, std::pair{256, 255}}) {
+        scene.layer(0).properties.scrollX = x;
+        scene.layer(0).properties.scrollY = y;
+        EXPECT_EQ(ComposeScene(scene, ScreenAreaOf(layer, layer.map.bounds())), view) << x << ", " << y;
+    }
+    // A few of its cells: the same pixels as the whole map's there.
+    const CellRect cells{3, 2, 2, 3};
+    const ScreenRect area = ScreenAreaOf(layer, cells);
+    const std::vector<std::uint32_t> part = ComposeScene(scene, area);
+    const int mapWidth = 8 * layer.map.width();
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            ASSERT_EQ(part[static_cast<std::size_t>(y * area.width + x)],
+                      view[static_cast<std::size_t>((16 + y) * mapWidth + 24 + x)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, OneLayerCompositionTest, testing::ValuesIn(kOneLayerCases),

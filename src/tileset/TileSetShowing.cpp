@@ -1,4 +1,4 @@
-#include "convertgui/ShownTileSet.h"
+#include "tileset/TileSetShowing.h"
 
 #include "window/EditorWindow.h"
 #include "platform/PictureArea.h"
