@@ -1,17 +1,17 @@
 #include "app/MapFileStatus.h"
 
 #include "app/frmMain.h"
+#include "platform/FittingLabel.h"
 #include "tilemap/MapHistory.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QStatusBar>
 
 namespace quil {
 
-MapFileStatus::MapFileStatus(frmMain& form) : QObject(&form), form_(form), label_(new QLabel(&form))
+MapFileStatus::MapFileStatus(frmMain& form) : QObject(&form), form_(form), label_(new FittingLabel(&form))
 {
     label_->setObjectName(QStringLiteral("lblMapFile"));
     form.statusBar()->setObjectName(QStringLiteral("staMain"));
@@ -51,7 +51,9 @@ void MapFileStatus::show()
 {
     const QString name = path_.isEmpty() ? QString() : QFileInfo(path_).fileName();
     const bool changed = form_.History->IsChanged();
-    label_->setText(changed ? (name.isEmpty() ? QStringLiteral("*") : name + QStringLiteral(" *")) : name);
+    const QString mark = changed ? QStringLiteral("*") : QString();
+    // Where the bar is narrow, the mark alone; the path is the tool tip.
+    label_->setForms({name.isEmpty() ? mark : changed ? name + QStringLiteral(" *") : name, mark});
     QString tip = path_.isEmpty() ? QStringLiteral("The TileMap has no file yet.") : QDir::toNativeSeparators(path_);
     if (changed) {
         tip += QStringLiteral("\nUnsaved changes.");

@@ -3,10 +3,9 @@
 #include <QObject>
 #include <QString>
 
-class QLabel;
-
 namespace quil {
 
+class FittingLabel;
 class frmMain;
 
 // The file the map shown was opened from or last saved to, which Save
@@ -29,7 +28,7 @@ private:
     void show();
 
     frmMain& form_;
-    QLabel* label_;
+    FittingLabel* label_;
     QString path_;
 };
 

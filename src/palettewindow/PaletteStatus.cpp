@@ -1,11 +1,11 @@
 #include "palettewindow/PaletteStatus.h"
 
 #include "app/frmMain.h"
+#include "platform/FittingLabel.h"
 #include "tileset/PaletteColours.h"
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QLabel>
 #include <QStatusBar>
 #include <QStringList>
 
@@ -41,13 +41,14 @@ QString PaletteFilesText(const frmMain& form, const PaletteBanks& banks)
 
 void ShowPaletteStatus(frmMain& form)
 {
-    auto* label = form.statusBar()->findChild<QLabel*>(kLabelName);
+    auto* label = form.statusBar()->findChild<FittingLabel*>(kLabelName);
     if (label == nullptr) {
-        label = new QLabel(form.statusBar());
+        label = new FittingLabel(form.statusBar());
         label->setObjectName(kLabelName);
         form.statusBar()->addPermanentWidget(label);
     }
-    label->setText(PaletteFilesText(form, form.Palette->banks()));
+    // Where the bar is narrow, the word alone; the files are its tool tip.
+    label->setForms({PaletteFilesText(form, form.Palette->banks()), QStringLiteral("Palette files")});
     // Room in the status bar goes to what there is: no file, no label.
     label->setVisible(form.Palette->banks().fileBanks() != 0);
 }
