@@ -58,7 +58,7 @@ QStringList EntryForms(const MapDocument& map, CellPoint cell)
 }
 
 // The hint's forms: its parts ("Left: paint, right: pick") dropped from the
-// last, down to none.
+// last, down to the first, which the bar always has room for.
 QStringList HintForms(const QString& hint)
 {
     QStringList parts = hint.split(QStringLiteral(", "), Qt::SkipEmptyParts);
@@ -67,7 +67,7 @@ QStringList HintForms(const QString& hint)
         forms << parts.join(QStringLiteral(", "));
         parts.removeLast();
     }
-    return forms << QString();
+    return forms;
 }
 
 }  // namespace

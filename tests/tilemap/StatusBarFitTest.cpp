@@ -18,7 +18,8 @@ using StatusBarFitTest = MapTest;
 
 // At the window's opening width, with the longest texts every part can
 // have, no part shows a cut text: each shows a whole form of its own, the
-// entry keeps its palette, and the full text is the tool tip.
+// hint its first part and the entry its palette, and the full text is the
+// tool tip.
 TEST_F(StatusBarFitTest, NoPartIsCutAtTheOpeningWidth)
 {
     ASSERT_EQ(form->size(), form->sizeHint());
@@ -52,7 +53,10 @@ TEST_F(StatusBarFitTest, NoPartIsCutAtTheOpeningWidth)
         EXPECT_TRUE(part->toolTip().contains(part->fullText())) << part->toolTip().toStdString();
         shown += part->text().isEmpty() ? 0 : 1;
     }
-    EXPECT_GE(shown, 5);
+    EXPECT_GE(shown, 6);
+    // The hint keeps at least its first part.
+    const auto* hint = form->statusBar()->findChild<FittingLabel*>(QStringLiteral("lblStatusHint"));
+    EXPECT_TRUE(hint->text().startsWith(QStringLiteral("Left: fill"))) << hint->text().toStdString();
     const auto* entry = form->statusBar()->findChild<FittingLabel*>(QStringLiteral("lblStatusEntry"));
     EXPECT_EQ(entry->fullText(), QStringLiteral("Tile 1023 (0x3FF), Pal 15, Flip H+V"));
     EXPECT_TRUE(entry->text().contains(QStringLiteral("Pal 15"))) << entry->text().toStdString();
