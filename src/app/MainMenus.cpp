@@ -72,12 +72,12 @@ void buildFileMenu(frmMain& form, QMenuBar* bar)
     form.mnuOpenPalette = addItem(form.mnuFile, QStringLiteral("mnuOpenPalette"),
                                   QStringLiteral("Open &Palette..."));
     form.mnuSavePalette = addItem(form.mnuFile, QStringLiteral("mnuSavePalette"),
-                                  QStringLiteral("Save Palette &As..."));
+                                  QStringLiteral("Sa&ve Palette As..."));
     form.mnuExportMap = addItem(form.mnuFile, QStringLiteral("mnuExportMap"),
                                 QStringLiteral("&Export Map as PNG..."));
     form.mnuExportMap->setEnabled(false);
     form.mnuSepProject = addSeparator(form.mnuFile, "mnuSepProject");
-    form.mnuOpenProject = addItem(form.mnuFile, QStringLiteral("mnuOpenProject"), QStringLiteral("Open &Project..."));
+    form.mnuOpenProject = addItem(form.mnuFile, QStringLiteral("mnuOpenProject"), QStringLiteral("Open Pro&ject..."));
     form.mnuSaveProject = addItem(form.mnuFile, QStringLiteral("mnuSaveProject"),
                                   QStringLiteral("Save P&roject As..."));
     form.mnuSep2 = addSeparator(form.mnuFile, "mnuSep2");

@@ -2,10 +2,10 @@
 
 #include "app/frmMain.h"
 #include "map/ColourMode.h"
+#include "platform/FittingLabel.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapEditor.h"
 
-#include <QLabel>
 #include <QStatusBar>
 
 namespace quil {
@@ -14,9 +14,9 @@ namespace {
 
 constexpr int kNoteMilliseconds = 5000;
 
-QLabel* addPart(QStatusBar& bar, const char* name, bool permanent)
+FittingLabel* addPart(QStatusBar& bar, const char* name, bool permanent)
 {
-    auto* label = new QLabel(&bar);
+    auto* label = new FittingLabel(&bar);
     label->setObjectName(QLatin1String(name));
     if (permanent)
         bar.addPermanentWidget(label);
@@ -26,33 +26,48 @@ QLabel* addPart(QStatusBar& bar, const char* name, bool permanent)
 }
 
 // Only flips there are: the status bar has little room.
-QString FlipsText(std::uint16_t entry)
+QString FlipsText(std::uint16_t entry, const QString& word)
 {
     const bool horizontal = entry & kHorizontalFlipBit;
     const bool vertical = entry & kVerticalFlipBit;
-    if (horizontal && vertical)
-        return QStringLiteral(", Flip H+V");
-    if (horizontal)
-        return QStringLiteral(", Flip H");
-    if (vertical)
-        return QStringLiteral(", Flip V");
-    return {};
+    const QString which = horizontal && vertical ? QStringLiteral("H+V")
+                          : horizontal           ? QStringLiteral("H")
+                          : vertical             ? QStringLiteral("V")
+                                                 : QString();
+    return which.isEmpty() ? QString() : QStringLiteral(", ") + word + which;
 }
 
-QString EntryText(const MapDocument& map, CellPoint cell)
+// The entry's forms, full first: then without the tile's hexadecimal
+// number, then with fewer words.
+QStringList EntryForms(const MapDocument& map, CellPoint cell)
 {
     if (!map.hasEntry(cell))
-        return QStringLiteral("No entry");
+        return {QStringLiteral("No entry")};
     const std::uint16_t entry = map.entryAt(cell);
     const int tile = TileOf(entry, map.mode());
-    const QString text = QStringLiteral("Tile %1 (0x%2)")
-                             .arg(tile)
-                             .arg(QString::number(tile, 16).toUpper().rightJustified(3, QLatin1Char('0')));
-    if (!HasFlipBits(map.mode()))
-        return text;
-    if (!HasPaletteBits(map.mode()))
-        return text + FlipsText(entry);
-    return text + QStringLiteral(", Pal %1").arg(entry >> 12) + FlipsText(entry);
+    const QString hex = QString::number(tile, 16).toUpper().rightJustified(3, QLatin1Char('0'));
+    const QString palette =
+        HasPaletteBits(map.mode()) ? QStringLiteral(", Pal %1").arg(entry >> 12) : QString();
+    const bool flips = HasFlipBits(map.mode());
+    const QString longFlips = flips ? FlipsText(entry, QStringLiteral("Flip ")) : QString();
+    const QString shortFlips = flips ? FlipsText(entry, QString()) : QString();
+    return {QStringLiteral("Tile %1 (0x%2)").arg(tile).arg(hex) + palette + longFlips,
+            QStringLiteral("Tile %1").arg(tile) + palette + longFlips,
+            QStringLiteral("Tile %1").arg(tile) + palette + shortFlips,
+            QString::number(tile) + palette + shortFlips};
+}
+
+// The hint's forms: its parts ("Left: paint, right: pick") dropped from the
+// last, down to the first, which the bar always has room for.
+QStringList HintForms(const QString& hint)
+{
+    QStringList parts = hint.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    QStringList forms;
+    while (!parts.isEmpty()) {
+        forms << parts.join(QStringLiteral(", "));
+        parts.removeLast();
+    }
+    return forms;
 }
 
 }  // namespace
@@ -73,13 +88,16 @@ void MapStatus::update()
 {
     const MapEditor& editor = *form_.Editor;
     const std::optional<CellPoint> cell = editor.hoveredCell();
-    cell_->setText(cell ? QStringLiteral("X %1, Y %2").arg(cell->x).arg(cell->y) : QString());
-    entry_->setText(cell ? EntryText(form_.Map(), *cell) : QString());
+    cell_->setForms(cell ? QStringList{QStringLiteral("X %1, Y %2").arg(cell->x).arg(cell->y),
+                                       QStringLiteral("%1, %2").arg(cell->x).arg(cell->y)}
+                         : QStringList{});
+    entry_->setForms(cell ? EntryForms(form_.Map(), *cell) : QStringList{});
     const std::optional<CellRect> selected = editor.selection();
-    selection_->setText(selected ? QStringLiteral("Selection %1 x %2").arg(selected->width).arg(selected->height)
-                                 : QString());
-    zoom_->setText(QStringLiteral("%1%").arg(form_.picTileMap->zoom() * 100));
-    hint_->setText(form_.picTileMap->isEnabled() ? QString::fromLatin1(editor.tool().hint()) : QString());
+    selection_->setForms(selected ? QStringList{QStringLiteral("Selection %1 x %2").arg(selected->width).arg(selected->height),
+                                                QStringLiteral("%1 x %2").arg(selected->width).arg(selected->height)}
+                                  : QStringList{});
+    zoom_->setForms({QStringLiteral("%1%").arg(form_.picTileMap->zoom() * 100)});
+    hint_->setForms(form_.picTileMap->isEnabled() ? HintForms(QString::fromLatin1(editor.tool().hint())) : QStringList{});
 }
 
 void MapStatus::note(const QString& text)

@@ -2,15 +2,16 @@
 
 #include <QObject>
 
-class QLabel;
-
 namespace quil {
 
+class FittingLabel;
 class frmMain;
 
 // The status bar staMain: the cell under the pointer ("X 12, Y 7"), its
 // entry, the selection's size, the zoom ("200%") and the tool's hint. Notes
-// ("TileMap was saved successfully!") show in it for a few seconds.
+// ("TileMap was saved successfully!") show in it for a few seconds. Where
+// the window is narrow the parts shorten, the hint first, never cut; each
+// part's full text is its tool tip.
 class MapStatus : public QObject {
     Q_OBJECT
 public:
@@ -23,11 +24,11 @@ public:
 
 private:
     frmMain& form_;
-    QLabel* hint_;
-    QLabel* cell_;
-    QLabel* entry_;
-    QLabel* selection_;
-    QLabel* zoom_;
+    FittingLabel* hint_;
+    FittingLabel* cell_;
+    FittingLabel* entry_;
+    FittingLabel* selection_;
+    FittingLabel* zoom_;
 };
 
 }  // namespace quil

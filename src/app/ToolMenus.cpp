@@ -43,9 +43,9 @@ void makeRadioGroup(frmMain& form, std::initializer_list<QAction*> items)
 
 void buildToolItems(frmMain& form)
 {
-    form.mnuToolPencil = makeItem(form, "mnuToolPencil", QStringLiteral("&Pencil"), QKeySequence(Qt::Key_B));
+    form.mnuToolPencil = makeItem(form, "mnuToolPencil", QStringLiteral("Penci&l"), QKeySequence(Qt::Key_B));
     form.mnuToolSelect =
-        makeItem(form, "mnuToolSelect", QStringLiteral("&Rectangle Select"), QKeySequence(Qt::Key_R));
+        makeItem(form, "mnuToolSelect", QStringLiteral("Rectan&gle Select"), QKeySequence(Qt::Key_R));
     form.mnuToolFill = makeItem(form, "mnuToolFill", QStringLiteral("&Fill"), QKeySequence(Qt::Key_F));
     makeRadioGroup(form, {form.mnuToolPencil, form.mnuToolSelect, form.mnuToolFill});
     form.mnuSepTools = makeSeparator(form, "mnuSepTools");
@@ -71,7 +71,7 @@ void buildBrushItems(frmMain& form)
         makeItem(form, "mnuFlipBrushH", QStringLiteral("Flip Brush &Horizontally"), QKeySequence(Qt::Key_X));
     form.mnuFlipBrushV =
         makeItem(form, "mnuFlipBrushV", QStringLiteral("Flip Brush &Vertically"), QKeySequence(Qt::Key_Y));
-    form.mnuPaintWhat = new QMenu(QStringLiteral("Paint &Attributes"), &form);
+    form.mnuPaintWhat = new QMenu(QStringLiteral("Paint Attribut&es"), &form);
     form.mnuPaintWhat->setObjectName(QStringLiteral("mnuPaintWhat"));
     form.mnuPaintWhat->menuAction()->setObjectName(QStringLiteral("mnuPaintWhat"));
     form.mnuPaintAll = makeItem(form, "mnuPaintAll", QStringLiteral("Tiles and Attributes"), {});

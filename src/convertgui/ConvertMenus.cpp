@@ -28,7 +28,7 @@ QAction* insertItem(QMenu* menu, QAction* before, const char* name, const QStrin
 void BuildConvertMenus(EditorWindow& form)
 {
     form.mnuImportImage = insertItem(form.mnuFile, form.mnuExportMap, "mnuImportImage", QStringLiteral("&Import Image..."));
-    form.mnuExportSource = insertItem(form.mnuFile, form.mnuSepProject, "mnuExportSource", QStringLiteral("Export &Source..."));
+    form.mnuExportSource = insertItem(form.mnuFile, form.mnuSepProject, "mnuExportSource", QStringLiteral("Export Sour&ce..."));
     form.mnuOptimiseTileSet = insertItem(form.mnuEdit, nullptr, "mnuOptimiseTileSet", QStringLiteral("&Optimise TileSet..."));
     UpdateConvertCommands(form);
 }

@@ -4,7 +4,7 @@ namespace quil {
 
 class EditorWindow;
 
-// "Export &Source...": asks for the source file, whose filter entry says C
+// "Export Sour&ce...": asks for the source file, whose filter entry says C
 // or GNU assembler and the compression, and writes it with its header
 // (NAME.c or NAME.s, and NAME.h), the arrays named after the file. Needs an
 // indexed tile set.

@@ -15,7 +15,7 @@ class EditorWindow;
 // stays as it was. True when saved.
 bool SavePaletteColours(EditorWindow& form, const QString& title, std::span<const std::uint32_t> colours);
 
-// "Save Palette &As...": all 256 colours as the swatches show them; once
+// "Sa&ve Palette As...": all 256 colours as the swatches show them; once
 // saved, the palette has no changes left to save.
 void mnuSavePalette_Click(EditorWindow& form);
 

@@ -1,11 +1,11 @@
 #include "palettewindow/PaletteStatus.h"
 
+#include "platform/FittingLabel.h"
 #include "window/EditorWindow.h"
 #include "window/PaletteColours.h"
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QLabel>
 #include <QStatusBar>
 #include <QStringList>
 
@@ -41,13 +41,14 @@ QString PaletteFilesText(const EditorWindow& form, const PaletteBanks& banks)
 
 void ShowPaletteStatus(EditorWindow& form)
 {
-    auto* label = form.mainWindow()->statusBar()->findChild<QLabel*>(kLabelName);
+    auto* label = form.mainWindow()->statusBar()->findChild<FittingLabel*>(kLabelName);
     if (label == nullptr) {
-        label = new QLabel(form.mainWindow()->statusBar());
+        label = new FittingLabel(form.mainWindow()->statusBar());
         label->setObjectName(kLabelName);
         form.mainWindow()->statusBar()->addPermanentWidget(label);
     }
-    label->setText(PaletteFilesText(form, form.Palette->banks()));
+    // Where the bar is narrow, the word alone; the files are its tool tip.
+    label->setForms({PaletteFilesText(form, form.Palette->banks()), QStringLiteral("Palette files")});
     // Room in the status bar goes to what there is: no file, no label.
     label->setVisible(form.Palette->banks().fileBanks() != 0);
 }

@@ -1,17 +1,17 @@
 #include "tilemap/MapFileStatus.h"
 
-#include "window/EditorWindow.h"
+#include "platform/FittingLabel.h"
 #include "tilemap/MapHistory.h"
+#include "window/EditorWindow.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QStatusBar>
 
 namespace quil {
 
-MapFileStatus::MapFileStatus(EditorWindow& form) : QObject(form.mainWindow()), form_(form), label_(new QLabel(form.mainWindow()))
+MapFileStatus::MapFileStatus(EditorWindow& form) : QObject(form.mainWindow()), form_(form), label_(new FittingLabel(form.mainWindow()))
 {
     label_->setObjectName(QStringLiteral("lblMapFile"));
     form.mainWindow()->statusBar()->setObjectName(QStringLiteral("staMain"));
@@ -77,7 +77,9 @@ void MapFileStatus::show()
 {
     const QString name = path_.isEmpty() ? item_ : QFileInfo(path_).fileName();
     const bool changed = form_.History->IsChanged();
-    label_->setText(changed ? (name.isEmpty() ? QStringLiteral("*") : name + QStringLiteral(" *")) : name);
+    const QString mark = changed ? QStringLiteral("*") : QString();
+    // Where the bar is narrow, the mark alone; the path is the tool tip.
+    label_->setForms({name.isEmpty() ? mark : changed ? name + QStringLiteral(" *") : name, mark});
     QString tip = !path_.isEmpty() ? QDir::toNativeSeparators(path_)
                   : item_.isEmpty() ? QStringLiteral("The TileMap has no file yet.")
                                     : item_;

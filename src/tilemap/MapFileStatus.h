@@ -8,9 +8,10 @@
 #include <optional>
 #include <span>
 
-class QLabel;
 
 namespace quil {
+
+class FittingLabel;
 
 class EditorWindow;
 
@@ -45,7 +46,7 @@ private:
     void show();
 
     EditorWindow& form_;
-    QLabel* label_;
+    FittingLabel* label_;
     QString path_;
     QString item_;
     ItemWriter write_;

@@ -42,7 +42,7 @@ const MenuItemRow MenuItemRows[] = {
     {"mnuSaveTileMap", "&Save TileMap", false, false, {}, "Ctrl+S"},
     {"mnuSep1", "", true, false, {}, ""},
     {"mnuOpenTileSet", "Open Tile&Set", true, true, {}, ""},
-    {"mnuOpenProject", "Open &Project...", true, true, {}, ""},
+    {"mnuOpenProject", "Open Pro&ject...", true, true, {}, ""},
     {"mnuSaveProject", "Save P&roject As...", true, true, {}, ""},
     {"mnuSep2", "", true, true, {}, ""},
     {"mnuRecent", "Recent &Files", false, true, {}, ""},

@@ -261,6 +261,11 @@ TEST_F(CommandsTest, HeadlessCommandsLoadNoToolkitLibrary)
         EXPECT_EQ(exitCode, arguments.contains(path("refused")) ? 1 : 0);
         EXPECT_FALSE(loaded.contains(QStringLiteral("libQt"))) << loaded.toStdString();
     }
+    // Nor does the program name one among the libraries it needs (a program
+    // linked whole needs none, and the loader then tells nothing).
+    QFile program(QStringLiteral(QUIL_EXECUTABLE));
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(program.readAll().contains("libQt"));
     // The same account sees the toolkit where the window program starts in
     // the process.
     int exitCode = -1;

@@ -107,9 +107,9 @@ TEST_F(MapToolsTest, ToolItemsAreOneAtATimeWithTheirKeysAndOnTheToolBar)
         const char* key;
         MapEditor::ToolKind kind;
     };
-    for (const Item& item : {Item{form->mnuToolSelect, "&Rectangle Select", "R", MapEditor::ToolKind::Select},
+    for (const Item& item : {Item{form->mnuToolSelect, "Rectan&gle Select", "R", MapEditor::ToolKind::Select},
                              Item{form->mnuToolFill, "&Fill", "F", MapEditor::ToolKind::Fill},
-                             Item{form->mnuToolPencil, "&Pencil", "B", MapEditor::ToolKind::Pencil}}) {
+                             Item{form->mnuToolPencil, "Penci&l", "B", MapEditor::ToolKind::Pencil}}) {
         EXPECT_EQ(item.action->text(), QLatin1String(item.text));
         EXPECT_EQ(item.action->shortcut().toString(), QLatin1String(item.key));
         EXPECT_TRUE(form->tbrTools->actions().contains(item.action));
@@ -123,7 +123,7 @@ TEST_F(MapToolsTest, ToolItemsAreOneAtATimeWithTheirKeysAndOnTheToolBar)
     EXPECT_EQ(form->mnuDelete->shortcut(), QKeySequence(Qt::Key_Delete));
     EXPECT_EQ(form->mnuCut->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     EXPECT_EQ(form->mnuExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
-    EXPECT_EQ(form->mnuPaintWhat->title(), QStringLiteral("Paint &Attributes"));
+    EXPECT_EQ(form->mnuPaintWhat->title(), QStringLiteral("Paint Attribut&es"));
     EXPECT_TRUE(form->mnuPaintAll->isChecked());
 }
 

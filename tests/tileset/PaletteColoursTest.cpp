@@ -552,7 +552,7 @@ TEST_F(PaletteColoursTest, EachBankShowsItsFileOrElseTheTileSetsOwnColours)
         expectMap("a file of 20 colours over banks 0 and 1");
         const auto* status = form->findChild<QLabel*>(QStringLiteral("lblPaletteBanks"));
         ASSERT_NE(status, nullptr);
-        EXPECT_EQ(status->text(),
+        EXPECT_EQ(status->toolTip(),
                   "Palette files: Pal 0 [01] to Pal 1 [02] two.pal; Pal 2 [03] small.pal; Pal D [14] title.pal");
     }
 }
