@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/CompressionKind.h"
+#include "convert/TileSheet.h"
 #include "palette/IndexedImage.h"
 
 #include <cstdint>
@@ -10,8 +11,6 @@
 
 namespace quil {
 
-constexpr int kTileSide = 8;
-
 // The kind of file a tile set was read from, so that a save writes it back
 // as the same kind.
 enum class TileSetFileKind { IndexedPng, GreyscalePng, ConsoleTiles, OtherImage };
@@ -20,8 +19,11 @@ enum class TileSetFileKind { IndexedPng, GreyscalePng, ConsoleTiles, OtherImage 
 struct TileSetOrigin {
     std::string path;
     TileSetFileKind kind = TileSetFileKind::OtherImage;
-    int bitDepth = 8;  // of an indexed or greyscale PNG
+    int bitDepth = 8;  // of an indexed or greyscale PNG; 4 or 8 for console tiles
     CompressionKind compression = CompressionKind::None;  // of console tiles
+    // An indexed PNG's own colour table exactly as read (0x00RRGGBB), which
+    // a save writes back in place of the colours the console shows.
+    std::vector<std::uint32_t> fileColours;
 
     bool operator==(const TileSetOrigin&) const = default;
 };
@@ -31,6 +33,8 @@ struct TileSetOrigin {
 // row), and their colour indices with the file's own colour table where the
 // file has them.
 class TileSet {
+    friend class TileSetEditor;
+
 public:
     TileSet() = default;
     TileSet(int width, int height, std::vector<std::uint32_t> pixels, std::optional<IndexedImage> indices,
@@ -44,7 +48,9 @@ public:
     int height() const { return height_; }
     int tilesWide() const { return width_ / kTileSide; }
     int tilesHigh() const { return height_ / kTileSide; }
-    int tileCount() const { return tilesWide() * tilesHigh(); }
+    // The tiles in use: the whole sheet as read; after edits the last row
+    // may end in blank places that are no tiles.
+    int tileCount() const { return usedTiles_ >= 0 ? usedTiles_ : tilesWide() * tilesHigh(); }
     bool isEmpty() const { return tileCount() == 0; }
 
     bool hasIndices() const { return indices_.has_value(); }
@@ -66,6 +72,7 @@ protected:
     std::vector<std::uint32_t> pixels_;
     std::optional<IndexedImage> indices_;
     TileSetOrigin origin_;
+    int usedTiles_ = -1;  // the whole sheet
 };
 
 }  // namespace quil
