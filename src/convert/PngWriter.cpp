@@ -10,6 +10,7 @@ namespace quil {
 
 namespace {
 
+constexpr std::uint8_t kGreyscale = 0;
 constexpr std::uint8_t kIndexedColour = 3;
 constexpr std::uint8_t kTruecolour = 2;
 constexpr std::uint8_t kNoFilter = 0;
@@ -29,13 +30,13 @@ void AppendChunk(std::vector<std::uint8_t>& out, std::string_view type, std::spa
 }
 
 std::vector<std::uint8_t> PngFile(int width, int height, std::uint8_t colourType, std::span<const std::uint8_t> palette,
-                                  const std::vector<std::uint8_t>& rows)
+                                  const std::vector<std::uint8_t>& rows, std::uint8_t bitDepth = 8)
 {
     std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     std::vector<std::uint8_t> header;
     Append32(header, static_cast<std::uint32_t>(width));
     Append32(header, static_cast<std::uint32_t>(height));
-    header.insert(header.end(), {8, colourType, 0, 0, 0});
+    header.insert(header.end(), {bitDepth, colourType, 0, 0, 0});
     AppendChunk(out, "IHDR", header);
     if (!palette.empty()) AppendChunk(out, "PLTE", palette);
     AppendChunk(out, "IDAT", ZlibCompress(rows));
@@ -43,15 +44,55 @@ std::vector<std::uint8_t> PngFile(int width, int height, std::uint8_t colourType
     return out;
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> EncodeIndexedPng(int width, int height, std::span<const std::uint8_t> indices,
-                                           std::span<const std::uint32_t> colours)
+std::vector<std::uint8_t> PaletteTriples(std::span<const std::uint32_t> colours)
 {
     std::vector<std::uint8_t> palette;
     for (const std::uint32_t c : colours.first(std::min<std::size_t>(colours.size(), 256)))
         palette.insert(palette.end(), {static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
                                        static_cast<std::uint8_t>(c)});
+    return palette;
+}
+
+// Each row after its filter byte, `bitDepth` bits a pixel from the high bits
+// of each byte, the last byte of a row padded with zero bits.
+std::vector<std::uint8_t> PackedRows(int width, int height, std::span<const std::uint8_t> indices, int bitDepth)
+{
+    const std::size_t rowBytes = (static_cast<std::size_t>(width) * static_cast<std::size_t>(bitDepth) + 7) / 8;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(height) * (rowBytes + 1), 0);
+    const std::uint8_t mask = static_cast<std::uint8_t>((1u << bitDepth) - 1);
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = rows.data() + static_cast<std::size_t>(y) * (rowBytes + 1) + 1;
+        for (int x = 0; x < width; ++x) {
+            const std::size_t bit = static_cast<std::size_t>(x) * static_cast<std::size_t>(bitDepth);
+            const std::uint8_t value =
+                indices[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] &
+                mask;
+            row[bit / 8] = static_cast<std::uint8_t>(row[bit / 8] | value << (8 - bitDepth - static_cast<int>(bit % 8)));
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeIndexedPng(int width, int height, std::span<const std::uint8_t> indices,
+                                           std::span<const std::uint32_t> colours, int bitDepth)
+{
+    return PngFile(width, height, kIndexedColour, PaletteTriples(colours), PackedRows(width, height, indices, bitDepth),
+                   static_cast<std::uint8_t>(bitDepth));
+}
+
+std::vector<std::uint8_t> EncodeGreyscalePng(int width, int height, std::span<const std::uint8_t> indices,
+                                             int bitDepth)
+{
+    return PngFile(width, height, kGreyscale, {}, PackedRows(width, height, indices, bitDepth),
+                   static_cast<std::uint8_t>(bitDepth));
+}
+
+std::vector<std::uint8_t> EncodeIndexedPng(int width, int height, std::span<const std::uint8_t> indices,
+                                           std::span<const std::uint32_t> colours)
+{
+    const std::vector<std::uint8_t> palette = PaletteTriples(colours);
     std::vector<std::uint8_t> rows;
     rows.reserve(indices.size() + static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {

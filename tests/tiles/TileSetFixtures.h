@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/MapDocument.h"
+#include "palette/ConsoleColour.h"
 #include "tiles/TileSet.h"
 
 #include <cstdint>
@@ -10,14 +11,15 @@
 namespace quil::test {
 
 // A tile set `wide` x `high` tiles whose every tile is unlike the others,
-// with indices below `colours` and a colour table of distinct colours; its
+// with indices below `colours` and a colour table of console colours; its
 // pixels are those colours.
 inline TileSet DistinctTiles(int wide, int high, int colours = 16, TileSetOrigin origin = {})
 {
     IndexedImage image{wide * kTileSide, high * kTileSide, {}, {}};
     image.colourTable.count = colours;
     for (int i = 0; i < colours; ++i)
-        image.colourTable.colours[static_cast<std::size_t>(i)] = 0xff000000u | static_cast<std::uint32_t>(i * 0x010305);
+        image.colourTable.colours[static_cast<std::size_t>(i)] = ConsoleColour(
+            static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 3), static_cast<std::uint8_t>(255 - i));
     std::mt19937 random(static_cast<std::uint32_t>(wide * 131 + high));
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
