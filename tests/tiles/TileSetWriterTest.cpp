@@ -6,6 +6,7 @@
 #include "png/MemoryPicture.h"
 #include "png/PaletteIndexSink.h"
 #include "tiles/TileSetEditor.h"
+#include "tiles/TileSetOrigins.h"
 #include "tiles/TileSetWriter.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,36 @@ TEST(TileSetWriter, OtherImagesBecomeIndexedPngsOfTheirColourTable)
     ASSERT_EQ(read.sink.palette.size(), 200u * 3);
     for (int i = 0; i < 200; ++i)
         EXPECT_EQ(PaletteFromRgbTriples(read.sink.palette)[i], tiles.indices().colourTable[i]);
+}
+
+}  // namespace
+}  // namespace quil
+
+namespace quil {
+namespace {
+
+// What a file read again says of its kind is what the tile set was written as.
+TEST(TileSetOrigins, AWrittenFileReadsBackAsTheSameOrigin)
+{
+    const TileSet cases[] = {
+        Indexed(4, 2, 4),
+        Indexed(4, 2, 8),
+        test::DistinctTiles(4, 2, 4, {"g.png", TileSetFileKind::GreyscalePng, 2}),
+        test::DistinctTiles(4, 2, 16, {"t.4bpp.lz", TileSetFileKind::ConsoleTiles, 4, CompressionKind::Lz77}),
+        test::DistinctTiles(4, 2, 16, {"t.8bpp", TileSetFileKind::ConsoleTiles, 8, CompressionKind::None}),
+        test::DistinctTiles(4, 2, 16, {"t.4bpp.rl", TileSetFileKind::ConsoleTiles, 4, CompressionKind::RunLength}),
+    };
+    for (const TileSet& tiles : cases) {
+        SCOPED_TRACE(tiles.origin().path);
+        const TileSetFile file = EncodeTileSetFile(tiles);
+        const bool console = tiles.origin().kind == TileSetFileKind::ConsoleTiles;
+        EXPECT_EQ(OriginOfTileSetFile(tiles.origin().path, file.bytes, console, tiles.origin().bitDepth), tiles.origin());
+    }
+    const Bytes truecolour = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                              0, 0, 0, 8, 0, 0, 0, 8, 8, 2, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(OriginOfTileSetFile("rgb.png", truecolour, false, 8).kind, TileSetFileKind::OtherImage);
+    EXPECT_EQ(OriginOfTileSetFile("cut.png", Bytes(truecolour.begin(), truecolour.begin() + 20), false, 8).kind,
+              TileSetFileKind::OtherImage);
 }
 
 }  // namespace
