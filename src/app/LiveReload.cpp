@@ -2,6 +2,7 @@
 
 #include "app/FileHistory.h"
 #include "app/MapFileStatus.h"
+#include "app/TileEditing.h"
 #include "app/frmMain.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
@@ -109,7 +110,8 @@ void LiveReload::reload(const QString& path)
     }
     reportedGone_.remove(path);
     follow(path);
-    if (path == tileSet_ && form_.State.TileSetPath == path)
+    if (path == tileSet_ && form_.State.TileSetPath == path && !TileEditingOf(form_).isOwnWrite(path) &&
+        mayReplaceEditedTileSet(path))
         reloadTileSet(path);
     if (palettes_.contains(path)) {
         const QString problem = ReloadPaletteFile(form_, path);
@@ -120,6 +122,18 @@ void LiveReload::reload(const QString& path)
     }
     if (path == map_ && form_.MapFile->Path() == path)
         reloadMap(path);
+}
+
+bool LiveReload::mayReplaceEditedTileSet(const QString& path)
+{
+    if (!TileEditingOf(form_).document().isChanged())
+        return true;
+    const int answer = MsgBox(&form_,
+                              QStringLiteral("The TileSet file \"%1\" was changed by another program.\n"
+                                             "Do you want to keep your unsaved changes? No reads the file again.")
+                                  .arg(QDir::toNativeSeparators(path)),
+                              MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("INFO"));
+    return answer == AnswerNo;
 }
 
 // The map's tile numbers only keep their meaning while the tile set keeps
@@ -178,6 +192,7 @@ void LiveReload::reloadRawTileSet(const QString& path)
 
 void LiveReload::showReloadedTileSet(const QString& path)
 {
+    TileEditingOf(form_).takeFromWindow();
     ShowPaletteView(form_);
     RedrawBrushPreview(form_);
     DrawTileMap(form_, EntryBytesOf(form_.Mode()) == 2);

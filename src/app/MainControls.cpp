@@ -1,5 +1,6 @@
 #include "app/MainControls.h"
 
+#include "app/TileEditing.h"
 #include "app/frmMain.h"
 
 #include <QAction>
@@ -102,6 +103,8 @@ std::vector<QAction*> AddedMenuItems(const frmMain& form)
                                form.mnuPaintFlips, form.mnuSepEditTools, form.mnuShowTileUses,
                                form.mnuImportImage, form.mnuExportSource, form.mnuOptimiseTileSet};
     list.insert(list.end(), form.mnuRecentFile.begin(), form.mnuRecentFile.end());
+    const std::vector<QAction*> tileItems = TileEditingMenuItems(form);
+    list.insert(list.end(), tileItems.begin(), tileItems.end());
     return list;
 }
 

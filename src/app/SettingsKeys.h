@@ -22,6 +22,9 @@ inline constexpr bool ShowPaletteColoursDefault = false;
 // View > Palette &Window: the check mark.
 inline constexpr QLatin1String ShowPaletteWindow("view/paletteWindow");
 inline constexpr bool ShowPaletteWindowDefault = false;
+// View > &Tile Editor: the check mark.
+inline constexpr QLatin1String ShowTileEditor("view/tileEditor");
+inline constexpr bool ShowTileEditorDefault = false;
 // The View menu and the main window's place.
 inline constexpr QLatin1String Zoom("view/zoom");
 inline constexpr int ZoomDefault = 1;

@@ -12,6 +12,7 @@
 #include "app/MapFileStatus.h"
 #include "app/ProjectCommands.h"
 #include "app/ShellHandlers.h"
+#include "app/TileEditing.h"
 #include "app/ViewCommands.h"
 #include "app/WindowGeometryMemory.h"
 #include "app/frmAbout.h"
@@ -54,6 +55,7 @@ frmMain::frmMain(QWidget* parent)
     WireProjectCommands(*this);
     new LiveReload(*this);
     WireConvertHandlers(*this);
+    WireTileEditing(*this);
     load();
 }
 

@@ -12,6 +12,19 @@ namespace {
 // Steps kept: a step holds the map's bytes twice, some 16 KiB at most.
 constexpr int kKeptSteps = 1000;
 
+// A step of the map, or a step made of others holding one (a tile command
+// renumbering the map with its tile set).
+bool ChangesMap(const QUndoCommand* command)
+{
+    if (dynamic_cast<const MapEditCommand*>(command))
+        return true;
+    for (int i = 0; i < command->childCount(); ++i) {
+        if (ChangesMap(command->child(i)))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 MapHistory::MapHistory(frmMain& form) : form_(form)
@@ -57,7 +70,7 @@ bool MapHistory::IsChanged() const
     const int from = std::min(stack_.cleanIndex(), stack_.index());
     const int to = std::max(stack_.cleanIndex(), stack_.index());
     for (int i = from; i < to; ++i) {
-        if (dynamic_cast<const MapEditCommand*>(stack_.command(i)))
+        if (ChangesMap(stack_.command(i)))
             return true;
     }
     return false;

@@ -58,24 +58,42 @@ TilePixelPoint Origin(int tile, int wide)
 
 }  // namespace
 
-void TileSetEditor::setIndex(TileSet& tiles, std::size_t at, std::uint8_t index)
+IndexColours TileSetEditor::colours(const TileSet& tiles)
+{
+    const IndexedImage& image = *tiles.indices_;
+    IndexColours colours = image.colourTable.colours;
+    const std::vector<std::uint32_t>& own = tiles.origin_.fileColours;
+    for (std::size_t i = 0; i < std::min(own.size(), colours.size()); ++i) colours[i] = 0xff000000u | own[i];
+    if (tiles.pixels_.size() != image.indices.size()) return colours;
+    std::array<bool, kPaletteColours> seen{};
+    for (std::size_t at = 0; at < image.indices.size(); ++at) {
+        const std::uint8_t index = image.indices[at];
+        if (seen[index]) continue;
+        seen[index] = true;
+        colours[index] = tiles.pixels_[at];
+    }
+    return colours;
+}
+
+void TileSetEditor::setIndex(TileSet& tiles, std::size_t at, std::uint8_t index, const IndexColours& colours)
 {
     IndexedImage& image = *tiles.indices_;
     image.indices[at] = index;
-    if (tiles.pixels_.size() == image.indices.size()) tiles.pixels_[at] = image.colourTable[index];
+    if (tiles.pixels_.size() == image.indices.size()) tiles.pixels_[at] = colours[index];
 }
 
 TileSetEdit TileSetEditor::paint(TileSet& tiles, std::span<const TilePixelPoint> stroke, std::uint8_t index)
 {
     if (!tiles.hasIndices()) return TileSetEdit::Refused(kNeedsIndices);
     std::set<int> touched;
+    const IndexColours shown = colours(tiles);
     for (const TilePixelPoint point : stroke) {
         if (point.x < 0 || point.y < 0 || point.x >= tiles.width() || point.y >= tiles.height()) continue;
         const int tile = point.y / kTileSide * tiles.tilesWide() + point.x / kTileSide;
         if (tile >= tiles.tileCount()) continue;
         const std::size_t at = PixelAt(tiles.width(), point.x, point.y);
         if (tiles.indices_->indices[at] == index) continue;
-        setIndex(tiles, at, index);
+        setIndex(tiles, at, index, shown);
         touched.insert(tile);
     }
     TileSetEdit edit;
@@ -134,10 +152,11 @@ TileSetEdit TileSetEditor::flip(TileSet& tiles, int tile, bool horizontal, Colou
         for (int x = 0; x < kTileSide; ++x)
             pixels[static_cast<std::size_t>(y * kTileSide + x)] = tiles.indices_->at(origin.x + x, origin.y + y);
     const TilePixels flipped = Flipped(pixels, horizontal, !horizontal);
+    const IndexColours shown = colours(tiles);
     for (int y = 0; y < kTileSide; ++y)
         for (int x = 0; x < kTileSide; ++x)
             setIndex(tiles, PixelAt(tiles.width(), origin.x + x, origin.y + y),
-                     flipped[static_cast<std::size_t>(y * kTileSide + x)]);
+                     flipped[static_cast<std::size_t>(y * kTileSide + x)], shown);
     TileSetEdit edit;
     edit.change.tiles = {tile};
     edit.change.renumbering.flippedTile = tile;
@@ -157,7 +176,7 @@ TileSetChange TileSetEditor::rearrange(TileSet& tiles, const std::vector<int>& s
 
     IndexedImage next{wide * kTileSide, rows * kTileSide, {}, old.colourTable};
     next.indices.assign(PixelAt(next.width, 0, next.height), 0);
-    std::vector<std::uint32_t> pixels(hasPixels ? next.indices.size() : 0, old.colourTable[0]);
+    std::vector<std::uint32_t> pixels(hasPixels ? next.indices.size() : 0, colours(tiles)[0]);
     TileSetChange change;
     for (int p = 0; p < std::max(newCount, oldCount); ++p) {
         const int source = p < newCount ? sourceOf[static_cast<std::size_t>(p)] : -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/ColourMode.h"
+#include "palette/PaletteBanks.h"
 #include "tiles/TileSet.h"
 #include "tiles/TileSetChange.h"
 
@@ -19,8 +20,9 @@ struct TilePixelPoint {
 };
 
 // The edits of a tile set's colour indices and tile order. Each keeps the
-// plain view's pixels in step (an index edited takes its colour from the
-// colour table), keeps the width in tiles, and says what changed and how
+// plain view's pixels in step (an index edited takes the colour the plain
+// view gives it: that of its other pixels, else the file's own colour table,
+// else the console colour table), keeps the width in tiles, and says what changed and how
 // the entries naming the tiles are renumbered. Only a tile set with colour
 // indices is edited; `mode` is that of the maps using it.
 class TileSetEditor {
@@ -45,7 +47,9 @@ private:
     // The tiles in a new order: the new tile p is old tile sourceOf[p], or
     // blank where that is -1.
     static TileSetChange rearrange(TileSet& tiles, const std::vector<int>& sourceOf);
-    static void setIndex(TileSet& tiles, std::size_t at, std::uint8_t index);
+    // The plain view's colour of every index.
+    static IndexColours colours(const TileSet& tiles);
+    static void setIndex(TileSet& tiles, std::size_t at, std::uint8_t index, const IndexColours& colours);
 };
 
 }  // namespace quil

@@ -4,6 +4,7 @@
 #include "app/FileHistory.h"
 #include "app/MapFileStatus.h"
 #include "app/SetEditorEnabled.h"
+#include "app/TileEditing.h"
 #include "app/clsCommonDialog.h"
 #include "app/frmMain.h"
 #include "files/RegularFile.h"
@@ -159,6 +160,7 @@ void LoadChosenTileSet(frmMain& form)
 // let the offer to save go on.
 bool MayReplaceTileSet(frmMain& form)
 {
+    if (!MayLetTileSetGo(form, QStringLiteral("Do you want to save the TileSet before opening another?"))) return false;
     return form.State.TileSetPath.isEmpty() || !form.History->IsChanged() || OfferToSaveMap(form);
 }
 

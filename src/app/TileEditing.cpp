@@ -1,0 +1,380 @@
+#include "app/TileEditing.h"
+
+#include "app/FileHistory.h"
+#include "app/SettingsKeys.h"
+#include "app/frmMain.h"
+#include "convert/RawTileData.h"
+#include "files/RegularFile.h"
+#include "platform/PictureArea.h"
+#include "tileeditor/TileCommands.h"
+#include "tileeditor/TileEditorDock.h"
+#include "tileeditor/TileSetSaving.h"
+#include "tilemap/MapDrawing.h"
+#include "tilemap/MapEditor.h"
+#include "tilemap/MapHistory.h"
+#include "tileset/PaletteColours.h"
+#include "tileset/PaletteView.h"
+#include "tileset/RawTileSet.h"
+#include "tileset/TilePicking.h"
+#include "tileset/TileSetScrolling.h"
+#include "tiles/TileSetOrigins.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
+#include <QUndoStack>
+
+#include <cmath>
+#include <cstring>
+
+namespace quil {
+
+namespace {
+
+constexpr int kSaidMilliseconds = 5000;
+
+std::string NativeName(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// The file's bytes, as far as any tile set file may reach.
+std::vector<std::uint8_t> FileBytes(const QString& path)
+{
+    const std::optional<RegularFile> file = RegularFile::Open(NativeName(path));
+    if (!file) return {};
+    return file->ReadUpTo(kMaxRawTileFileBytes + 1).value_or(std::vector<std::uint8_t>{});
+}
+
+std::vector<std::uint32_t> PixelsOf(const QImage& picture, int width, int height)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < std::min(height, argb.height()); ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * width, argb.constScanLine(y),
+                    static_cast<std::size_t>(std::min(width, argb.width())) * 4);
+    return pixels;
+}
+
+// The tile set the window shows: its colour indices where it has them, and
+// the picture as loaded (raw tiles, whose picture follows the palette, in
+// the grey ramp of their colour table).
+TileSet WindowTileSet(frmMain& form)
+{
+    const QString path = form.State.TileSetPath;
+    const int width = form.State.TileSetWidth, height = form.State.TileSetHeight;
+    std::optional<IndexedImage> indices;
+    if (form.Palette->isIndexed()) indices = form.Palette->tileSet();
+    std::vector<std::uint32_t> pixels;
+    if (indices && form.Palette->ownPictureFollowsBanks()) {
+        for (const std::uint8_t index : indices->indices) pixels.push_back(indices->colourTable[index]);
+    } else {
+        pixels = PixelsOf(form.Palette->ownPicture(), width, height);
+    }
+    const int consoleDepth = indices && indices->colourTable.count == kBankColours ? 4 : 8;
+    TileSetOrigin origin = OriginOfTileSetFile(NativeName(path), FileBytes(path), HasRawTileName(path), consoleDepth);
+    return TileSet(indices ? indices->width : width, indices ? indices->height : height, std::move(pixels),
+                   std::move(indices), std::move(origin));
+}
+
+QImage ImageOf(const TileSet& tiles)
+{
+    QImage image(tiles.width(), tiles.height(), QImage::Format_ARGB32);
+    for (int y = 0; y < tiles.height(); ++y)
+        std::memcpy(image.scanLine(y), tiles.pixels().data() + static_cast<std::size_t>(y) * tiles.width(),
+                    static_cast<std::size_t>(tiles.width()) * 4);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QAction* AddItem(QMenu* menu, QAction* before, const char* name, const QString& caption)
+{
+    auto* action = new QAction(caption, menu);
+    action->setObjectName(QLatin1String(name));
+    menu->insertAction(before, action);
+    return action;
+}
+
+}  // namespace
+
+TileEditing::TileEditing(frmMain& form) : QObject(&form), form_(form)
+{
+    setObjectName(QStringLiteral("TileEditing"));
+    buildMenus();
+    buildDock();
+    wire();
+    refresh();
+}
+
+void TileEditing::buildMenus()
+{
+    const QList<QAction*> file = form_.mnuFile->actions();
+    const qsizetype openAt = file.indexOf(form_.mnuOpenTileSet);
+    QAction* afterOpen = openAt + 1 < file.size() ? file[openAt + 1] : nullptr;
+    mnuSaveTileSet = AddItem(form_.mnuFile, afterOpen, "mnuSaveTileSet", QStringLiteral("Save TileSe&t"));
+    mnuSaveTileSetAs = AddItem(form_.mnuFile, afterOpen, "mnuSaveTileSetAs", QStringLiteral("Save TileSet As..."));
+
+    mnuTiles = new QMenu(QStringLiteral("T&iles"), form_.mnuEdit);
+    mnuTiles->setObjectName(QStringLiteral("mnuTiles"));
+    mnuTiles->menuAction()->setObjectName(QStringLiteral("mnuTiles"));
+    form_.mnuEdit->insertMenu(form_.mnuSepEditTools, mnuTiles);
+    struct Command {
+        const char* name;
+        const char* caption;
+        void (*run)(TileEditorHost&);
+    };
+    static constexpr Command kCommands[] = {
+        {"mnuTileInsert", "&Insert Blank Tile", InsertBlankTile},
+        {"mnuTileDuplicate", "&Duplicate Tile", DuplicateTile},
+        {"mnuTileDelete", "Dele&te Tile", DeleteTile},
+        {"mnuTileMoveLeft", "Move Tile &Left", [](TileEditorHost& host) { MoveTileBy(host, -1); }},
+        {"mnuTileMoveRight", "Move Tile &Right", [](TileEditorHost& host) { MoveTileBy(host, 1); }},
+        {"mnuTileFlipH", "Flip Tile Pixels &Horizontally", [](TileEditorHost& host) { FlipTilePixels(host, true); }},
+        {"mnuTileFlipV", "Flip Tile Pixels &Vertically", [](TileEditorHost& host) { FlipTilePixels(host, false); }},
+    };
+    for (const Command& command : kCommands) {
+        QAction* action = AddItem(mnuTiles, nullptr, command.name, QString::fromUtf8(command.caption));
+        connect(action, &QAction::triggered, this, [this, run = command.run] {
+            followWindow();
+            run(*this);
+        });
+    }
+
+    const QList<QAction*> view = form_.mnuView->actions();
+    const qsizetype paletteAt = view.indexOf(form_.mnuPaletteWindow);
+    mnuTileEditor = AddItem(form_.mnuView, paletteAt + 1 < view.size() ? view[paletteAt + 1] : nullptr,
+                            "mnuTileEditor", QStringLiteral("&Tile Editor"));
+    mnuTileEditor->setCheckable(true);
+}
+
+void TileEditing::buildDock()
+{
+    dckTileEditor = new TileEditorDock(*this, &form_);
+    form_.addDockWidget(Qt::RightDockWidgetArea, dckTileEditor);
+    const bool shown = QSettings().value(settings::ShowTileEditor, settings::ShowTileEditorDefault).toBool();
+    mnuTileEditor->setChecked(shown);
+    dckTileEditor->setVisible(shown);
+}
+
+void TileEditing::wire()
+{
+    connect(mnuTileEditor, &QAction::toggled, this, [this](bool shown) {
+        QSettings().setValue(settings::ShowTileEditor, shown);
+        dckTileEditor->setVisible(shown);
+        refresh();
+    });
+    connect(mnuSaveTileSet, &QAction::triggered, this, [this] {
+        followWindow();
+        SaveTileSet(*this);
+    });
+    connect(mnuSaveTileSetAs, &QAction::triggered, this, [this] {
+        followWindow();
+        SaveTileSetAs(*this);
+    });
+    connect(&HistoryOf(form_), &FileHistory::opened, this, [this](FileKind kind, const QString&) {
+        if (kind == FileKind::TileSet) takeFromWindow();
+    });
+    // Steps of others (palette edits, an undone optimisation) may change what
+    // the dock shows; it follows once they are done, never while the window
+    // is being taken down with its history.
+    laterRefresh_.setSingleShot(true);
+    connect(&laterRefresh_, &QTimer::timeout, this, [this] { refresh(); });
+    connect(&undoStack(), &QUndoStack::indexChanged, &laterRefresh_, qOverload<>(&QTimer::start));
+    connect(form_.cmbPal, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    for (QAction* mode : {form_.mnu4BPP, form_.mnu8BPP, form_.mnu8BPPText})
+        connect(mode, &QAction::triggered, this, [this] { refresh(); });
+    wireTileDrag();
+}
+
+// A Ctrl+drag of a tile in picTileSet moves it to the tile dropped on.
+void TileEditing::wireTileDrag()
+{
+    connect(form_.picTileSet, &PictureArea::mouseDown, this, [this](int button, int shift, double x, double y) {
+        dragFrom_ = button == LeftButton && (shift & CtrlKey) ? tileAt(x, y) : -1;
+        refresh();
+    });
+    connect(form_.picTileSet, &PictureArea::mouseMove, this, [this](int button, int, double, double) {
+        if (button == LeftButton && dragFrom_ < 0) refresh();
+    });
+    connect(form_.picTileSet, &PictureArea::mouseUp, this, [this](int button, int shift, double x, double y) {
+        const int from = std::exchange(dragFrom_, -1);
+        const int to = tileAt(x, y);
+        if (button != LeftButton || !(shift & CtrlKey) || from < 0 || to < 0 || from == to) return;
+        followWindow();
+        MoveTile(*this, from, to);
+    });
+}
+
+int TileEditing::tileAt(double x, double y) const
+{
+    const TileSet& tiles = *document_.tiles();
+    const int column = static_cast<int>(std::nearbyint(x)) / kTileSide;
+    const int row = static_cast<int>(std::nearbyint(y)) / kTileSide;
+    if (x < 0 || y < 0 || column >= tiles.tilesWide()) return -1;
+    const int tile = row * tiles.tilesWide() + column;
+    return tile < tiles.tileCount() ? tile : -1;
+}
+
+void TileEditing::refresh()
+{
+    followWindow();
+    const bool editable = hasTileSet() && document_.edited().hasIndices();
+    for (QAction* action : mnuTiles->actions()) action->setEnabled(editable);
+    mnuTiles->menuAction()->setEnabled(editable);
+    mnuSaveTileSet->setEnabled(editable);
+    mnuSaveTileSetAs->setEnabled(editable);
+    if (dckTileEditor->isVisible()) dckTileEditor->refresh();
+}
+
+void TileEditing::takeFromWindow()
+{
+    document_.open(WindowTileSet(form_));
+    refresh();
+}
+
+void TileEditing::followWindow()
+{
+    if (!hasTileSet()) return;
+    const TileSet& tiles = document_.edited();
+    const bool windowIndexed = form_.Palette->isIndexed();
+    const bool same = windowIndexed ? tiles.hasIndices() && tiles.indices().indices == form_.Palette->tileSet().indices &&
+                                          tiles.width() == form_.Palette->tileSet().width
+                                    : !tiles.hasIndices() && tiles.width() == form_.State.TileSetWidth &&
+                                          tiles.height() == form_.State.TileSetHeight;
+    if (!same) document_.open(WindowTileSet(form_));
+}
+
+bool TileEditing::isOwnWrite(const QString& path) const
+{
+    return path == ownWritePath_ && FileBytes(path) == ownWrite_;
+}
+
+QWidget& TileEditing::window()
+{
+    return form_;
+}
+
+bool TileEditing::hasTileSet() const
+{
+    return !form_.State.TileSetPath.isEmpty();
+}
+
+TileSetDocument& TileEditing::document()
+{
+    return document_;
+}
+
+void TileEditing::showTiles()
+{
+    const TileSet& tiles = document_.edited();
+    if (hasTileSet() && tiles.hasIndices()) {
+        if (tiles.origin().kind == TileSetFileKind::ConsoleTiles) {
+            form_.Palette->setRawTiles(tiles.indices());
+            form_.picTileSet->setPicture(form_.Palette->ownPicture());
+        } else {
+            const QImage image = ImageOf(tiles);
+            form_.picTileSet->setPicture(image);
+            form_.Palette->setTileSet(tiles.indices(), image);
+        }
+        const bool resized = form_.State.TileSetWidth != tiles.width() || form_.State.TileSetHeight != tiles.height();
+        form_.State.TileSetWidth = tiles.width();
+        form_.State.TileSetHeight = tiles.height();
+        if (resized) FitTileSetScrollBars(form_);
+        ShowPaletteView(form_);
+        RedrawBrushPreview(form_);
+        DrawTileMap(form_, EntryBytesOf(form_.Mode()) == 2);
+    }
+    if (dckTileEditor->isVisible()) dckTileEditor->refresh();
+}
+
+ColourMode TileEditing::mode() const
+{
+    return form_.Mode();
+}
+
+const MapDocument& TileEditing::map() const
+{
+    return form_.Map;
+}
+
+int TileEditing::renumberMaps(const QString& step, const TileRenumbering& renumbering)
+{
+    int renumbered = 0;
+    form_.History->Record(step, [&] { renumbered = Renumber(form_.Map, renumbering).entries; });
+    return renumbered;
+}
+
+QUndoStack& TileEditing::undoStack()
+{
+    return form_.History->Stack();
+}
+
+int TileEditing::brushTile() const
+{
+    return TileOf(form_.Editor->brush().at(0, 0), form_.Mode());
+}
+
+int TileEditing::brushBank() const
+{
+    return std::max(0, form_.cmbPal->currentIndex());
+}
+
+void TileEditing::selectTile(int tile)
+{
+    const int wide = document_.edited().tilesWide();
+    if (wide <= 0) return;
+    picTileSet_MouseDown(form_, LeftButton, 0, tile % wide * kTileSide, tile / wide * kTileSide);
+    refresh();
+}
+
+const ConsolePalette& TileEditing::shownColours() const
+{
+    return form_.Palette->palette();
+}
+
+void TileEditing::say(const QString& text)
+{
+    form_.statusBar()->showMessage(text, kSaidMilliseconds);
+}
+
+void TileEditing::expectOwnWrite(const QString& path, const std::vector<std::uint8_t>& bytes)
+{
+    ownWritePath_ = bytes.empty() ? QString() : path;
+    ownWrite_ = bytes;
+}
+
+void TileEditing::tileSetSavedAs(const QString& path)
+{
+    if (path == form_.State.TileSetPath) return;
+    form_.State.TileSetPath = path;
+    HistoryOf(form_).NoteOpened(FileKind::TileSet, path);
+}
+
+TileEditing& TileEditingOf(frmMain& form)
+{
+    return *form.findChild<TileEditing*>(QStringLiteral("TileEditing"), Qt::FindDirectChildrenOnly);
+}
+
+std::vector<QAction*> TileEditingMenuItems(const frmMain& form)
+{
+    const auto* editing = form.findChild<const TileEditing*>(QStringLiteral("TileEditing"), Qt::FindDirectChildrenOnly);
+    if (!editing) return {};
+    std::vector<QAction*> items{editing->mnuSaveTileSet, editing->mnuSaveTileSetAs, editing->mnuTiles->menuAction(),
+                                editing->mnuTileEditor};
+    for (QAction* item : editing->mnuTiles->actions()) items.push_back(item);
+    return items;
+}
+
+void WireTileEditing(frmMain& form)
+{
+    new TileEditing(form);
+}
+
+bool MayLetTileSetGo(frmMain& form, const QString& reason)
+{
+    return MayLetTileSetGo(static_cast<TileEditorHost&>(TileEditingOf(form)), reason);
+}
+
+}  // namespace quil
