@@ -41,7 +41,7 @@ void RunTileEdit(TileEditorHost& host, const QString& name, const std::function<
     if (!made.change.changed()) return;
     QUndoStack& stack = host.undoStack();
     stack.beginMacro(name);
-    stack.push(new TileSetStep(host, name, std::move(before), host.document().edited()));
+    stack.push(new TileSetStep(host, name, before, host.document().edited()));
     const int renumbered = host.renumberMaps(name, made.change.renumbering);
     stack.endMacro();
     host.showTiles();

@@ -143,7 +143,7 @@ void TileEditorDock::release()
     strokeBefore_.reset();
     const TileSet& after = host_.document().edited();
     if (before == after) return;
-    host_.undoStack().push(new TileSetStep(host_, QStringLiteral("Edit Tile"), std::move(before), after));
+    host_.undoStack().push(new TileSetStep(host_, QStringLiteral("Edit Tile"), before, after));
 }
 
 }  // namespace quil

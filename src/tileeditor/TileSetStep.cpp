@@ -4,14 +4,14 @@
 
 namespace quil {
 
-TileSetStep::TileSetStep(TileEditorHost& host, const QString& name, TileSet before, TileSet after)
-    : QUndoCommand(name), host_(host), before_(std::move(before)), after_(std::move(after))
+TileSetStep::TileSetStep(TileEditorHost& host, const QString& name, const TileSet& before, const TileSet& after)
+    : QUndoCommand(name), host_(host), delta_(TileSetDelta::Between(before, after))
 {
 }
 
 void TileSetStep::undo()
 {
-    host_.document().replace(before_);
+    delta_.undo(host_.document().edited());
     host_.showTiles();
 }
 
@@ -21,7 +21,7 @@ void TileSetStep::redo()
         pushed_ = true;
         return;
     }
-    host_.document().replace(after_);
+    delta_.redo(host_.document().edited());
     host_.showTiles();
 }
 

@@ -34,6 +34,7 @@ struct TileSetOrigin {
 // file has them.
 class TileSet {
     friend class TileSetEditor;
+    friend class TileSetDelta;
 
 public:
     TileSet() = default;

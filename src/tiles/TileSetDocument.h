@@ -15,8 +15,6 @@ public:
 
     // A tile set as read from its file: nothing to save.
     void open(TileSet tiles);
-    // Undo and redo put a whole tile set back.
-    void replace(TileSet tiles) { *tiles_ = std::move(tiles); }
     bool isChanged() const { return !(*tiles_ == saved_); }
     // The tile set as it is now is its file's.
     void markSaved() { saved_ = *tiles_; }
