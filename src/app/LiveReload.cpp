@@ -11,7 +11,9 @@
 #include "tilemap/MapLoading.h"
 #include "tilemap/MapStepNames.h"
 #include "tileset/HeaderProbe.h"
+#include "tileset/PaletteColours.h"
 #include "tileset/PaletteLoading.h"
+#include "tileset/PaletteSwatches.h"
 #include "tileset/PaletteView.h"
 #include "tileset/RawTileSet.h"
 #include "tileset/TileSetPicture.h"
@@ -166,7 +168,13 @@ void LiveReload::reloadTileSet(const QString& path)
         keepOld(QStringLiteral("can't be read whole"));
         return;
     }
-    ForgetTileSetColours(form_);
+    // The picture's own colours are new: the palette view draws everything
+    // again. The colour indices just read stay (forgetting the tile set's
+    // colours would drop them).
+    if (form_.Palette->isShown()) {
+        HidePaletteSwatches(form_);
+        form_.Palette->markShown(false);
+    }
     showReloadedTileSet(path);
 }
 

@@ -2,6 +2,7 @@
 #include "support/TileSetFixtures.h"
 
 #include "app/ExitQuestion.h"
+#include "app/LiveReload.h"
 #include "app/TileEditing.h"
 #include "convert/PngWriter.h"
 #include "png/LoadPNG.h"
@@ -14,7 +15,10 @@
 #include "tileset/PaletteColours.h"
 
 #include <QDockWidget>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -369,6 +373,54 @@ TEST_F(TileEditorTest, UnsavedTileSetChangesGetTheirOwnExitAndOpenQuestions)
     dialogs.queueAnswer(AnswerYes);
     EXPECT_TRUE(MayEndProgram(*form));
     EXPECT_EQ(ReadPng(path).indices, tiles().indices().indices);
+}
+
+// Another program writes the tile set's file while it has unsaved edits:
+// the user chooses; the editor's own save is no change from outside.
+TEST_F(TileEditorTest, LiveReloadAsksAboutUnsavedEditsAndIgnoresItsOwnSave)
+{
+    auto* reload = form->findChild<LiveReload*>();
+    ASSERT_NE(reload, nullptr);
+    QSignalSpy batches(reload, &LiveReload::settled);
+    const auto writtenByAnother = [&](const QString& from) {
+        batches.clear();
+        EXPECT_EQ(QProcess::execute(QStringLiteral("/bin/cp"), {from, path}), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !batches.isEmpty(); }, 5000));
+    };
+    selectTile(3);
+    action(QStringLiteral("mnuTileFlipV"))->trigger();
+    const TileSet edited = tiles();
+    const QString copy = files.path(QStringLiteral("other.png"));
+    ASSERT_TRUE(QFile::copy(path, copy));
+    dialogs.clearRecords();
+
+    dialogs.queueAnswer(AnswerYes);
+    writtenByAnother(copy);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("The TileSet file \"%1\" was changed by another program.\n"
+                                                         "Do you want to keep your unsaved changes? No reads the file again.")
+                                              .arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(tiles(), edited);
+    EXPECT_TRUE(editing().document().isChanged());
+
+    dialogs.clearRecords();
+    dialogs.queueAnswer(AnswerNo);
+    writtenByAnother(copy);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    // The file read again keeps its colour indices.
+    ASSERT_TRUE(form->Palette->isIndexed());
+    ASSERT_TRUE(tiles().hasIndices());
+    EXPECT_EQ(tiles().indices().indices, file.indices);
+    EXPECT_FALSE(editing().document().isChanged());
+
+    action(QStringLiteral("mnuTileFlipH"))->trigger();
+    dialogs.clearRecords();
+    batches.clear();
+    action(QStringLiteral("mnuSaveTileSet"))->trigger();
+    QTest::qWait(LiveReload::kSettleMilliseconds * 3);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_FALSE(form->statusBar()->currentMessage().contains(QStringLiteral("read again")));
+    EXPECT_FALSE(editing().document().isChanged());
 }
 
 }  // namespace
