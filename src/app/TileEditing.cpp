@@ -49,6 +49,15 @@ std::vector<std::uint8_t> FileBytes(const QString& path)
     return file->ReadUpTo(kMaxRawTileFileBytes + 1).value_or(std::vector<std::uint8_t>{});
 }
 
+// The tiles console tile data hold; the sheet they were read into pads its
+// last row with blank places.
+int ConsoleTileCount(const std::vector<std::uint8_t>& file, const TileSetOrigin& origin)
+{
+    const std::size_t bytes =
+        origin.compression == CompressionKind::None ? file.size() : Decompress(file).bytes.size();
+    return static_cast<int>(bytes / static_cast<std::size_t>(origin.bitDepth * kTilePixelCount / 8));
+}
+
 std::vector<std::uint32_t> PixelsOf(const QImage& picture, int width, int height)
 {
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
@@ -75,9 +84,13 @@ TileSet WindowTileSet(frmMain& form)
         pixels = PixelsOf(form.Palette->ownPicture(), width, height);
     }
     const int consoleDepth = indices && indices->colourTable.count == kBankColours ? 4 : 8;
-    TileSetOrigin origin = OriginOfTileSetFile(NativeName(path), FileBytes(path), HasRawTileName(path), consoleDepth);
-    return TileSet(indices ? indices->width : width, indices ? indices->height : height, std::move(pixels),
-                   std::move(indices), std::move(origin));
+    const std::vector<std::uint8_t> file = FileBytes(path);
+    TileSetOrigin origin = OriginOfTileSetFile(NativeName(path), file, HasRawTileName(path), consoleDepth);
+    const bool console = origin.kind == TileSetFileKind::ConsoleTiles;
+    TileSet tiles(indices ? indices->width : width, indices ? indices->height : height, std::move(pixels),
+                  std::move(indices), std::move(origin));
+    if (console) tiles.useTiles(ConsoleTileCount(file, tiles.origin()));
+    return tiles;
 }
 
 QImage ImageOf(const TileSet& tiles)

@@ -62,6 +62,10 @@ public:
         return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
     }
 
+    // Fewer tiles than the sheet has places (console tile data read into
+    // rows of a sheet end in blank places that are no tiles).
+    void useTiles(int count) { usedTiles_ = count > 0 && count < tilesWide() * tilesHigh() ? count : -1; }
+
     const TileSetOrigin& origin() const { return origin_; }
     void setOrigin(TileSetOrigin origin) { origin_ = std::move(origin); }
 

@@ -4,7 +4,10 @@
 #include "app/ExitQuestion.h"
 #include "app/LiveReload.h"
 #include "app/TileEditing.h"
+#include "convert/CompressionKind.h"
+#include "convert/Lz77Compressor.h"
 #include "convert/PngWriter.h"
+#include "convert/RawTileData.h"
 #include "png/LoadPNG.h"
 #include "png/MemoryPicture.h"
 #include "png/PaletteIndexSink.h"
@@ -373,6 +376,90 @@ TEST_F(TileEditorTest, UnsavedTileSetChangesGetTheirOwnExitAndOpenQuestions)
     dialogs.queueAnswer(AnswerYes);
     EXPECT_TRUE(MayEndProgram(*form));
     EXPECT_EQ(ReadPng(path).indices, tiles().indices().indices);
+}
+
+QByteArray AsBytes(const std::vector<std::uint8_t>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+std::vector<std::uint8_t> ReadBytes(const QString& path)
+{
+    QFile in(path);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST_F(TileEditorTest, ConsoleTileDataIsSavedCompressedAgainAsRead)
+{
+    std::vector<std::uint8_t> data;
+    for (int tile = 0; tile < 20; ++tile)
+        for (int i = 0; i < 32; ++i) data.push_back(static_cast<std::uint8_t>((tile + i / 4) % 16 * 0x11));
+    const QString raw = files.file(QStringLiteral("tiles.4bpp.lz"), AsBytes(*CompressLz77(data)));
+    OpenTileSet(*form, dialogs, raw);
+    dialogs.clearRecords();
+    ASSERT_TRUE(tiles().hasIndices());
+    ASSERT_EQ(tiles().tilesWide(), 16);
+    QTest::mouseClick(form->picTileSet, Qt::LeftButton, {}, QPoint(4 * 8 + 2, 2));
+    action(QStringLiteral("mnuTileDuplicate"))->trigger();
+    action(QStringLiteral("mnuSaveTileSet"))->trigger();
+    EXPECT_TRUE(dialogs.messages().empty());
+    const std::vector<std::uint8_t> saved = ReadBytes(raw);
+    EXPECT_EQ(DetectCompression(saved), CompressionKind::Lz77);
+    const RawTilesRead read = ReadRawTileFile(saved, *RawTileNameOf("tiles.4bpp.lz"), TileMode::FourBpp);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(Decompress(saved).bytes.size(), 21u * 32);
+    const TileSheet shown{tiles().width(), tiles().height(), tiles().indices().indices};
+    for (int t = 0; t < 21; ++t) EXPECT_EQ(read.sheet.tile(t), shown.tile(t)) << t;
+    EXPECT_EQ(read.sheet.tile(5), read.sheet.tile(4));
+}
+
+TEST_F(TileEditorTest, ABitmapTileSetIsSavedAsAnIndexedPngUnderANameTheUserGives)
+{
+    QImage indexed(16, 8, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 0), qRgb(200, 16, 40), qRgb(8, 240, 100)});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) indexed.setPixel(x, y, static_cast<uint>((x + y) % 3));
+    const QString bmp = files.file(QStringLiteral("tiles.bmp"), TileSetFixtures::BmpBytes(indexed));
+    OpenTileSet(*form, dialogs, bmp);
+    dialogs.clearRecords();
+    ASSERT_TRUE(tiles().hasIndices());
+    selectTile(1);
+    action(QStringLiteral("mnuTileFlipH"))->trigger();
+    const QString png = files.path(QStringLiteral("tiles.png"));
+    dialogs.queueFile(png);
+    action(QStringLiteral("mnuSaveTileSet"))->trigger();
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests()[0].fileName, QStringLiteral("tiles.png"));
+    const Read read = ReadPng(png);
+    EXPECT_EQ(read.indices, tiles().indices().indices);
+    EXPECT_EQ(read.palette.size(), 3u * 3);
+    EXPECT_FALSE(editing().document().isChanged());
+    EXPECT_EQ(form->State.TileSetPath, png);
+}
+
+TEST_F(TileEditorTest, AFlipIn8BppAsksFirstAndThenShowsTheTileFlipped)
+{
+    dialogs.queueAnswer(AnswerYes);
+    form->mnu8BPP->trigger();
+    ASSERT_EQ(form->Mode(), ColourMode::EightBpp);
+    dialogs.clearRecords();
+    for (int y = 0; y < form->Map.height(); ++y)
+        for (int x = 0; x < form->Map.width(); ++x) form->Map.paint({x, y}, Brush::Single(static_cast<std::uint16_t>(x % 3)));
+    DrawTileMap(*form, false);
+    selectTile(2);
+    const QImage before = mapPicture();
+    dialogs.queueAnswer(AnswerNo);
+    action(QStringLiteral("mnuTileFlipH"))->trigger();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("8BPP maps have no flip bits")));
+    EXPECT_EQ(mapPicture(), before);
+    dialogs.queueAnswer(AnswerYes);
+    action(QStringLiteral("mnuTileFlipH"))->trigger();
+    // Cell (2, 0) shows tile 2 mirrored now.
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(mapPicture().pixel(16 + x, y), before.pixel(16 + 7 - x, y));
 }
 
 // Another program writes the tile set's file while it has unsaved edits:
