@@ -167,7 +167,9 @@ TEST(PngWriter, PackedDepthsReadBackWithLibpngAndTheLoader)
             loader.OpenPNGfromMemory(file);
             ASSERT_EQ(loader.ErrorNumber(), 0);
             EXPECT_EQ(sink.indices, indices);
-            if (!grey) EXPECT_EQ(sink.palette.size(), colours.size() * 3);
+            if (!grey) {
+                EXPECT_EQ(sink.palette.size(), colours.size() * 3);
+            }
         }
 }
 

@@ -146,6 +146,20 @@ TEST_F(TileEditorTest, TheDockShowsTheBrushTileLargeWithItsBankColours)
     EXPECT_EQ(child<QLabel>(QStringLiteral("lblTileColour"))->text(), QStringLiteral("Colour 7"));
 }
 
+TEST_F(TileEditorTest, TheTileEditorItemIsRememberedForTheNextStart)
+{
+    QAction* item = action(QStringLiteral("mnuTileEditor"));
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_TRUE(item->isChecked());
+    restartWindow();
+    EXPECT_TRUE(action(QStringLiteral("mnuTileEditor"))->isChecked());
+    EXPECT_TRUE(child<QDockWidget>(QStringLiteral("dckTileEditor"))->isVisible());
+    action(QStringLiteral("mnuTileEditor"))->trigger();
+    restartWindow();
+    EXPECT_FALSE(action(QStringLiteral("mnuTileEditor"))->isChecked());
+    EXPECT_FALSE(child<QDockWidget>(QStringLiteral("dckTileEditor"))->isVisible());
+}
+
 TEST_F(TileEditorTest, AStrokePaintsTileSetAndMapAtOnceAndIsOneUndoStep)
 {
     selectTile(1);
@@ -218,7 +232,9 @@ TEST_P(TileCommandTest, KeepsTheMapRightAndUndoesTileSetAndMapTogether)
     EXPECT_EQ(tiles().tileCount(), c.tilesAfter);
     EXPECT_EQ(tiles().tilesWide(), kWide);
     EXPECT_EQ(form->picTileSet->pictureHeight(), tiles().height());
-    if (c.mapLooksTheSame) EXPECT_EQ(mapPicture(), mapBefore);
+    if (c.mapLooksTheSame) {
+        EXPECT_EQ(mapPicture(), mapBefore);
+    }
     EXPECT_NE(tileSetPicture(), setBefore);
     EXPECT_TRUE(form->statusBar()->currentMessage().contains(QStringLiteral("renumbered"))) << form->statusBar()->currentMessage().toStdString();
     const bool renumbered = form->Map.bytes() != bytesBefore;
@@ -233,7 +249,9 @@ TEST_P(TileCommandTest, KeepsTheMapRightAndUndoesTileSetAndMapTogether)
     EXPECT_FALSE(form->History->IsChanged());
     form->History->Stack().redo();
     EXPECT_EQ(tiles().tileCount(), c.tilesAfter);
-    if (c.mapLooksTheSame) EXPECT_EQ(mapPicture(), mapBefore);
+    if (c.mapLooksTheSame) {
+        EXPECT_EQ(mapPicture(), mapBefore);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

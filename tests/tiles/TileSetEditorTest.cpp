@@ -173,17 +173,20 @@ TEST_P(TileSetEdits, TilesAndEveryMapFollowTheIndependentModel)
 
     // Every tile whose pixels differ is reported, and every renumbered entry
     // is counted and its cell redrawn.
-    for (int t = 0; t < static_cast<int>(newTiles.size()); ++t)
-        if (t >= static_cast<int>(oldTiles.size()) || newTiles[static_cast<std::size_t>(t)] != oldTiles[static_cast<std::size_t>(t)])
+    for (int t = 0; t < static_cast<int>(newTiles.size()); ++t) {
+        if (t >= static_cast<int>(oldTiles.size()) || newTiles[static_cast<std::size_t>(t)] != oldTiles[static_cast<std::size_t>(t)]) {
             EXPECT_TRUE(std::ranges::binary_search(edit.change.tiles, t)) << "tile " << t;
+        }
+    }
     int differing = 0;
     const std::size_t step = map.entryBytes();
     for (std::size_t at = 0; at < map.bytes().size(); at += step) {
         if (!std::equal(map.bytes().begin() + at, map.bytes().begin() + at + step, before.bytes().begin() + at)) {
             ++differing;
             const int cell = static_cast<int>(at / step);
-            if (cell < map.width() * map.height())
+            if (cell < map.width() * map.height()) {
                 EXPECT_TRUE(renumbered.change.cells.contains({cell % map.width(), cell / map.width()}));
+            }
         }
     }
     EXPECT_EQ(renumbered.entries, differing);

@@ -112,7 +112,7 @@ TEST(TileSetWriter, GreyscaleIndexImagesStayGreyscaleOfTheirDepth)
 {
     for (const int depth : {4, 8}) {
         SCOPED_TRACE(depth);
-        TileSet tiles = test::DistinctTiles(8, 4, 1 << depth, {"tiles.png", TileSetFileKind::GreyscalePng, depth});
+        TileSet tiles = test::DistinctTiles(8, 4, 1 << depth, {"tiles.png", TileSetFileKind::GreyscalePng, depth, CompressionKind::None, {}});
         TileSetEditor::remove(tiles, 3);
         const TileSetFile file = EncodeTileSetFile(tiles);
         ASSERT_TRUE(file.ok());
@@ -136,7 +136,7 @@ TEST(TileSetWriter, ConsoleTileDataStaysOfItsDepthAndCompression)
                           Case{"8bpp.lz", 8, CompressionKind::Lz77, 0}}) {
         SCOPED_TRACE(c.name);
         TileSet tiles = test::DistinctTiles(16, 3, 1 << c.depth,
-                                            {std::string("tiles.") + c.name, TileSetFileKind::ConsoleTiles, c.depth, c.compression});
+                                            {std::string("tiles.") + c.name, TileSetFileKind::ConsoleTiles, c.depth, c.compression, {}});
         for (int i = 0; i < c.deleted; ++i) TileSetEditor::remove(tiles, 0);
         const TileSetFile file = EncodeTileSetFile(tiles);
         ASSERT_TRUE(file.ok()) << file.refusal;
@@ -160,7 +160,7 @@ TEST(TileSetWriter, ConsoleTileDataStaysOfItsDepthAndCompression)
 
 TEST(TileSetWriter, RefusesWhatItCannotWriteRight)
 {
-    TileSet wide = test::DistinctTiles(2, 1, 32, {"tiles.4bpp", TileSetFileKind::ConsoleTiles, 4});
+    TileSet wide = test::DistinctTiles(2, 1, 32, {"tiles.4bpp", TileSetFileKind::ConsoleTiles, 4, CompressionKind::None, {}});
     const TileSetFile file = EncodeTileSetFile(wide);
     EXPECT_FALSE(file.ok());
     EXPECT_NE(file.refusal.find("16-colour"), std::string::npos);
@@ -170,7 +170,7 @@ TEST(TileSetWriter, RefusesWhatItCannotWriteRight)
 
 TEST(TileSetWriter, OtherImagesBecomeIndexedPngsOfTheirColourTable)
 {
-    TileSet tiles = test::DistinctTiles(4, 2, 200, {"tiles.gif", TileSetFileKind::OtherImage, 8});
+    TileSet tiles = test::DistinctTiles(4, 2, 200, {"tiles.gif", TileSetFileKind::OtherImage, 8, CompressionKind::None, {}});
     const TileSetOrigin saved = SavedOrigin(tiles.origin(), "tiles.png");
     EXPECT_EQ(saved.kind, TileSetFileKind::IndexedPng);
     EXPECT_EQ(saved.path, "tiles.png");
@@ -194,10 +194,10 @@ TEST(TileSetOrigins, AWrittenFileReadsBackAsTheSameOrigin)
     const TileSet cases[] = {
         Indexed(4, 2, 4),
         Indexed(4, 2, 8),
-        test::DistinctTiles(4, 2, 4, {"g.png", TileSetFileKind::GreyscalePng, 2}),
-        test::DistinctTiles(4, 2, 16, {"t.4bpp.lz", TileSetFileKind::ConsoleTiles, 4, CompressionKind::Lz77}),
-        test::DistinctTiles(4, 2, 16, {"t.8bpp", TileSetFileKind::ConsoleTiles, 8, CompressionKind::None}),
-        test::DistinctTiles(4, 2, 16, {"t.4bpp.rl", TileSetFileKind::ConsoleTiles, 4, CompressionKind::RunLength}),
+        test::DistinctTiles(4, 2, 4, {"g.png", TileSetFileKind::GreyscalePng, 2, CompressionKind::None, {}}),
+        test::DistinctTiles(4, 2, 16, {"t.4bpp.lz", TileSetFileKind::ConsoleTiles, 4, CompressionKind::Lz77, {}}),
+        test::DistinctTiles(4, 2, 16, {"t.8bpp", TileSetFileKind::ConsoleTiles, 8, CompressionKind::None, {}}),
+        test::DistinctTiles(4, 2, 16, {"t.4bpp.rl", TileSetFileKind::ConsoleTiles, 4, CompressionKind::RunLength, {}}),
     };
     for (const TileSet& tiles : cases) {
         SCOPED_TRACE(tiles.origin().path);
