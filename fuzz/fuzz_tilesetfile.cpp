@@ -61,7 +61,7 @@ void ExpectRoundTrip(std::span<const std::uint8_t> bytes)
     if (kind == quil::TileSetFileKind::ConsoleTiles) {
         const quil::RawTilesRead read = quil::ReadRawTileFile(
             file.bytes, {depth == 4 ? quil::RawTileDepth::FourBpp : quil::RawTileDepth::EightBpp, compression != quil::CompressionKind::None},
-            quil::TileMode::EightBppText);
+            depth == 4 ? quil::TileMode::FourBpp : quil::TileMode::EightBppText);
         if (!read.ok()) __builtin_trap();
         const quil::TileSheet written{tiles.width(), tiles.height(), tiles.indices().indices};
         for (int t = 0; t < tiles.tileCount(); ++t)
