@@ -32,8 +32,8 @@ inline QImage PatternedTileSet(int side)
 // 1024-tile set, every palette and every flip, so every copy path is taken.
 inline void SetEveryLookMap(frmMain& form, int cells)
 {
-    form.Map.resize(cells, cells);
-    auto& bytes = form.State.TileMapBytes;
+    form.Map().resize(cells, cells);
+    auto& bytes = form.State.TileMapBytes();
     bytes.resize(static_cast<std::size_t>(cells) * static_cast<std::size_t>(cells) * 2);
     for (std::size_t k = 0; k < bytes.size() / 2; ++k) {
         const unsigned entry = (k % 1024) | ((k % 4) << 10) | ((k % 16) << 12);

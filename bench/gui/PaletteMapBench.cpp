@@ -10,7 +10,7 @@
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/PaletteMapDrawing.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 #include "tileset/PaletteView.h"
 #include "palettewindow/PaletteChange.h"
 #include "palettewindow/PaletteStepNames.h"

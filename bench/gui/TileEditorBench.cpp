@@ -87,10 +87,10 @@ void BM_TileEditorPixelOnEveryCell(benchmark::State& state)
 {
     Window window;
     quil::frmMain& form = *window.form;
-    form.Map.resize(kMapCells, kMapCells);
+    form.Map().resize(kMapCells, kMapCells);
     for (int y = 0; y < kMapCells; ++y)
         for (int x = 0; x < kMapCells; ++x)
-            form.Map.paint({x, y}, quil::Brush::Single(static_cast<std::uint16_t>(5 | (x % 4) << 10)));
+            form.Map().paint({x, y}, quil::Brush::Single(static_cast<std::uint16_t>(5 | (x % 4) << 10)));
     quil::DrawTileMap(form, true);
     window.selectTile(5);
     QWidget* canvas = form.findChild<QWidget*>(QStringLiteral("picTileEditor"));
@@ -118,7 +118,7 @@ void BM_TileInsertRenumbers1024Tiles(benchmark::State& state)
     window.trigger("mnuTileDelete");
     quil::bench::SetEveryLookMap(form, kMapCells);
     quil::DrawTileMap(form, true);
-    const std::vector<std::uint8_t> before = form.Map.bytes();
+    const std::vector<std::uint8_t> before = form.Map().bytes();
     for (auto _ : state) {
         state.PauseTiming();
         window.selectTile(10);
@@ -126,7 +126,7 @@ void BM_TileInsertRenumbers1024Tiles(benchmark::State& state)
         window.trigger("mnuTileInsert");
         window.showBoth();
         state.PauseTiming();
-        if (form.Map.bytes() == before) state.SkipWithError("nothing was renumbered");
+        if (form.Map().bytes() == before) state.SkipWithError("nothing was renumbered");
         form.History->Stack().undo();
         state.ResumeTiming();
     }

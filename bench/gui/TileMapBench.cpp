@@ -4,7 +4,7 @@
 // measured in the same run.
 
 #include "BenchMaps.h"
-#include "app/EditorState.h"
+#include "window/EditorState.h"
 #include "app/SetEditorEnabled.h"
 #include "app/frmMain.h"
 #include "platform/PictureArea.h"
@@ -73,7 +73,7 @@ void BM_ClearTileMap64x64(benchmark::State& state)
         quil::ClearTileMap(*form, false);
         benchmark::DoNotOptimize(form->picTileMap->image().constBits());
     }
-    if (form->State.TileMapBytes != std::vector<std::uint8_t>(kMapCells * kMapCells * 2))
+    if (form->State.TileMapBytes() != std::vector<std::uint8_t>(kMapCells * kMapCells * 2))
         state.SkipWithError("the clear left entries behind");
     ReportMemcpys(state, form->picTileMap->image(), start);
 }
@@ -92,10 +92,10 @@ void BM_PaintDragAcrossRow(benchmark::State& state)
                              Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(form->picTileMap, &move);
         }
-        benchmark::DoNotOptimize(form->State.TileMapBytes.data());
+        benchmark::DoNotOptimize(form->State.TileMapBytes().data());
     }
     // The brush is tile 0 with palette 0 and no flip: the whole top row must be painted.
-    const auto& bytes = form->State.TileMapBytes;
+    const auto& bytes = form->State.TileMapBytes();
     if (std::any_of(bytes.begin(), bytes.begin() + 2 * kMapCells, [](std::uint8_t b) { return b != 0; }))
         state.SkipWithError("the drag did not paint the row");
     state.SetBytesProcessed(state.iterations() * kMapCells * quil::kCellPixels * quil::kCellPixels * kPixelBytes);

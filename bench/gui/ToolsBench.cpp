@@ -79,7 +79,7 @@ BENCHMARK(BM_RepaintAfterFullRedraw64x64)->Unit(benchmark::kMicrosecond);
 void BM_FillWholeMap64x64(benchmark::State& state)
 {
     const auto form = MakeShownMapWindow();
-    quil::ShowMapChange(*form, form->Map.clear(form->Map.bounds()));
+    quil::ShowMapChange(*form, form->Map().clear(form->Map().bounds()));
     form->Editor->setTool(quil::MapEditor::ToolKind::Fill);
     std::uint16_t tile = 2;
     for (auto _ : state) {
@@ -88,7 +88,7 @@ void BM_FillWholeMap64x64(benchmark::State& state)
         form->picTileMap->repaint();
         tile = tile == 2 ? 3 : 2;
     }
-    if (form->Map.entryAt({63, 63}) != (tile == 2 ? 3 : 2))
+    if (form->Map().entryAt({63, 63}) != (tile == 2 ? 3 : 2))
         state.SkipWithError("the fill did not reach the last cell");
 }
 BENCHMARK(BM_FillWholeMap64x64)->Unit(benchmark::kMicrosecond);

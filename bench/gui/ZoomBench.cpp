@@ -31,8 +31,8 @@ std::unique_ptr<quil::frmMain> MakeShownMapWindow(int zoom)
     auto form = std::make_unique<quil::frmMain>();
     form->picTileSet->setPicture(quil::bench::PatternedTileSet(256));
     quil::SetEditorEnabled(*form, true);
-    form->Map.resize(kMapCells, kMapCells);
-    auto& bytes = form->State.TileMapBytes;
+    form->Map().resize(kMapCells, kMapCells);
+    auto& bytes = form->State.TileMapBytes();
     bytes.assign(kMapCells * kMapCells * 2, 0);
     for (std::size_t k = 0; k < bytes.size() / 2; ++k)
         bytes[2 * k] = static_cast<std::uint8_t>(k);
@@ -73,7 +73,7 @@ void BM_PaintDragAcrossRowShown(benchmark::State& state)
             form->picTileMap->repaint();
         }
     }
-    if (form->State.TileMapBytes[2 * (kMapCells - 1)] != 0)
+    if (form->State.TileMapBytes()[2 * (kMapCells - 1)] != 0)
         state.SkipWithError("the drag did not paint the row");
 }
 BENCHMARK(BM_PaintDragAcrossRowShown)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);

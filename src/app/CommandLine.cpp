@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "app/ModeTable.h"
+#include "window/ModeTable.h"
 #include "cli/CommandWords.h"
 
 #include <QCommandLineParser>

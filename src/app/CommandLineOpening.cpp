@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/FileOpening.h"
 #include "app/ProjectCommands.h"
+#include "app/frmMain.h"
 #include "tileset/ColorMode.h"
 
 namespace quil {

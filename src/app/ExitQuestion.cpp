@@ -1,17 +1,17 @@
 #include "app/ExitQuestion.h"
 
-#include "app/TileEditing.h"
 #include "app/UnsavedChangesQuestion.h"
 #include "palettewindow/PaletteExitQuestion.h"
+#include "window/EditorWindow.h"
 
 #include <QString>
 
 namespace quil {
 
-bool MayEndProgram(frmMain& form)
+bool MayEndProgram(EditorWindow& form)
 {
     return MayLetMapGo(form, QStringLiteral("Do you want to save the TileMap before exiting?")) &&
-           MayLetTileSetGo(form, QStringLiteral("Do you want to save the TileSet before exiting?")) &&
+           form.MayLetTileSetGo(QStringLiteral("Do you want to save the TileSet before exiting?")) &&
            MayLeavePalette(form);
 }
 

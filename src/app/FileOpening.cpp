@@ -24,7 +24,7 @@ namespace {
 void OpenRomFile(frmMain& form, const QString& path)
 {
     if (!form.Repoint) {
-        form.Repoint = new frmRepoint(&form);
+        form.Repoint = new frmRepoint(&form, HistoryOf(form));
     }
     form.Repoint->UseRom(path);
     mnuRepoint_Click(form);
@@ -37,8 +37,8 @@ struct KindOpener {
 
 constexpr KindOpener KindOpeners[] = {
     {FileKind::TileSet, [](frmMain& form, const QString& path) { OpenTileSetFile(form, path); }},
-    {FileKind::TileMap, OpenTileMapFile},
-    {FileKind::Palette, OpenPaletteFile},
+    {FileKind::TileMap, [](frmMain& form, const QString& path) { OpenTileMapFile(form, path); }},
+    {FileKind::Palette, [](frmMain& form, const QString& path) { OpenPaletteFile(form, path); }},
     {FileKind::Rom, OpenRomFile},
     {FileKind::Project, OpenProjectFile},
 };

@@ -1,9 +1,10 @@
 #include "app/LiveReload.h"
 
 #include "app/FileHistory.h"
-#include "app/MapFileStatus.h"
+#include "tilemap/MapFileStatus.h"
 #include "app/TileEditing.h"
 #include "app/frmMain.h"
+#include "files/KnownFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapDrawing.h"
@@ -11,8 +12,8 @@
 #include "tilemap/MapLoading.h"
 #include "tilemap/MapStepNames.h"
 #include "tileset/HeaderProbe.h"
-#include "tileset/PaletteColours.h"
 #include "tileset/PaletteLoading.h"
+#include "window/PaletteColours.h"
 #include "tileset/PaletteSwatches.h"
 #include "tileset/PaletteView.h"
 #include "tileset/RawTileSet.h"
@@ -34,6 +35,11 @@ QString NameOf(const QString& path)
     return QFileInfo(path).fileName();
 }
 
+std::string EncodedName(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
 }  // namespace
 
 LiveReload::LiveReload(frmMain& form) : QObject(&form), form_(form)
@@ -44,6 +50,7 @@ LiveReload::LiveReload(frmMain& form) : QObject(&form), form_(form)
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &LiveReload::changed);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &LiveReload::folderChanged);
     connect(&HistoryOf(form), &FileHistory::opened, this, [this](FileKind kind, const QString& path) {
+        KnownFiles::Shared().Read(EncodedName(path));
         if (kind == FileKind::TileSet) {
             tileSet_ = path;
             follow(path);
@@ -56,13 +63,55 @@ LiveReload::LiveReload(frmMain& form) : QObject(&form), form_(form)
         map_ = path;
         follow(path);
     });
+    // Saves may run on other threads; the watch is looked after on this one.
+    writes_ = KnownFiles::Shared().Listen([this](const std::string& name) {
+        const QString path = QFile::decodeName(name.c_str());
+        QMetaObject::invokeMethod(this, [this, path] { wroteItself(path); }, Qt::QueuedConnection);
+    });
 }
 
+LiveReload::~LiveReload()
+{
+    KnownFiles::Shared().StopListening(writes_);
+}
+
+// Watched anew each time: a save that replaces the file leaves the old watch
+// on a file that is gone.
 void LiveReload::follow(const QString& path)
 {
     reportedGone_.remove(path);
-    if (!path.isEmpty() && !watcher_.files().contains(path))
-        watcher_.addPath(path);
+    if (path.isEmpty())
+        return;
+    watcher_.removePath(path);
+    watcher_.addPath(path);
+}
+
+// The followed path naming the same file, or an empty one.
+QString LiveReload::followed(const QString& path) const
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const auto same = [&](const QString& known) {
+        return !known.isEmpty() && QFileInfo(known).absoluteFilePath() == absolute;
+    };
+    if (same(map_))
+        return map_;
+    if (same(tileSet_))
+        return tileSet_;
+    for (const QString& palette : palettes_)
+        if (same(palette))
+            return palette;
+    return {};
+}
+
+// The editor's own write is checked like any change once the writes settle,
+// so that another program's write just after it is still seen.
+void LiveReload::wroteItself(const QString& path)
+{
+    const QString known = followed(path);
+    if (known.isEmpty())
+        return;
+    follow(known);
+    changed(known);
 }
 
 void LiveReload::changed(const QString& path)
@@ -100,20 +149,29 @@ void LiveReload::reload(const QString& path)
 {
     if (path != tileSet_ && !palettes_.contains(path) && path != map_)
         return;
-    if (!QFileInfo(path).isFile()) {
+    const QFileInfo file(path);
+    if (!file.isFile()) {
         // A program that saves by replacing the file removes it for a moment;
         // the watch comes back when the file does.
         if (!reportedGone_.contains(path)) {
             reportedGone_.insert(path);
-            say(QStringLiteral("%1 was deleted; the last version read stays shown.").arg(NameOf(path)));
+            say(file.exists()
+                    ? QStringLiteral("%1 is no longer a file; the last version read stays shown.").arg(NameOf(path))
+                    : QStringLiteral("%1 was deleted; the last version read stays shown.").arg(NameOf(path)));
         }
-        watcher_.addPath(QFileInfo(path).absolutePath());
+        watcher_.addPath(file.absolutePath());
         return;
     }
-    reportedGone_.remove(path);
     follow(path);
-    if (path == tileSet_ && form_.State.TileSetPath == path && !TileEditingOf(form_).isOwnWrite(path) &&
-        mayReplaceEditedTileSet(path))
+    if (KnownFiles::Shared().Holds(EncodedName(path)))
+        return;
+    // Noted before it is read: a write after this is seen as a change again.
+    if (!KnownFiles::Shared().Read(EncodedName(path))) {
+        say(QStringLiteral("%1 was changed on disk but can't be read; the last version read stays shown.")
+                .arg(NameOf(path)));
+        return;
+    }
+    if (path == tileSet_ && form_.State.TileSetPath == path && mayReplaceEditedTileSet(path))
         reloadTileSet(path);
     if (palettes_.contains(path)) {
         const QString problem = ReloadPaletteFile(form_, path);
@@ -209,7 +267,8 @@ void LiveReload::showReloadedTileSet(const QString& path)
 
 void LiveReload::reloadMap(const QString& path)
 {
-    if (form_.History->IsChanged()) {
+    const bool unsaved = form_.History->IsChanged();
+    if (unsaved) {
         const int answer = MsgBox(&form_,
                                   QStringLiteral("The TileMap file \"%1\" was changed by another program.\n"
                                                  "Do you want to keep your unsaved changes? No reads the file again.")
@@ -218,8 +277,12 @@ void LiveReload::reloadMap(const QString& path)
         if (answer != AnswerNo)
             return;
     }
-    form_.History->Record(kOpenStep, [&] { LoadTileMapFile(form_, path); });
-    say(QStringLiteral("The TileMap %1 was changed on disk and read again.").arg(NameOf(path)));
+    QString problem;
+    form_.History->Record(kOpenStep, [&] { problem = ReloadTileMapFile(form_, path, unsaved); });
+    if (problem.isEmpty())
+        say(QStringLiteral("The TileMap %1 was changed on disk and read again.").arg(NameOf(path)));
+    else
+        say(QStringLiteral("%1 was changed on disk but %2; the TileMap shown stays.").arg(NameOf(path), problem));
 }
 
 void LiveReload::say(const QString& text)

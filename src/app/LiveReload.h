@@ -14,13 +14,15 @@ class frmMain;
 // When another program writes one, it is read again once the writes have
 // settled: the tile set and the palette are shown anew with the map, the
 // brush and the history kept; the map and the tile set are read again when
-// they have no unsaved changes, and otherwise the user chooses. The
-// editor's own write of the tile set is no change. A file that goes is
-// reported once, and the last good version stays shown.
+// they have no unsaved changes, and otherwise the user chooses. A file that
+// goes is reported once, and the last good version stays shown. A file that
+// holds what the editor itself last wrote or read is no change, however the
+// watcher reports it: the editor's own saves are never read back.
 class LiveReload : public QObject {
     Q_OBJECT
 public:
     explicit LiveReload(frmMain& form);
+    ~LiveReload() override;
 
     // A burst of writes (an editor saving in steps) causes one reload.
     static constexpr int kSettleMilliseconds = 300;
@@ -34,6 +36,8 @@ signals:
 
 private:
     void follow(const QString& path);
+    void wroteItself(const QString& path);
+    QString followed(const QString& path) const;
     void changed(const QString& path);
     void reloadPending();
     void reload(const QString& path);
@@ -54,6 +58,7 @@ private:
     QString tileSet_;
     QSet<QString> palettes_;  // every palette file opened: each may fill banks
     QString map_;
+    int writes_ = -1;  // the listener to the editor's own writes
 };
 
 }  // namespace quil

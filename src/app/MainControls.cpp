@@ -1,7 +1,7 @@
 #include "app/MainControls.h"
 
 #include "app/TileEditing.h"
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,7 +34,7 @@ void append(std::vector<QWidget*>& list, const std::array<T*, N>& controls)
     list.insert(list.end(), controls.begin(), controls.end());
 }
 
-std::vector<QAction*> alwaysOnMenuItems(const frmMain& form)
+std::vector<QAction*> alwaysOnMenuItems(const EditorWindow& form)
 {
     return {form.mnuFile->menuAction(), form.mnuOpenTileSet,  form.mnuExit,
             form.mnuEdit->menuAction(), form.mnuChangeMode->menuAction(),
@@ -44,7 +44,7 @@ std::vector<QAction*> alwaysOnMenuItems(const frmMain& form)
 
 }  // namespace
 
-std::vector<QWidget*> AllControls(const frmMain& form)
+std::vector<QWidget*> AllControls(const EditorWindow& form)
 {
     std::vector<QWidget*> list{
         form.frmTileSet,     form.picTSHold,    form.picTileSet,   form.HTSScroll,
@@ -64,7 +64,7 @@ std::vector<QWidget*> AllControls(const frmMain& form)
     return list;
 }
 
-std::vector<QAction*> AllMenuItems(const frmMain& form)
+std::vector<QAction*> AllMenuItems(const EditorWindow& form)
 {
     std::vector<QAction*> list{
         form.mnuFile->menuAction(),   form.mnuOpenTileMap, form.mnuSaveTileMap,
@@ -85,7 +85,7 @@ std::vector<QAction*> AllMenuItems(const frmMain& form)
     return list;
 }
 
-std::vector<QAction*> AddedMenuItems(const frmMain& form)
+std::vector<QAction*> AddedMenuItems(const EditorWindow& form)
 {
     std::vector<QAction*> list{form.mnuUndo, form.mnuRedo, form.mnuSepUndo,
                                form.mnuSaveTileMapAs, form.mnuOpenPalette, form.mnuSavePalette, form.mnuExportMap,
@@ -108,7 +108,7 @@ std::vector<QAction*> AddedMenuItems(const frmMain& form)
     return list;
 }
 
-std::vector<QWidget*> SwitchedControls(const frmMain& form)
+std::vector<QWidget*> SwitchedControls(const EditorWindow& form)
 {
     std::vector<QWidget*> alwaysOn = BrushModeControls(form);
     const std::vector<QWidget*> layout = LayoutControls(form);
@@ -118,7 +118,7 @@ std::vector<QWidget*> SwitchedControls(const frmMain& form)
     return list;
 }
 
-std::vector<QAction*> SwitchedMenuItems(const frmMain& form)
+std::vector<QAction*> SwitchedMenuItems(const EditorWindow& form)
 {
     const std::vector<QAction*> alwaysOn = alwaysOnMenuItems(form);
     std::vector<QAction*> list = AllMenuItems(form);
@@ -126,12 +126,12 @@ std::vector<QAction*> SwitchedMenuItems(const frmMain& form)
     return list;
 }
 
-std::vector<QWidget*> LayoutControls(const frmMain& form)
+std::vector<QWidget*> LayoutControls(const EditorWindow& form)
 {
     return {form.splPanes, form.picTopPane};
 }
 
-std::vector<QWidget*> BrushModeControls(const frmMain& form)
+std::vector<QWidget*> BrushModeControls(const EditorWindow& form)
 {
     return {form.cmbPal, form.chkFlipH, form.chkFlipV};
 }

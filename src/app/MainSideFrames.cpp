@@ -1,7 +1,7 @@
 #include "app/MainSideFrames.h"
 
 #include "app/ControlMaking.h"
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "platform/PictureArea.h"
 #include "platform/TextBox.h"
 
@@ -29,7 +29,7 @@ PictureArea* makePicture(QWidget* parent, const QString& name, const QRect& plac
     return picture;
 }
 
-void buildPreview(frmMain& form, QWidget* container)
+void buildPreview(EditorWindow& form, QWidget* container)
 {
     constexpr int border = 2;
     const int left = (container->width() - PreviewSide) / 2 - border;
@@ -47,7 +47,7 @@ void buildPreview(frmMain& form, QWidget* container)
 
 }  // namespace
 
-void BuildBlockInfoFrame(frmMain& form, QWidget* pane)
+void BuildBlockInfoFrame(EditorWindow& form, QWidget* pane)
 {
     form.frmBlockInfo = MakeFrame(pane, QStringLiteral("frmBlockInfo"),
                                   QStringLiteral("Block Settings"), QRect(268, 14, 118, 190));
@@ -79,7 +79,7 @@ void BuildBlockInfoFrame(frmMain& form, QWidget* pane)
     form.cmbPal->setEnabled(false);
 }
 
-void BuildSizeFrame(frmMain& form, QWidget* pane)
+void BuildSizeFrame(EditorWindow& form, QWidget* pane)
 {
     const WindowFonts& fonts = MainWindowFonts();
     form.frmSize = MakeFrame(pane, QStringLiteral("frmSize"), QStringLiteral("TileMap (30, 20)"),
@@ -127,7 +127,7 @@ void BuildSizeFrame(frmMain& form, QWidget* pane)
     }
 }
 
-void BuildSaveFrame(frmMain& form, QWidget* pane)
+void BuildSaveFrame(EditorWindow& form, QWidget* pane)
 {
     form.frmSaveSettings = MakeFrame(pane, QStringLiteral("frmSaveSettings"),
                                      QStringLiteral("Save Settings"), QRect(396, 112, 180, 100));

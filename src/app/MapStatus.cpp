@@ -74,7 +74,7 @@ void MapStatus::update()
     const MapEditor& editor = *form_.Editor;
     const std::optional<CellPoint> cell = editor.hoveredCell();
     cell_->setText(cell ? QStringLiteral("X %1, Y %2").arg(cell->x).arg(cell->y) : QString());
-    entry_->setText(cell ? EntryText(form_.Map, *cell) : QString());
+    entry_->setText(cell ? EntryText(form_.Map(), *cell) : QString());
     const std::optional<CellRect> selected = editor.selection();
     selection_->setText(selected ? QStringLiteral("Selection %1 x %2").arg(selected->width).arg(selected->height)
                                  : QString());

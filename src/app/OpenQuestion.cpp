@@ -6,7 +6,7 @@
 
 namespace quil {
 
-bool MayOpenAnotherMap(frmMain& form)
+bool MayOpenAnotherMap(EditorWindow& form)
 {
     return MayLetMapGo(form, QStringLiteral("Do you want to save the TileMap before opening another?"));
 }

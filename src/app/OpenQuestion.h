@@ -2,11 +2,11 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // Asked before another map (or a project) replaces one with unsaved
 // changes, however it is opened: the menu, the recent files, a drop or the
 // command line. True when the open may go on.
-bool MayOpenAnotherMap(frmMain& form);
+bool MayOpenAnotherMap(EditorWindow& form);
 
 }  // namespace quil

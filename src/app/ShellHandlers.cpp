@@ -2,6 +2,7 @@
 
 #include "app/EndProgram.h"
 #include "app/ExitQuestion.h"
+#include "app/FileHistory.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "rompointer/frmRepoint.h"
@@ -49,7 +50,7 @@ void mnuAbout_Click(frmMain& form)
 void mnuRepoint_Click(frmMain& form)
 {
     if (!form.Repoint) {
-        form.Repoint = new frmRepoint(&form);
+        form.Repoint = new frmRepoint(&form, HistoryOf(form));
     }
     form.Repoint->exec();
     // Closing the tool discards it; the next showing starts afresh.

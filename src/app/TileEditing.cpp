@@ -2,7 +2,6 @@
 
 #include "app/FileHistory.h"
 #include "app/SettingsKeys.h"
-#include "app/frmMain.h"
 #include "convert/RawTileData.h"
 #include "files/RegularFile.h"
 #include "platform/PictureArea.h"
@@ -12,16 +11,18 @@
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapEditor.h"
 #include "tilemap/MapHistory.h"
-#include "tileset/PaletteColours.h"
 #include "tileset/PaletteView.h"
 #include "tileset/RawTileSet.h"
 #include "tileset/TilePicking.h"
 #include "tileset/TileSetScrolling.h"
 #include "tiles/TileSetOrigins.h"
+#include "window/EditorWindow.h"
+#include "window/PaletteColours.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QMainWindow>
 #include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
@@ -71,7 +72,7 @@ std::vector<std::uint32_t> PixelsOf(const QImage& picture, int width, int height
 // The tile set the window shows: its colour indices where it has them, and
 // the picture as loaded (raw tiles, whose picture follows the palette, in
 // the grey ramp of their colour table).
-TileSet WindowTileSet(frmMain& form)
+TileSet WindowTileSet(EditorWindow& form)
 {
     const QString path = form.State.TileSetPath;
     const int width = form.State.TileSetWidth, height = form.State.TileSetHeight;
@@ -112,7 +113,7 @@ QAction* AddItem(QMenu* menu, QAction* before, const char* name, const QString& 
 
 }  // namespace
 
-TileEditing::TileEditing(frmMain& form) : QObject(&form), form_(form)
+TileEditing::TileEditing(EditorWindow& form) : QObject(form.mainWindow()), form_(form)
 {
     setObjectName(QStringLiteral("TileEditing"));
     buildMenus();
@@ -164,8 +165,8 @@ void TileEditing::buildMenus()
 
 void TileEditing::buildDock()
 {
-    dckTileEditor = new TileEditorDock(*this, &form_);
-    form_.addDockWidget(Qt::RightDockWidgetArea, dckTileEditor);
+    dckTileEditor = new TileEditorDock(*this, form_.mainWindow());
+    form_.mainWindow()->addDockWidget(Qt::RightDockWidgetArea, dckTileEditor);
     const bool shown = QSettings().value(settings::ShowTileEditor, settings::ShowTileEditorDefault).toBool();
     mnuTileEditor->setChecked(shown);
     dckTileEditor->setVisible(shown);
@@ -186,7 +187,7 @@ void TileEditing::wire()
         followWindow();
         SaveTileSetAs(*this);
     });
-    connect(&HistoryOf(form_), &FileHistory::opened, this, [this](FileKind kind, const QString&) {
+    connect(&HistoryOf(*form_.mainWindow()), &FileHistory::opened, this, [this](FileKind kind, const QString&) {
         if (kind == FileKind::TileSet) takeFromWindow();
     });
     // Steps of others (palette edits, an undone optimisation) may change what
@@ -259,14 +260,9 @@ void TileEditing::followWindow()
     if (!same) document_.open(WindowTileSet(form_));
 }
 
-bool TileEditing::isOwnWrite(const QString& path) const
-{
-    return path == ownWritePath_ && FileBytes(path) == ownWrite_;
-}
-
 QWidget& TileEditing::window()
 {
-    return form_;
+    return *form_.mainWindow();
 }
 
 bool TileEditing::hasTileSet() const
@@ -309,13 +305,13 @@ ColourMode TileEditing::mode() const
 
 const MapDocument& TileEditing::map() const
 {
-    return form_.Map;
+    return form_.Map();
 }
 
 int TileEditing::renumberMaps(const QString& step, const TileRenumbering& renumbering)
 {
     int renumbered = 0;
-    form_.History->Record(step, [&] { renumbered = Renumber(form_.Map, renumbering).entries; });
+    form_.History->Record(step, [&] { renumbered = Renumber(form_.Map(), renumbering).entries; });
     return renumbered;
 }
 
@@ -349,30 +345,24 @@ const ConsolePalette& TileEditing::shownColours() const
 
 void TileEditing::say(const QString& text)
 {
-    form_.statusBar()->showMessage(text, kSaidMilliseconds);
-}
-
-void TileEditing::expectOwnWrite(const QString& path, const std::vector<std::uint8_t>& bytes)
-{
-    ownWritePath_ = bytes.empty() ? QString() : path;
-    ownWrite_ = bytes;
+    form_.mainWindow()->statusBar()->showMessage(text, kSaidMilliseconds);
 }
 
 void TileEditing::tileSetSavedAs(const QString& path)
 {
     if (path == form_.State.TileSetPath) return;
     form_.State.TileSetPath = path;
-    HistoryOf(form_).NoteOpened(FileKind::TileSet, path);
+    HistoryOf(*form_.mainWindow()).NoteOpened(FileKind::TileSet, path);
 }
 
-TileEditing& TileEditingOf(frmMain& form)
+TileEditing& TileEditingOf(EditorWindow& form)
 {
-    return *form.findChild<TileEditing*>(QStringLiteral("TileEditing"), Qt::FindDirectChildrenOnly);
+    return *form.mainWindow()->findChild<TileEditing*>(QStringLiteral("TileEditing"), Qt::FindDirectChildrenOnly);
 }
 
-std::vector<QAction*> TileEditingMenuItems(const frmMain& form)
+std::vector<QAction*> TileEditingMenuItems(const EditorWindow& form)
 {
-    const auto* editing = form.findChild<const TileEditing*>(QStringLiteral("TileEditing"), Qt::FindDirectChildrenOnly);
+    const auto* editing = form.mainWindow()->findChild<const TileEditing*>(QStringLiteral("TileEditing"), Qt::FindDirectChildrenOnly);
     if (!editing) return {};
     std::vector<QAction*> items{editing->mnuSaveTileSet, editing->mnuSaveTileSetAs, editing->mnuTiles->menuAction(),
                                 editing->mnuTileEditor};
@@ -380,12 +370,12 @@ std::vector<QAction*> TileEditingMenuItems(const frmMain& form)
     return items;
 }
 
-void WireTileEditing(frmMain& form)
+void WireTileEditing(EditorWindow& form)
 {
     new TileEditing(form);
 }
 
-bool MayLetTileSetGo(frmMain& form, const QString& reason)
+bool MayLetTileSetGo(EditorWindow& form, const QString& reason)
 {
     return MayLetTileSetGo(static_cast<TileEditorHost&>(TileEditingOf(form)), reason);
 }

@@ -13,7 +13,7 @@ class QMenu;
 namespace quil {
 
 class TileEditorDock;
-class frmMain;
+class EditorWindow;
 
 // The window's side of tile editing: the tile set document kept equal to the
 // tile set the window shows, the Tile Editor dock, the Edit > Tiles commands,
@@ -21,12 +21,10 @@ class frmMain;
 class TileEditing : public QObject, public TileEditorHost {
     Q_OBJECT
 public:
-    explicit TileEditing(frmMain& form);
+    explicit TileEditing(EditorWindow& form);
 
     // The tile set the window has just read becomes the document, as in its file.
     void takeFromWindow();
-    // Whether the file holds what the editor itself last wrote to it.
-    bool isOwnWrite(const QString& path) const;
 
     QWidget& window() override;
     bool hasTileSet() const override;
@@ -41,7 +39,6 @@ public:
     void selectTile(int tile) override;
     const ConsolePalette& shownColours() const override;
     void say(const QString& text) override;
-    void expectOwnWrite(const QString& path, const std::vector<std::uint8_t>& bytes) override;
     void tileSetSavedAs(const QString& path) override;
 
     QAction* mnuTileEditor = nullptr;
@@ -61,21 +58,19 @@ private:
     void followWindow();
     int tileAt(double x, double y) const;
 
-    frmMain& form_;
+    EditorWindow& form_;
     TileSetDocument document_;
     QTimer laterRefresh_;
     int dragFrom_ = -1;
-    QString ownWritePath_;
-    std::vector<std::uint8_t> ownWrite_;
 };
 
 // The window's tile editing.
-TileEditing& TileEditingOf(frmMain& form);
+TileEditing& TileEditingOf(EditorWindow& form);
 // Its menu items, which the window's lists of items take in.
-std::vector<QAction*> TileEditingMenuItems(const frmMain& form);
+std::vector<QAction*> TileEditingMenuItems(const EditorWindow& form);
 // Builds it with its menu items and dock.
-void WireTileEditing(frmMain& form);
+void WireTileEditing(EditorWindow& form);
 // The tile set's unsaved-changes question (see tileeditor/TileSetSaving.h).
-bool MayLetTileSetGo(frmMain& form, const QString& reason);
+bool MayLetTileSetGo(EditorWindow& form, const QString& reason);
 
 }  // namespace quil

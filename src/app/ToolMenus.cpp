@@ -104,7 +104,7 @@ void connectPaintWhat(frmMain& form, QAction* item, PaintWhat what)
 template <typename Command>
 void connectCommand(frmMain& form, QAction* item, Command command)
 {
-    QObject::connect(item, &QAction::triggered, &form, [&form, command] { (form.Editor.get()->*command)(); });
+    QObject::connect(item, &QAction::triggered, &form, [&form, command] { (form.Editor->*command)(); });
 }
 
 }  // namespace
@@ -144,13 +144,13 @@ void WireToolMenus(frmMain& form)
     connectCommand(form, form.mnuSelectNone, &MapEditor::clearSelection);
     QObject::connect(form.mnuFlipBrushH, &QAction::triggered, &form, [&form] { form.Editor->flipBrush(true); });
     QObject::connect(form.mnuFlipBrushV, &QAction::triggered, &form, [&form] { form.Editor->flipBrush(false); });
-    QObject::connect(form.Editor.get(), &MapEditor::changed, &form, [&form] { UpdateToolCommands(form); });
-    QObject::connect(form.Editor.get(), &MapEditor::note, &form, [&form](const QString& text) { form.Status->note(text); });
+    QObject::connect(form.Editor, &MapEditor::changed, &form, [&form] { UpdateToolCommands(form); });
+    QObject::connect(form.Editor, &MapEditor::note, &form, [&form](const QString& text) { form.Status->note(text); });
     for (QAction* zoom : {form.mnuZoomIn, form.mnuZoomOut, form.mnuZoomReset, form.mnuZoomSet[1], form.mnuZoomSet[2]})
         QObject::connect(zoom, &QAction::triggered, &form, [&form] { form.Status->update(); });
     QObject::connect(form.picTileMap, &PictureArea::zoomWheel, &form, [&form] { form.Status->update(); });
     // A tool chosen in code (a paste takes the pencil) moves the check mark.
-    QObject::connect(form.Editor.get(), &MapEditor::changed, &form, [&form] {
+    QObject::connect(form.Editor, &MapEditor::changed, &form, [&form] {
         QAction* item = form.Editor->toolKind() == MapEditor::ToolKind::Select ? form.mnuToolSelect
                         : form.Editor->toolKind() == MapEditor::ToolKind::Fill ? form.mnuToolFill
                                                                                : form.mnuToolPencil;

@@ -1,6 +1,6 @@
 #include "app/ViewZoom.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "platform/PictureArea.h"
 #include "platform/ScrollBar.h"
 #include "tilemap/MapDrawing.h"
@@ -28,7 +28,7 @@ struct KeptCell {
     QPointF point;
 };
 
-std::array<Viewport, 2> viewportsOf(frmMain& form)
+std::array<Viewport, 2> viewportsOf(EditorWindow& form)
 {
     return {{{form.picTSHold, form.picTileSet, form.HTSScroll, form.VTSScroll},
              {form.picTMHold, form.picTileMap, form.HTMScroll, form.VTMScroll}}};
@@ -68,7 +68,7 @@ void keepCell(const Viewport& viewport, const KeptCell& kept)
 
 }  // namespace
 
-void SetViewZoom(frmMain& form, int zoom, std::optional<ZoomAnchor> anchor)
+void SetViewZoom(EditorWindow& form, int zoom, std::optional<ZoomAnchor> anchor)
 {
     const std::array<Viewport, 2> viewports = viewportsOf(form);
     std::array<KeptCell, 2> kept{};

@@ -7,7 +7,7 @@
 namespace quil {
 
 class PictureArea;
-class frmMain;
+class EditorWindow;
 
 // Where a zoom is centred: a point on one of the pictures, in its widget
 // pixels (the pointer of a wheel turn).
@@ -21,6 +21,6 @@ struct ZoomAnchor {
 // centre of the picture's visible part stays there, as far as the scroll
 // ranges allow; the scroll bars get the ranges and steps of the new zoom.
 // The back-buffers are untouched.
-void SetViewZoom(frmMain& form, int zoom, std::optional<ZoomAnchor> anchor = std::nullopt);
+void SetViewZoom(EditorWindow& form, int zoom, std::optional<ZoomAnchor> anchor = std::nullopt);
 
 }  // namespace quil

@@ -1,7 +1,8 @@
 #include "app/frmMain.h"
 
-#include "app/AppTitle.h"
+#include "window/AppTitle.h"
 #include "app/DesktopMenus.h"
+#include "app/FileHistory.h"
 #include "app/EndProgram.h"
 #include "app/ExitQuestion.h"
 #include "app/MainLayout.h"
@@ -9,7 +10,7 @@
 #include "app/MainMenus.h"
 #include "app/MapStatus.h"
 #include "app/ToolMenus.h"
-#include "app/MapFileStatus.h"
+#include "tilemap/MapFileStatus.h"
 #include "app/ProjectCommands.h"
 #include "app/ShellHandlers.h"
 #include "app/TileEditing.h"
@@ -21,10 +22,16 @@
 #include "rompointer/frmRepoint.h"
 #include "tilemap/MapEditor.h"
 #include "tilemap/MapHistory.h"
-#include "tileset/PaletteColours.h"
 #include "tileset/PaletteView.h"
 #include "tilemap/TileMapWiring.h"
 #include "tileset/TileSetWiring.h"
+#include "app/OpenQuestion.h"
+#include "app/RememberedMarks.h"
+#include "app/SetEditorEnabled.h"
+#include "platform/PictureArea.h"
+#include "tileset/ColorMode.h"
+#include "tileset/PaletteLoading.h"
+#include "tileset/TilePicking.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,10 +41,11 @@ namespace quil {
 
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent),
-      History(std::make_unique<MapHistory>(*this)),
-      Palette(std::make_unique<PaletteColours>()),
-      Editor(std::make_unique<MapEditor>(*this))
+      history_(std::make_unique<MapHistory>(*this))
 {
+    History = history_.get();
+    editor_ = std::make_unique<MapEditor>(*this);
+    Editor = editor_.get();
     setObjectName(QStringLiteral("frmMain"));
     BuildMainMenus(*this);
     BuildToolMenus(*this);
@@ -64,18 +72,35 @@ frmMain::~frmMain()
     delete About;
 }
 
-ColourMode frmMain::Mode() const
-{
-    if (mnu4BPP->isChecked())
-        return ColourMode::FourBpp;
-    return mnu8BPPText->isChecked() ? ColourMode::EightBppText : ColourMode::EightBpp;
-}
+FileFolders& frmMain::Folders() { return HistoryOf(*this); }
 
-bool frmMain::Is4BPP() const { return mnu4BPP->isChecked(); }
+void frmMain::RememberCheck(QAction* item) { RememberMark(*this, *item); }
+
+void frmMain::RestoreCheck(QAction* item) { RestoreMark(*this, *item); }
+
+void frmMain::SetEditorEnabled(bool enabled) { quil::SetEditorEnabled(*this, enabled); }
+
+void frmMain::SetBrushModeControls(ColourMode mode) { quil::SetBrushModeControls(*this, mode); }
+
+void frmMain::UpdateToolCommands() { quil::UpdateToolCommands(*this); }
+
+void frmMain::UpdateConvertCommands() { quil::UpdateConvertCommands(*this); }
+
+bool frmMain::MayOpenAnotherMap() { return quil::MayOpenAnotherMap(*this); }
+
+bool frmMain::MayLetTileSetGo(const QString& reason) { return quil::MayLetTileSetGo(*this, reason); }
+
+void frmMain::ClearTileMap(ColourMode mode) { quil::ClearTileMap(*this, mode); }
+
+void frmMain::PickTileSetBlock(int x, int y) { picTileSet_MouseDown(*this, LeftButton, 0, x, y); }
+
+void frmMain::ShowPaletteChange(std::uint16_t changedBanks) { quil::ShowPaletteChange(*this, changedBanks); }
+
+void frmMain::AskForPalette(int bank) { quil::AskForPalette(*this, bank); }
 
 void frmMain::load()
 {
-    Repoint = new frmRepoint(this);
+    Repoint = new frmRepoint(this, HistoryOf(*this));
     Repoint->cmbSelect->setCurrentIndex(0);
 
     setWindowTitle(Caption4BPP);

@@ -1,6 +1,6 @@
 #include "app/mMain.h"
 
-#include "app/AppTitle.h"
+#include "window/AppTitle.h"
 #include "app/CommandLine.h"
 #include "app/CommandLineOpening.h"
 #include "app/frmMain.h"

@@ -1,6 +1,7 @@
 #include "cli/CommandFiles.h"
 
 #include "cli/CommandFailure.h"
+#include "files/KnownFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,8 +46,14 @@ void SaveAll(const std::vector<OutputFile>& files)
             throw CommandFailure{QStringLiteral("Cannot write \"%1\".").arg(output.path)};
         saves.push_back(std::move(save));
     }
-    for (std::size_t k = 0; k < saves.size(); ++k)
+    for (std::size_t k = 0; k < saves.size(); ++k) {
         if (!saves[k]->commit()) throw CommandFailure{QStringLiteral("Cannot write \"%1\".").arg(files[k].path)};
+        // The window follows files it opened; what it wrote itself is no change.
+        const QByteArray& bytes = files[k].bytes;
+        KnownFiles::Shared().Wrote(QFile::encodeName(files[k].path).toStdString(),
+                                   std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                             static_cast<std::size_t>(bytes.size())));
+    }
 }
 
 }  // namespace quil

@@ -1,12 +1,12 @@
 #include "convertgui/ConvertMenus.h"
 
-#include "app/HandlerWiring.h"
-#include "app/MapFileStatus.h"
-#include "app/frmMain.h"
+#include "window/HandlerWiring.h"
+#include "tilemap/MapFileStatus.h"
+#include "window/EditorWindow.h"
 #include "convertgui/ImageImportCommand.h"
 #include "convertgui/SourceExport.h"
 #include "convertgui/TileSetOptimising.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,7 +25,7 @@ QAction* insertItem(QMenu* menu, QAction* before, const char* name, const QStrin
 
 }  // namespace
 
-void BuildConvertMenus(frmMain& form)
+void BuildConvertMenus(EditorWindow& form)
 {
     form.mnuImportImage = insertItem(form.mnuFile, form.mnuExportMap, "mnuImportImage", QStringLiteral("&Import Image..."));
     form.mnuExportSource = insertItem(form.mnuFile, form.mnuSepProject, "mnuExportSource", QStringLiteral("Export &Source..."));
@@ -33,20 +33,20 @@ void BuildConvertMenus(frmMain& form)
     UpdateConvertCommands(form);
 }
 
-void WireConvertHandlers(frmMain& form)
+void WireConvertHandlers(EditorWindow& form)
 {
     Run(form, form.mnuImportImage, &QAction::triggered, mnuImportImage_Click);
     Run(form, form.mnuExportSource, &QAction::triggered, mnuExportSource_Click);
     Run(form, form.mnuOptimiseTileSet, &QAction::triggered, mnuOptimiseTileSet_Click);
     // A map that no longer belongs to a file (a new tile set or mode cleared
     // it) is saved as plain bytes again.
-    QObject::connect(form.MapFile, &MapFileStatus::fileChanged, &form, [&form](const QString& path) {
+    QObject::connect(form.MapFile, &MapFileStatus::fileChanged, form.mainWindow(), [&form](const QString& path) {
         if (path.isEmpty())
             form.MapCompression = CompressionKind::None;
     });
 }
 
-void UpdateConvertCommands(frmMain& form)
+void UpdateConvertCommands(EditorWindow& form)
 {
     const bool indexedTileSet = !form.State.TileSetPath.isEmpty() && form.Palette->isIndexed();
     form.mnuExportSource->setEnabled(indexedTileSet);

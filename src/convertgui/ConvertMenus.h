@@ -2,16 +2,16 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // The conversion commands' menu items: File > Import Image... after Save
 // Palette As..., File > Export Source... after Export Map as PNG..., and
 // Edit > Optimise TileSet... last.
-void BuildConvertMenus(frmMain& form);
-void WireConvertHandlers(frmMain& form);
+void BuildConvertMenus(EditorWindow& form);
+void WireConvertHandlers(EditorWindow& form);
 
 // The commands that work on the open tile set are enabled only while an
 // indexed one is open.
-void UpdateConvertCommands(frmMain& form);
+void UpdateConvertCommands(EditorWindow& form);
 
 }  // namespace quil

@@ -1,13 +1,13 @@
 #include "convertgui/ImageImportCommand.h"
 
-#include "app/FileHistory.h"
-#include "app/clsCommonDialog.h"
-#include "app/frmMain.h"
+#include "window/FileFolders.h"
+#include "window/clsCommonDialog.h"
+#include "window/EditorWindow.h"
 #include "cli/CommandFailure.h"
 #include "cli/ImportOutputs.h"
 #include "cli/PictureFiles.h"
 #include "convertgui/DialogRunner.h"
-#include "convertgui/ImportModes.h"
+#include "tileset/ImportModes.h"
 #include "convertgui/ImportOpening.h"
 #include "convertgui/OutputNames.h"
 #include "convertgui/frmImport.h"
@@ -31,12 +31,12 @@ const QString kSaveFilter = QStringLiteral("TileSet, TileMap and Palette (*.png,
 constexpr std::int32_t kSaveFlags = 0x800;  // folder must exist; the three names are asked about together
 const QStringList kOutputSuffixes = {QStringLiteral(".png"), QStringLiteral(".bin"), QStringLiteral(".pal")};
 
-void ShowFailure(frmMain& form, const QString& text)
+void ShowFailure(EditorWindow& form, const QString& text)
 {
-    MsgBox(&form, text, MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
+    MsgBox(form.mainWindow(), text, MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
 }
 
-std::optional<SourcePicture> ReadChosenPicture(frmMain& form, const QString& path)
+std::optional<SourcePicture> ReadChosenPicture(EditorWindow& form, const QString& path)
 {
     try {
         return ReadPicture(path);
@@ -48,18 +48,18 @@ std::optional<SourcePicture> ReadChosenPicture(frmMain& form, const QString& pat
 
 // The base name the three files share; empty when the user gave up. The
 // name proposed differs from the picture's, which BASE.png would replace.
-QString ChooseBase(frmMain& form, const QString& picturePath)
+QString ChooseBase(EditorWindow& form, const QString& picturePath)
 {
     const QString proposed = QFileInfo(picturePath).completeBaseName() + QStringLiteral("_tiles");
-    const QString path = clsCommonDialog().ShowSave(&form, kSaveTitle, proposed,
-                                                    HistoryOf(form).StartFolder(FileKind::TileSet), kSaveFilter,
+    const QString path = clsCommonDialog().ShowSave(form.mainWindow(), kSaveTitle, proposed,
+                                                    form.Folders().StartFolder(FileKind::TileSet), kSaveFilter,
                                                     kSaveFlags);
     if (path.isEmpty()) return {};
     const QString base = BaseOfOutput(path, kOutputSuffixes);
-    return MayReplace(form, OutputPaths(base, kOutputSuffixes)) ? base : QString();
+    return MayReplace(*form.mainWindow(), OutputPaths(base, kOutputSuffixes)) ? base : QString();
 }
 
-bool WriteFiles(frmMain& form, const std::vector<OutputFile>& files)
+bool WriteFiles(EditorWindow& form, const std::vector<OutputFile>& files)
 {
     try {
         SaveAll(files);
@@ -72,17 +72,17 @@ bool WriteFiles(frmMain& form, const std::vector<OutputFile>& files)
 
 }  // namespace
 
-void mnuImportImage_Click(frmMain& form)
+void mnuImportImage_Click(EditorWindow& form)
 {
     const QString path =
-        clsCommonDialog().ShowOpen(&form, kOpenTitle, HistoryOf(form).StartFolder(FileKind::TileSet), kOpenFilter,
+        clsCommonDialog().ShowOpen(form.mainWindow(), kOpenTitle, form.Folders().StartFolder(FileKind::TileSet), kOpenFilter,
                                    kOpenFlags);
     if (path.isEmpty()) return;
-    HistoryOf(form).NoteFolder(FileKind::TileSet, path);
+    form.Folders().NoteFolder(FileKind::TileSet, path);
     std::optional<SourcePicture> picture = ReadChosenPicture(form, path);
     if (!picture) return;
 
-    frmImport dialog(std::move(*picture), &form);
+    frmImport dialog(std::move(*picture), form.mainWindow());
     if (RunDialog(dialog) != QDialog::Accepted || !dialog.outcome().ok()) return;
     const QString base = ChooseBase(form, path);
     if (base.isEmpty()) return;

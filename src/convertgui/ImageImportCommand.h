@@ -2,11 +2,11 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // "&Import Image...": asks for a PNG, BMP or GIF, shows frmImport with the
 // conversion's counts, asks for the files' one base name, writes BASE.png,
 // BASE.bin and BASE.pal (all or none) and opens all three in the editor.
-void mnuImportImage_Click(frmMain& form);
+void mnuImportImage_Click(EditorWindow& form);
 
 }  // namespace quil

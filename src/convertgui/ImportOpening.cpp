@@ -1,7 +1,7 @@
 #include "convertgui/ImportOpening.h"
 
-#include "app/FileHistory.h"
-#include "app/frmMain.h"
+#include "window/FileFolders.h"
+#include "window/EditorWindow.h"
 #include "tilemap/MapHistory.h"
 #include "tilemap/MapView.h"
 #include "tileset/ColorMode.h"
@@ -15,18 +15,18 @@ namespace quil {
 
 namespace {
 
-void OpenImportedMap(frmMain& form, const QString& path, const ImportResult& result)
+void OpenImportedMap(EditorWindow& form, const QString& path, const ImportResult& result)
 {
     form.State.TileMapPath = path;
     form.MapCompression = CompressionKind::None;
-    ShowMapChange(form, form.Map.replace(result.mapBytes, result.mapWidthCells, result.mapHeightCells));
+    ShowMapChange(form, form.Map().replace(result.mapBytes, result.mapWidthCells, result.mapHeightCells));
     form.History->MarkUnchanged();
-    HistoryOf(form).NoteOpened(FileKind::TileMap, path);
+    form.Folders().NoteOpened(FileKind::TileMap, path);
 }
 
 }  // namespace
 
-void OpenImportedFiles(frmMain& form, const QString& base, const ImportResult& result, ColourMode windowMode)
+void OpenImportedFiles(EditorWindow& form, const QString& base, const ImportResult& result, ColourMode windowMode)
 {
     ChooseColourMode(form, windowMode);
     if (form.Mode() != windowMode) return;

@@ -6,7 +6,7 @@
 
 namespace quil {
 
-OptimiseStep::OptimiseStep(frmMain& form, ShownTileSet tileSetBefore, MapSnapshot mapBefore,
+OptimiseStep::OptimiseStep(EditorWindow& form, ShownTileSet tileSetBefore, MapSnapshot mapBefore,
                            ShownTileSet tileSetAfter, MapSnapshot mapAfter)
     : QUndoCommand(QStringLiteral("Optimise TileSet")),
       form_(form),

@@ -7,7 +7,7 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // The undo step "Optimise TileSet": the tile set and the map's entries
 // before and after, put back together. The map's entries alone would name
@@ -15,14 +15,14 @@ class frmMain;
 class OptimiseStep : public QUndoCommand {
 public:
     // The step has already been made; the first redo (the push) does nothing.
-    OptimiseStep(frmMain& form, ShownTileSet tileSetBefore, MapSnapshot mapBefore, ShownTileSet tileSetAfter,
+    OptimiseStep(EditorWindow& form, ShownTileSet tileSetBefore, MapSnapshot mapBefore, ShownTileSet tileSetAfter,
                  MapSnapshot mapAfter);
 
     void undo() override;
     void redo() override;
 
 private:
-    frmMain& form_;
+    EditorWindow& form_;
     ShownTileSet tileSetBefore_;
     MapSnapshot mapBefore_;
     ShownTileSet tileSetAfter_;

@@ -1,15 +1,15 @@
 #include "convertgui/ShownTileSet.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "platform/PictureArea.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 #include "tileset/PaletteView.h"
 #include "tileset/TilePicking.h"
 #include "tileset/TileSetScrolling.h"
 
 namespace quil {
 
-ShownTileSet CurrentTileSet(const frmMain& form)
+ShownTileSet CurrentTileSet(const EditorWindow& form)
 {
     ShownTileSet shown{form.State.TileSetPath, std::nullopt, form.Palette->ownPicture(),
                        form.Palette->ownPictureFollowsBanks()};
@@ -17,7 +17,7 @@ ShownTileSet CurrentTileSet(const frmMain& form)
     return shown;
 }
 
-void PutTileSet(frmMain& form, const ShownTileSet& tileSet)
+void PutTileSet(EditorWindow& form, const ShownTileSet& tileSet)
 {
     ForgetTileSetColours(form);
     if (tileSet.pictureFollowsPalette && tileSet.indices) {

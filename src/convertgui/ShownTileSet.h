@@ -9,7 +9,7 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // The open tile set as the window holds it, so that a step can put it back
 // without reading a file or touching the map.
@@ -20,10 +20,10 @@ struct ShownTileSet {
     bool pictureFollowsPalette = false;  // raw tiles: drawn from the banks
 };
 
-ShownTileSet CurrentTileSet(const frmMain& form);
+ShownTileSet CurrentTileSet(const EditorWindow& form);
 
 // Shows the tile set (the palette view and the swatches follow it) and
 // picks its tile 0 as the brush; the map keeps its entries.
-void PutTileSet(frmMain& form, const ShownTileSet& tileSet);
+void PutTileSet(EditorWindow& form, const ShownTileSet& tileSet);
 
 }  // namespace quil

@@ -1,7 +1,7 @@
 #include "convertgui/SourceData.h"
 
-#include "app/frmMain.h"
-#include "convertgui/ImportModes.h"
+#include "window/EditorWindow.h"
+#include "tileset/ImportModes.h"
 #include "cli/DataFile.h"
 #include "convert/Bgr555.h"
 #include "convert/ConsoleTileData.h"
@@ -9,7 +9,7 @@
 #include "palette/MapColouring.h"
 #include "tilemap/MapFileOrder.h"
 #include "tilemap/PaletteMapDrawing.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 #include <algorithm>
 #include <bit>
@@ -18,22 +18,22 @@ namespace quil {
 
 namespace {
 
-TileMode ModeOf(const frmMain& form)
+TileMode ModeOf(const EditorWindow& form)
 {
     return TileModeOf(form.Mode());
 }
 
-int ColourCount(const frmMain& form, const IndexedImage& tileSet)
+int ColourCount(const EditorWindow& form, const IndexedImage& tileSet)
 {
     if (form.Is4BPP()) {
-        const std::uint16_t banks = UsedBanks(form.Map.bytes(), MapShapeOf(form));
+        const std::uint16_t banks = UsedBanks(form.Map().bytes(), MapShapeOf(form));
         return kBankColours * std::max(1, 16 - std::countl_zero(banks));
     }
     const auto highest = std::max_element(tileSet.indices.begin(), tileSet.indices.end());
     return highest == tileSet.indices.end() ? 1 : *highest + 1;
 }
 
-std::vector<std::uint8_t> PaletteBytes(const frmMain& form, const IndexedImage& tileSet)
+std::vector<std::uint8_t> PaletteBytes(const EditorWindow& form, const IndexedImage& tileSet)
 {
     std::vector<std::uint16_t> colours;
     for (int slot = 0; slot < ColourCount(form, tileSet); ++slot)
@@ -43,7 +43,7 @@ std::vector<std::uint8_t> PaletteBytes(const frmMain& form, const IndexedImage& 
 
 }  // namespace
 
-SourceData SourceDataOf(frmMain& form, const std::string& name, CompressionKind compression)
+SourceData SourceDataOf(EditorWindow& form, const std::string& name, CompressionKind compression)
 {
     const IndexedImage& tileSet = form.Palette->tileSet();
     const TileSheet sheet{tileSet.width, tileSet.height, tileSet.indices};

@@ -1,8 +1,8 @@
 #include "convertgui/SourceExport.h"
 
-#include "app/FileHistory.h"
-#include "app/clsCommonDialog.h"
-#include "app/frmMain.h"
+#include "window/FileFolders.h"
+#include "window/clsCommonDialog.h"
+#include "window/EditorWindow.h"
 #include "cli/CommandFailure.h"
 #include "cli/CommandFiles.h"
 #include "convert/SafeIdentifier.h"
@@ -10,7 +10,7 @@
 #include "convertgui/SourceData.h"
 #include "convertgui/SourceKinds.h"
 #include "platform/Dialogs.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 #include <QFileInfo>
 
@@ -36,7 +36,7 @@ QStringList Suffixes(const SourceKind& kind)
     return {QLatin1String(kind.suffix), QStringLiteral(".h")};
 }
 
-std::vector<OutputFile> SourceOutputs(frmMain& form, const QString& base, const SourceKind& kind)
+std::vector<OutputFile> SourceOutputs(EditorWindow& form, const QString& base, const SourceKind& kind)
 {
     const QString headerName = QFileInfo(base).fileName() + QStringLiteral(".h");
     const SourceData data =
@@ -48,25 +48,25 @@ std::vector<OutputFile> SourceOutputs(frmMain& form, const QString& base, const 
 
 }  // namespace
 
-void mnuExportSource_Click(frmMain& form)
+void mnuExportSource_Click(EditorWindow& form)
 {
     if (form.State.TileSetPath.isEmpty() || !form.Palette->isIndexed()) {
-        MsgBox(&form, QStringLiteral("Export Source needs an indexed TileSet: a PNG, BMP or GIF image with a colour table."),
+        MsgBox(form.mainWindow(), QStringLiteral("Export Source needs an indexed TileSet: a PNG, BMP or GIF image with a colour table."),
                MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
         return;
     }
     clsCommonDialog dialog;
-    const QString path = dialog.ShowSave(&form, kSaveTitle, QFileInfo(form.State.TileMapPath).completeBaseName(),
-                                         HistoryOf(form).StartFolder(FileKind::TileMap), SaveFilter(), kSaveFlags);
+    const QString path = dialog.ShowSave(form.mainWindow(), kSaveTitle, QFileInfo(form.State.TileMapPath).completeBaseName(),
+                                         form.Folders().StartFolder(FileKind::TileMap), SaveFilter(), kSaveFlags);
     if (path.isEmpty()) return;
     const auto entry = static_cast<std::size_t>(std::clamp<int>(dialog.FilterIndex(), 1, std::size(kSourceKinds)) - 1);
     const SourceKind& kind = kSourceKinds[entry];
     const QString base = BaseOfOutput(path, Suffixes(kind));
-    if (!MayReplace(form, OutputPaths(base, Suffixes(kind)))) return;
+    if (!MayReplace(*form.mainWindow(), OutputPaths(base, Suffixes(kind)))) return;
     try {
         SaveAll(SourceOutputs(form, base, kind));
     } catch (const CommandFailure& failure) {
-        MsgBox(&form, failure.message + QStringLiteral("\nNo file was written."), MsgIcon::Stop, MsgButtons::OK,
+        MsgBox(form.mainWindow(), failure.message + QStringLiteral("\nNo file was written."), MsgIcon::Stop, MsgButtons::OK,
                QStringLiteral("ERROR"));
     }
 }

@@ -2,12 +2,12 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // "Export &Source...": asks for the source file, whose filter entry says C
 // or GNU assembler and the compression, and writes it with its header
 // (NAME.c or NAME.s, and NAME.h), the arrays named after the file. Needs an
 // indexed tile set.
-void mnuExportSource_Click(frmMain& form);
+void mnuExportSource_Click(EditorWindow& form);
 
 }  // namespace quil

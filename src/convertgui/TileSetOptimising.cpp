@@ -1,9 +1,9 @@
 #include "convertgui/TileSetOptimising.h"
 
-#include "app/FileHistory.h"
-#include "app/clsCommonDialog.h"
-#include "app/frmMain.h"
-#include "convertgui/ImportModes.h"
+#include "window/FileFolders.h"
+#include "window/clsCommonDialog.h"
+#include "window/EditorWindow.h"
+#include "tileset/ImportModes.h"
 #include "cli/CommandFailure.h"
 #include "cli/CommandFiles.h"
 #include "convert/PngWriter.h"
@@ -15,7 +15,7 @@
 #include "tilemap/MapState.h"
 #include "tilemap/MapView.h"
 #include "tileset/HeaderProbe.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 #include "tileset/PaletteView.h"
 #include "tileset/TileSetLimits.h"
 #include "tileset/TileSetPicture.h"
@@ -34,14 +34,14 @@ const QString kSaveTitle = QStringLiteral("Save the Optimised TileSet As...");
 const QString kSaveFilter = QStringLiteral("Portable Network Graphics (*.png)|*.png");
 constexpr std::int32_t kSaveFlags = 0x2 | 0x800;  // ask before replacing, folder must exist
 
-bool HasIndexedTileSet(const frmMain& form)
+bool HasIndexedTileSet(const EditorWindow& form)
 {
     return !form.State.TileSetPath.isEmpty() && form.Palette->isIndexed();
 }
 
-void ShowFailure(frmMain& form, const QString& text)
+void ShowFailure(EditorWindow& form, const QString& text)
 {
-    MsgBox(&form, text, MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
+    MsgBox(form.mainWindow(), text, MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
 }
 
 QString CountsText(const OptimiseResult& result)
@@ -56,7 +56,7 @@ QString CountsText(const OptimiseResult& result)
 // The tile set file's own colour table, whose colours the editor shows cut
 // to the console's; the console's when the file is gone. As long as the
 // highest index needs.
-std::vector<std::uint32_t> ColourTable(const frmMain& form, const TileSheet& tiles)
+std::vector<std::uint32_t> ColourTable(const EditorWindow& form, const TileSheet& tiles)
 {
     std::vector<std::uint32_t> table;
     for (const QRgb colour : QImage(form.State.TileSetPath).colorTable()) table.push_back(colour);
@@ -69,7 +69,7 @@ std::vector<std::uint32_t> ColourTable(const frmMain& form, const TileSheet& til
     return table;
 }
 
-bool WriteTileSet(frmMain& form, const QString& path, const TileSheet& tiles)
+bool WriteTileSet(EditorWindow& form, const QString& path, const TileSheet& tiles)
 {
     try {
         SaveAll({MakeOutput(path, EncodeIndexedPng(tiles.width, tiles.height, tiles.indices, ColourTable(form, tiles)))});
@@ -81,7 +81,7 @@ bool WriteTileSet(frmMain& form, const QString& path, const TileSheet& tiles)
 }
 
 // The new tile set in place of the open one, the map as it is.
-bool LoadKeepingMap(frmMain& form, const QString& path)
+bool LoadKeepingMap(EditorWindow& form, const QString& path)
 {
     const std::string name = QFile::encodeName(path).toStdString();
     const std::optional<TileSetKind> kind = KindOfTileSet(name);
@@ -95,7 +95,7 @@ bool LoadKeepingMap(frmMain& form, const QString& path)
     return true;
 }
 
-void OpenOptimised(frmMain& form, const QString& path, const std::vector<std::uint8_t>& mapBytes)
+void OpenOptimised(EditorWindow& form, const QString& path, const std::vector<std::uint8_t>& mapBytes)
 {
     const ShownTileSet tileSetBefore = CurrentTileSet(form);
     const MapSnapshot mapBefore = CaptureMapState(form, {});
@@ -105,41 +105,41 @@ void OpenOptimised(frmMain& form, const QString& path, const std::vector<std::ui
         ShowFailure(form, QStringLiteral("The new TileSet \"%1\" couldn't be opened.").arg(path));
         return;
     }
-    ShowMapChange(form, form.Map.replace(mapBytes, form.Map.width(), form.Map.height()));
+    ShowMapChange(form, form.Map().replace(mapBytes, form.Map().width(), form.Map().height()));
     MapSnapshot mapAfter = CaptureMapState(form, mapBefore);
     form.History->Stack().push(
         new OptimiseStep(form, tileSetBefore, mapBefore, CurrentTileSet(form), std::move(mapAfter)));
-    HistoryOf(form).NoteOpened(FileKind::TileSet, path);
+    form.Folders().NoteOpened(FileKind::TileSet, path);
 }
 
 }  // namespace
 
-void mnuOptimiseTileSet_Click(frmMain& form)
+void mnuOptimiseTileSet_Click(EditorWindow& form)
 {
     if (!HasIndexedTileSet(form)) {
-        MsgBox(&form, QStringLiteral("Optimise TileSet needs an indexed TileSet: a PNG, BMP or GIF image with a colour table."),
+        MsgBox(form.mainWindow(), QStringLiteral("Optimise TileSet needs an indexed TileSet: a PNG, BMP or GIF image with a colour table."),
                MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
         return;
     }
-    const int drop = MsgBox(&form, QStringLiteral("Drop the tiles no cell of the TileMap uses?\n(The first tile always stays.)"),
+    const int drop = MsgBox(form.mainWindow(), QStringLiteral("Drop the tiles no cell of the TileMap uses?\n(The first tile always stays.)"),
                             MsgIcon::Question, MsgButtons::YesNoCancel, kTitle);
     if (drop == AnswerCancel) return;
 
     const IndexedImage& tileSet = form.Palette->tileSet();
     const TileMode mode = TileModeOf(form.Mode());
-    const OptimiseOutcome outcome = OptimiseTileSet({tileSet.width, tileSet.height, tileSet.indices}, form.Map.bytes(),
+    const OptimiseOutcome outcome = OptimiseTileSet({tileSet.width, tileSet.height, tileSet.indices}, form.Map().bytes(),
                                                     mode, {true, drop == AnswerYes});
     if (!outcome.ok()) {
         ShowFailure(form, QString::fromStdString(*outcome.refusal));
         return;
     }
     const OptimiseResult& result = outcome.result;
-    if (MsgBox(&form, CountsText(result) + QStringLiteral("\nWrite the new TileSet?"), MsgIcon::Question,
+    if (MsgBox(form.mainWindow(), CountsText(result) + QStringLiteral("\nWrite the new TileSet?"), MsgIcon::Question,
                MsgButtons::YesNo, kTitle) != AnswerYes)
         return;
     const QString proposed = QFileInfo(form.State.TileSetPath).completeBaseName() + QStringLiteral("_optimised");
-    const QString path = clsCommonDialog().ShowSave(&form, kSaveTitle, proposed,
-                                                    HistoryOf(form).StartFolder(FileKind::TileSet), kSaveFilter,
+    const QString path = clsCommonDialog().ShowSave(form.mainWindow(), kSaveTitle, proposed,
+                                                    form.Folders().StartFolder(FileKind::TileSet), kSaveFilter,
                                                     kSaveFlags);
     if (path.isEmpty() || !WriteTileSet(form, path, result.tiles)) return;
     OpenOptimised(form, path, result.mapBytes);

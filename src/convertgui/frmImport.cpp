@@ -1,7 +1,7 @@
 #include "convertgui/frmImport.h"
 
 #include "convert/ImageImport.h"
-#include "convertgui/ImportModes.h"
+#include "tileset/ImportModes.h"
 #include "platform/Dialogs.h"
 #include "tilemap/bytes/MapFileFormat.h"
 

@@ -6,7 +6,7 @@
 
 namespace quil {
 
-PaletteEditCommand::PaletteEditCommand(frmMain& form, const QString& step, PaletteState before, PaletteState after)
+PaletteEditCommand::PaletteEditCommand(EditorWindow& form, const QString& step, PaletteState before, PaletteState after)
     : QUndoCommand(step), form_(form), before_(std::move(before)), after_(std::move(after))
 {
 }

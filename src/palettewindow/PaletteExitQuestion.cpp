@@ -1,15 +1,15 @@
 #include "palettewindow/PaletteExitQuestion.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "palettewindow/PaletteSaving.h"
 #include "platform/Dialogs.h"
 
 namespace quil {
 
-bool MayLeavePalette(frmMain& form)
+bool MayLeavePalette(EditorWindow& form)
 {
     if (!form.PaletteEdits.isChanged()) return true;
-    const int answer = MsgBox(&form,
+    const int answer = MsgBox(form.mainWindow(),
                               QStringLiteral("The Palette has changes that were not saved.\n"
                                              "Do you want to save the Palette before exiting?"),
                               MsgIcon::Information, MsgButtons::YesNoCancel, QStringLiteral("INFO"));

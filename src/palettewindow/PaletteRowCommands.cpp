@@ -1,14 +1,13 @@
 #include "palettewindow/PaletteRowCommands.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "palette/ConsoleColour.h"
 #include "palettewindow/PaletteChange.h"
 #include "palettewindow/PaletteGrid.h"
 #include "palettewindow/PaletteSaving.h"
 #include "palettewindow/PaletteStepNames.h"
 #include "platform/Dialogs.h"
-#include "tileset/PaletteColours.h"
-#include "tileset/PaletteLoading.h"
+#include "window/PaletteColours.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -19,19 +18,19 @@ namespace quil {
 
 namespace {
 
-QString BankName(const frmMain& form, int bank)
+QString BankName(const EditorWindow& form, int bank)
 {
     return form.cmbPal->itemText(bank);
 }
 
-void ClearBank(frmMain& form, int bank)
+void ClearBank(EditorWindow& form, int bank)
 {
     PaletteBanks banks = form.Palette->banks();
     banks.clear(bank);
     ChangePalette(form, kClearPaletteStep, banks, PaletteStep::Edit);
 }
 
-void SaveBank(frmMain& form, int bank)
+void SaveBank(EditorWindow& form, int bank)
 {
     const ConsolePalette& palette = form.Palette->palette();
     SavePaletteColours(form, QStringLiteral("Save %1 As...").arg(BankName(form, bank)),
@@ -40,12 +39,12 @@ void SaveBank(frmMain& form, int bank)
 
 }  // namespace
 
-void picPalette_Click(frmMain& form, int slot)
+void picPalette_Click(EditorWindow& form, int slot)
 {
     if (form.cmbPal->isEnabled()) form.cmbPal->setCurrentIndex(slot / kBankColours);
 }
 
-void picPalette_DblClick(frmMain& form, int slot)
+void picPalette_DblClick(EditorWindow& form, int slot)
 {
     const QString title = QStringLiteral("Edit Colour %1 of %2").arg(slot % kBankColours).arg(BankName(form, slot / kBankColours));
     const std::optional<QColor> chosen =
@@ -59,15 +58,15 @@ void picPalette_DblClick(frmMain& form, int slot)
     ChangePalette(form, kEditColourStep, banks, PaletteStep::Edit);
 }
 
-void ShowRowMenu(frmMain& form, int bank, const QPoint& globalPosition)
+void ShowRowMenu(EditorWindow& form, int bank, const QPoint& globalPosition)
 {
     auto* menu = new QMenu(form.picPalette);
     menu->setObjectName(QStringLiteral("mnuPaletteRow"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QString name = BankName(form, bank);
-    menu->addAction(QStringLiteral("Load Palette into %1...").arg(name), &form, [&form, bank] { AskForPalette(form, bank); });
-    menu->addAction(QStringLiteral("Save %1 As...").arg(name), &form, [&form, bank] { SaveBank(form, bank); });
-    menu->addAction(QStringLiteral("Clear %1").arg(name), &form, [&form, bank] { ClearBank(form, bank); });
+    menu->addAction(QStringLiteral("Load Palette into %1...").arg(name), form.mainWindow(), [&form, bank] { form.AskForPalette(bank); });
+    menu->addAction(QStringLiteral("Save %1 As...").arg(name), form.mainWindow(), [&form, bank] { SaveBank(form, bank); });
+    menu->addAction(QStringLiteral("Clear %1").arg(name), form.mainWindow(), [&form, bank] { ClearBank(form, bank); });
     menu->popup(globalPosition);
 }
 

@@ -1,12 +1,12 @@
 #include "palettewindow/PaletteSaving.h"
 
-#include "app/FileHistory.h"
-#include "app/clsCommonDialog.h"
-#include "app/frmMain.h"
+#include "window/FileFolders.h"
+#include "window/clsCommonDialog.h"
+#include "window/EditorWindow.h"
 #include "palette/PaletteWriters.h"
 #include "platform/AtomicSave.h"
 #include "platform/Dialogs.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 
 #include <array>
@@ -26,19 +26,19 @@ constexpr std::int32_t SaveFlags = 0x2 | 0x800 | 0x4;
 
 }  // namespace
 
-bool SavePaletteColours(frmMain& form, const QString& title, std::span<const std::uint32_t> colours)
+bool SavePaletteColours(EditorWindow& form, const QString& title, std::span<const std::uint32_t> colours)
 {
     clsCommonDialog dialog;
     const QString path =
-        dialog.ShowSave(&form, title, QString(), HistoryOf(form).StartFolder(FileKind::Palette), SaveFilter, SaveFlags);
+        dialog.ShowSave(form.mainWindow(), title, QString(), form.Folders().StartFolder(FileKind::Palette), SaveFilter, SaveFlags);
     if (path.isEmpty()) return false;
-    HistoryOf(form).NoteFolder(FileKind::Palette, path);
+    form.Folders().NoteFolder(FileKind::Palette, path);
     const auto entry = static_cast<std::size_t>(std::max(1, dialog.FilterIndex()) - 1);
     const PaletteFormat format = FilterFormats[std::min(entry, FilterFormats.size() - 1)];
     QString error;
     const std::vector<std::uint8_t> bytes = WritePalette(colours, format);
     if (!SaveBytesAtomically(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), error)) {
-        MsgBox(&form,
+        MsgBox(form.mainWindow(),
                QStringLiteral("The palette couldn't be saved to this file.\n") + error +
                    QStringLiteral("\nAny file already there was left as it was."),
                MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
@@ -47,7 +47,7 @@ bool SavePaletteColours(frmMain& form, const QString& title, std::span<const std
     return true;
 }
 
-void mnuSavePalette_Click(frmMain& form)
+void mnuSavePalette_Click(EditorWindow& form)
 {
     const ConsolePalette& palette = form.Palette->palette();
     if (SavePaletteColours(form, SaveTitle, palette.colours)) form.PaletteEdits.markSaved();

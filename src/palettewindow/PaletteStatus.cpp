@@ -1,7 +1,7 @@
 #include "palettewindow/PaletteStatus.h"
 
-#include "app/frmMain.h"
-#include "tileset/PaletteColours.h"
+#include "window/EditorWindow.h"
+#include "window/PaletteColours.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -22,7 +22,7 @@ bool SameFile(const BankOrigin& a, const BankOrigin& b)
 
 }  // namespace
 
-QString PaletteFilesText(const frmMain& form, const PaletteBanks& banks)
+QString PaletteFilesText(const EditorWindow& form, const PaletteBanks& banks)
 {
     QStringList runs;
     for (int first = 0; first < kBanks;) {
@@ -39,13 +39,13 @@ QString PaletteFilesText(const frmMain& form, const PaletteBanks& banks)
     return QStringLiteral("Palette files: ") + (runs.isEmpty() ? QStringLiteral("none") : runs.join(QStringLiteral("; ")));
 }
 
-void ShowPaletteStatus(frmMain& form)
+void ShowPaletteStatus(EditorWindow& form)
 {
-    auto* label = form.statusBar()->findChild<QLabel*>(kLabelName);
+    auto* label = form.mainWindow()->statusBar()->findChild<QLabel*>(kLabelName);
     if (label == nullptr) {
-        label = new QLabel(form.statusBar());
+        label = new QLabel(form.mainWindow()->statusBar());
         label->setObjectName(kLabelName);
-        form.statusBar()->addPermanentWidget(label);
+        form.mainWindow()->statusBar()->addPermanentWidget(label);
     }
     label->setText(PaletteFilesText(form, form.Palette->banks()));
     // Room in the status bar goes to what there is: no file, no label.

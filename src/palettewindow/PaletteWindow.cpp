@@ -1,22 +1,20 @@
 #include "palettewindow/PaletteWindow.h"
 
-#include "app/SettingsKeys.h"
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "palettewindow/PaletteGrid.h"
 #include "palettewindow/PaletteRowCommands.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace quil {
 
 namespace {
 
-QString SourceText(const frmMain& form, const BankOrigin& origin)
+QString SourceText(const EditorWindow& form, const BankOrigin& origin)
 {
     const QString file = QFileInfo(QString::fromStdString(origin.file)).fileName();
     switch (origin.source) {
@@ -32,47 +30,46 @@ QString SourceText(const frmMain& form, const BankOrigin& origin)
 
 }  // namespace
 
-void BuildPaletteWindow(frmMain& form)
+void BuildPaletteWindow(EditorWindow& form)
 {
-    form.dckPalette = new QDockWidget(QStringLiteral("Palette"), &form);
+    form.dckPalette = new QDockWidget(QStringLiteral("Palette"), form.mainWindow());
     form.dckPalette->setObjectName(QStringLiteral("dckPalette"));
     // The menu item is the one way to show and hide it, so its mark stays true.
     form.dckPalette->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     form.picPalette = new PaletteGrid(form.dckPalette);
     form.dckPalette->setWidget(form.picPalette);
-    form.addDockWidget(Qt::RightDockWidgetArea, form.dckPalette);
+    form.mainWindow()->addDockWidget(Qt::RightDockWidgetArea, form.dckPalette);
     form.dckPalette->hide();
-    QObject::connect(form.picPalette, &PaletteGrid::swatchClicked, &form,
+    QObject::connect(form.picPalette, &PaletteGrid::swatchClicked, form.mainWindow(),
                      [&form](int slot) { picPalette_Click(form, slot); });
-    QObject::connect(form.picPalette, &PaletteGrid::swatchDoubleClicked, &form,
+    QObject::connect(form.picPalette, &PaletteGrid::swatchDoubleClicked, form.mainWindow(),
                      [&form](int slot) { picPalette_DblClick(form, slot); });
-    QObject::connect(form.picPalette, &PaletteGrid::rowMenuRequested, &form,
+    QObject::connect(form.picPalette, &PaletteGrid::rowMenuRequested, form.mainWindow(),
                      [&form](int bank, const QPoint& at) { ShowRowMenu(form, bank, at); });
 }
 
-QString BankLabel(const frmMain& form, int bank)
+QString BankLabel(const EditorWindow& form, int bank)
 {
     return form.cmbPal->itemText(bank) + QLatin1Char(' ') + SourceText(form, form.Palette->banks().origin(bank));
 }
 
-void ShowPaletteWindow(frmMain& form)
+void ShowPaletteWindow(EditorWindow& form)
 {
     QStringList labels;
     for (int bank = 0; bank < kBanks; ++bank) labels << BankLabel(form, bank);
     form.picPalette->showBanks(form.Palette->palette(), labels);
 }
 
-void mnuPaletteWindow_Click(frmMain& form)
+void mnuPaletteWindow_Click(EditorWindow& form)
 {
     const bool shown = form.mnuPaletteWindow->isChecked();
-    QSettings().setValue(settings::ShowPaletteWindow, shown);
+    form.RememberCheck(form.mnuPaletteWindow);
     form.dckPalette->setVisible(shown);
 }
 
-void LoadPaletteWindowSetting(frmMain& form)
+void LoadPaletteWindowSetting(EditorWindow& form)
 {
-    form.mnuPaletteWindow->setChecked(
-        QSettings().value(settings::ShowPaletteWindow, settings::ShowPaletteWindowDefault).toBool());
+    form.RestoreCheck(form.mnuPaletteWindow);
     form.dckPalette->setVisible(form.mnuPaletteWindow->isChecked());
     ShowPaletteWindow(form);
 }

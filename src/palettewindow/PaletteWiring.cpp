@@ -1,6 +1,6 @@
 #include "palettewindow/PaletteWiring.h"
 
-#include "app/HandlerWiring.h"
+#include "window/HandlerWiring.h"
 #include "palettewindow/PaletteSaving.h"
 #include "palettewindow/PaletteWindow.h"
 
@@ -8,7 +8,7 @@
 
 namespace quil {
 
-void WirePaletteHandlers(frmMain& form)
+void WirePaletteHandlers(EditorWindow& form)
 {
     BuildPaletteWindow(form);
     Run(form, form.mnuSavePalette, &QAction::triggered, mnuSavePalette_Click);

@@ -2,9 +2,9 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // Builds the palette window and connects the palette's own menu items.
-void WirePaletteHandlers(frmMain& form);
+void WirePaletteHandlers(EditorWindow& form);
 
 }  // namespace quil

@@ -1,25 +1,50 @@
 #include "platform/AtomicSave.h"
 
+#include "files/KnownFiles.h"
 #include "files/RegularFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 
+#include <span>
+
 namespace quil {
+
+namespace {
+
+// The content is made whole before the file is touched, so that what is
+// written is exactly what the record of the editor's own writes holds.
+bool WriteContent(const ContentWriter& write, QByteArray& content, QString& error)
+{
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::WriteOnly);
+    return write(buffer, error);
+}
+
+}  // namespace
 
 bool SaveAtomically(const QString& path, const ContentWriter& write, QString& error)
 {
     // The save would put a regular file in the place of a device or pipe.
-    if (ExaminePath(QFile::encodeName(path).toStdString()) == PathKind::Other) {
+    const std::string name = QFile::encodeName(path).toStdString();
+    if (ExaminePath(name) == PathKind::Other) {
         error = QStringLiteral("It is not a regular file.");
         return false;
     }
+    QByteArray content;
+    if (!WriteContent(write, content, error))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();
         return false;
     }
-    if (!write(file, error)) {
+    // A write cut short (a full disk, a size limit) may not be reported as an
+    // error, so the temporary file's length is checked before it replaces the
+    // target.
+    if (file.write(content) != content.size() || !file.flush() || file.size() != content.size()) {
+        error = file.errorString();
         file.cancelWriting();
         return false;
     }
@@ -27,6 +52,8 @@ bool SaveAtomically(const QString& path, const ContentWriter& write, QString& er
         error = file.errorString();
         return false;
     }
+    KnownFiles::Shared().Wrote(
+        name, std::span(reinterpret_cast<const std::uint8_t*>(content.constData()), static_cast<std::size_t>(content.size())));
     return true;
 }
 

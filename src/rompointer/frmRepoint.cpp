@@ -1,8 +1,8 @@
 #include "rompointer/frmRepoint.h"
 
-#include "app/AppTitle.h"
-#include "app/FileHistory.h"
-#include "app/clsCommonDialog.h"
+#include "window/AppTitle.h"
+#include "window/FileFolders.h"
+#include "window/clsCommonDialog.h"
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
@@ -31,9 +31,10 @@ Control* named(Control* control, const char* name, const QRect& place)
 
 }  // namespace
 
-frmRepoint::frmRepoint(QWidget* owner)
+frmRepoint::frmRepoint(QWidget* owner, FileFolders& folders)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint)
+                         Qt::WindowCloseButtonHint),
+      folders_(folders)
 {
     setObjectName(QStringLiteral("frmRepoint"));
     setWindowTitle(QStringLiteral("Tundra Repointer"));
@@ -68,7 +69,7 @@ void frmRepoint::cmdOpen_Click()
 {
     clsCommonDialog dialog;
     RomPath = dialog.ShowOpen(this, QStringLiteral("Open a GBA ROM..."),
-                              HistoryOf(*parent()).StartFolder(FileKind::Rom),
+                              folders_.StartFolder(FileKind::Rom),
                               QStringLiteral("GameBoy Advance ROM (*.gba)|*.gba"), OpenRomFlags);
     if (!RomPath.isEmpty()) {
         UseRom(RomPath);
@@ -79,7 +80,7 @@ void frmRepoint::UseRom(const QString& path)
 {
     RomPath = path;
     Frame1->setEnabled(true);
-    HistoryOf(*parent()).NoteOpened(FileKind::Rom, path);
+    folders_.NoteOpened(FileKind::Rom, path);
 }
 
 void frmRepoint::cmbSelect_Click()

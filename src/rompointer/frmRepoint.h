@@ -10,13 +10,16 @@ class QPushButton;
 
 namespace quil {
 
+class FileFolders;
+
 // The ROM pointer tool "Tundra Repointer": chooses a ROM image and offers
 // four map slots, an offset and a "Save Pointer" button. It reads and writes
 // no ROM: choosing one only enables the Information frame.
 class frmRepoint : public QDialog {
     Q_OBJECT
 public:
-    explicit frmRepoint(QWidget* owner);
+    // The ROM dialog starts in, and notes, the folders of `folders`.
+    frmRepoint(QWidget* owner, FileFolders& folders);
 
     // The path chosen by the last "Open ROM..." dialog; empty when cancelled.
     QString RomPath;
@@ -35,6 +38,7 @@ public:
 private:
     void cmdOpen_Click();
     void cmbSelect_Click();
+    FileFolders& folders_;
 };
 
 }  // namespace quil

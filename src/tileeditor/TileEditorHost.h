@@ -46,9 +46,6 @@ public:
 
     // A short note in the status bar.
     virtual void say(const QString& text) = 0;
-    // The editor is about to write these bytes to the tile set's file (so
-    // that its own write is not taken for a change from outside).
-    virtual void expectOwnWrite(const QString& path, const std::vector<std::uint8_t>& bytes) = 0;
     // The tile set now lives in this file.
     virtual void tileSetSavedAs(const QString& path) = 0;
 };

@@ -78,7 +78,6 @@ bool SaveTo(TileEditorHost& host, const QString& path)
     }
     QString why = ReasonNotToReplace(path);
     if (why.isEmpty()) {
-        host.expectOwnWrite(path, file.bytes);
         const QByteArrayView bytes(reinterpret_cast<const char*>(file.bytes.data()),
                                    static_cast<qsizetype>(file.bytes.size()));
         if (SaveBytesAtomically(path, bytes, why)) {
@@ -88,7 +87,6 @@ bool SaveTo(TileEditorHost& host, const QString& path)
             host.say(QStringLiteral("The TileSet was saved to %1.").arg(QFileInfo(path).fileName()));
             return true;
         }
-        host.expectOwnWrite(path, {});
     }
     SayFailure(host, path, why);
     return false;

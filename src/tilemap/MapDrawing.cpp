@@ -1,15 +1,16 @@
 #include "tilemap/MapDrawing.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "codec/MapEntry.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
 #include "platform/ScrollBar.h"
 #include "platform/TextBox.h"
+#include "tilemap/MapEditor.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/PaletteMapDrawing.h"
-#include "tileset/PaletteView.h"
+#include "window/PaletteColoursShown.h"
 
 #include <QGroupBox>
 #include <QPainter>
@@ -30,7 +31,7 @@ struct CellSurfaces {
     bool drawsCells() const { return map.pixels != nullptr; }
 };
 
-CellSurfaces SurfacesOf(frmMain& form)
+CellSurfaces SurfacesOf(EditorWindow& form)
 {
     if (ShowsPaletteColours(form))
         return {};
@@ -47,9 +48,9 @@ void CopyTileIntoCell(const CellSurfaces& surfaces, int cellX, int cellY, TileBl
 
 }  // namespace
 
-int AskReplaceMissingTiles(frmMain& form)
+int AskReplaceMissingTiles(EditorWindow& form)
 {
-    return MsgBox(&form,
+    return MsgBox(form.mainWindow(),
                   QStringLiteral("The TileMap is refering to a Tile No. > amount of tiles in the TileSet.\n"
                                  "Do you want to replace this with the first tile?\n"
                                  "(If not, the loading will be canceled.)"),
@@ -60,28 +61,28 @@ namespace {
 
 // Asked once per pass, before any cell is drawn. Returns false when the
 // user chose to empty the map (which has then been drawn again in full).
-bool ReplaceMissingTiles(frmMain& form)
+bool ReplaceMissingTiles(EditorWindow& form)
 {
     const int tileCount = TileCount(form);
-    if (!form.Map.namesMissingTiles(tileCount))
+    if (!form.Map().namesMissingTiles(tileCount))
         return true;
     form.State.LastAnswer = AskReplaceMissingTiles(form);
     if (form.State.LastAnswer == AnswerNo) {
-        form.Map.zeroAll();
+        form.Map().zeroAll();
         DrawTileMap(form, true);
         return false;
     }
-    form.Map.replaceMissingTiles(tileCount);
+    form.Map().replaceMissingTiles(tileCount);
     return true;
 }
 
-bool DrawFourBppEntries(frmMain& form)
+bool DrawFourBppEntries(EditorWindow& form)
 {
     if (!ReplaceMissingTiles(form))
         return false;
-    const std::vector<std::uint8_t>& bytes = form.Map.bytes();
-    const int width = form.Map.width();
-    const int height = form.Map.height();
+    const std::vector<std::uint8_t>& bytes = form.Map().bytes();
+    const int width = form.Map().width();
+    const int height = form.Map().height();
     const std::size_t entryCount = bytes.size() / 2;
     const CellSurfaces surfaces = SurfacesOf(form);
     if (!surfaces.drawsCells())
@@ -98,11 +99,11 @@ bool DrawFourBppEntries(frmMain& form)
     return true;
 }
 
-// One byte per cell, as far as TileMapBytes reaches: cells without a byte
+// One byte per cell, as far as TileMapBytes() reaches: cells without a byte
 // keep their pixels, and a tile the set lacks shows as an empty cell.
-void DrawEightBppEntries(frmMain& form)
+void DrawEightBppEntries(EditorWindow& form)
 {
-    const std::vector<std::uint8_t>& bytes = form.Map.bytes();
+    const std::vector<std::uint8_t>& bytes = form.Map().bytes();
     const int width = MapWidthCells(form);
     const std::size_t cellCount = static_cast<std::size_t>(width) * MapHeightCells(form);
     const std::size_t drawn = std::min(cellCount, bytes.size());
@@ -137,19 +138,21 @@ void FitScrollBar(ScrollBar& bar, int viewport, int picture, int step)
 
 }  // namespace
 
-void FitMapPicture(frmMain& form)
+void FitMapPicture(EditorWindow& form)
 {
-    const int width = form.Map.width() * kCellPixels;
-    const int height = form.Map.height() * kCellPixels;
+    const int width = form.Map().width() * kCellPixels;
+    const int height = form.Map().height() * kCellPixels;
     if (form.picTileMap->pictureWidth() != width || form.picTileMap->pictureHeight() != height)
         form.picTileMap->setPictureSize(width, height);
 }
 
-void DrawTileMap(frmMain& form, bool twoByteEntries)
+void DrawTileMap(EditorWindow& form, bool twoByteEntries)
 {
-    if (form.Map.width() < 1)
+    if (form.Map().width() < 1)
         return;
     FitMapPicture(form);
+    // Every change of the map's size is drawn here.
+    form.Editor->keepSelectionOnMap();
     if (twoByteEntries) {
         if (!DrawFourBppEntries(form))
             return;
@@ -162,7 +165,7 @@ void DrawTileMap(frmMain& form, bool twoByteEntries)
     form.picTileMap->refresh();
 }
 
-void FitMapScrollBars(frmMain& form)
+void FitMapScrollBars(EditorWindow& form)
 {
     const QRect viewport = form.picTMHold->contentsRect();
     const int step = kCellPixels * form.picTileMap->zoom();
@@ -170,7 +173,7 @@ void FitMapScrollBars(frmMain& form)
     FitScrollBar(*form.VTMScroll, viewport.height(), form.picTileMap->height(), step);
 }
 
-void UpdateMapFrame(frmMain& form)
+void UpdateMapFrame(EditorWindow& form)
 {
     FitMapScrollBars(form);
 
@@ -181,13 +184,13 @@ void UpdateMapFrame(frmMain& form)
     form.frmSize->setTitle(QStringLiteral("TileMap (%1, %2)").arg(width).arg(height));
 }
 
-void HTMScroll_Change(frmMain& form)
+void HTMScroll_Change(EditorWindow& form)
 {
     const int step = kCellPixels * form.picTileMap->zoom();
     form.picTileMap->move(form.HTMScroll->value() * step, form.picTileMap->y());
 }
 
-void VTMScroll_Change(frmMain& form)
+void VTMScroll_Change(EditorWindow& form)
 {
     const int step = kCellPixels * form.picTileMap->zoom();
     form.picTileMap->move(form.picTileMap->x(), form.VTMScroll->value() * step);

@@ -11,7 +11,7 @@ constexpr int kNeverMerges = -1;
 
 }  // namespace
 
-MapEditCommand::MapEditCommand(frmMain& form, const QString& step, MapSnapshot before, MapSnapshot after, int stroke)
+MapEditCommand::MapEditCommand(EditorWindow& form, const QString& step, MapSnapshot before, MapSnapshot after, int stroke)
     : QUndoCommand(step), form_(form), before_(std::move(before)), after_(std::move(after)), stroke_(stroke)
 {
 }

@@ -6,7 +6,7 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // One undo step of the map, named by its kind ("Paint", "Resize", ...): the
 // map before and after it. A paint stroke is many of these merged into one:
@@ -16,7 +16,7 @@ public:
     static constexpr int kNoStroke = 0;
 
     // The edit has already been made; the first redo (the push) does nothing.
-    MapEditCommand(frmMain& form, const QString& step, MapSnapshot before, MapSnapshot after, int stroke = kNoStroke);
+    MapEditCommand(EditorWindow& form, const QString& step, MapSnapshot before, MapSnapshot after, int stroke = kNoStroke);
 
     void undo() override;
     void redo() override;
@@ -24,7 +24,7 @@ public:
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
-    frmMain& form_;
+    EditorWindow& form_;
     MapSnapshot before_;
     MapSnapshot after_;
     int stroke_;

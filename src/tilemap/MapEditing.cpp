@@ -1,13 +1,12 @@
 #include "tilemap/MapEditing.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "codec/MapEntry.h"
 #include "platform/FrameCaption.h"
 #include "platform/OutlineShape.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapEditor.h"
 #include "tilemap/MapGeometry.h"
-#include "tileset/TilePicking.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,7 +21,7 @@ namespace {
 
 // The palette bits the brush of the controls paints: the palette list's in
 // 4BPP; 0 in the text mode, whose palette bits the console ignores.
-int BrushPalette(const frmMain& form)
+int BrushPalette(const EditorWindow& form)
 {
     return HasPaletteBits(form.Mode()) ? std::max(0, form.cmbPal->currentIndex()) : 0;
 }
@@ -30,10 +29,10 @@ int BrushPalette(const frmMain& form)
 // Takes palette (in 4BPP) and flips into the brush; the flip boxes' own
 // handlers mirror the preview as their values change. Returns the tile
 // number.
-int PickTwoByteEntry(frmMain& form, CellPoint cell)
+int PickTwoByteEntry(EditorWindow& form, CellPoint cell)
 {
     EditorState& state = form.State;
-    const std::uint16_t value = form.Map.entryAt(cell);
+    const std::uint16_t value = form.Map().entryAt(cell);
     const SplitEntry entry = Split4BppEntry(static_cast<std::uint8_t>(value & 0xff), static_cast<std::uint8_t>(value >> 8));
     const QString bits = QString::fromStdString(entry.bits);
     if (HasPaletteBits(form.Mode()))
@@ -49,7 +48,7 @@ int PickTwoByteEntry(frmMain& form, CellPoint cell)
 
 }  // namespace
 
-void MarkMapCell(frmMain& form, CellPoint cell)
+void MarkMapCell(EditorWindow& form, CellPoint cell)
 {
     form.shpTileMap->place(cell.x * kCellPixels - 1, cell.y * kCellPixels - 1);
     SetFrameCaption(*form.frmTileMap, QStringLiteral("TileMap [X = %1 | Y = %2]")
@@ -57,7 +56,7 @@ void MarkMapCell(frmMain& form, CellPoint cell)
                                           .arg(cell.y, 2, 10, QLatin1Char('0')));
 }
 
-std::uint16_t BrushEntryOfControls(const frmMain& form)
+std::uint16_t BrushEntryOfControls(const EditorWindow& form)
 {
     const std::string label = form.lblTileNr->text().toStdString();
     if (EntryBytesOf(form.Mode()) == 1)
@@ -68,7 +67,7 @@ std::uint16_t BrushEntryOfControls(const frmMain& form)
     return static_cast<std::uint16_t>(entry.low | (entry.high << 8));
 }
 
-void WriteBrushTexts(frmMain& form)
+void WriteBrushTexts(EditorWindow& form)
 {
     EditorState& state = form.State;
     const std::string label = form.lblTileNr->text().toStdString();
@@ -86,27 +85,27 @@ void WriteBrushTexts(frmMain& form)
 }
 
 // A cell without an entry is picked as the zero entry.
-void PickMapCell(frmMain& form, CellPoint cell)
+void PickMapCell(EditorWindow& form, CellPoint cell)
 {
     MarkMapCell(form, cell);
-    form.State.PickedCellIndex = cell.y * form.Map.width() + cell.x;
-    const int tile = HasFlipBits(form.Mode()) ? PickTwoByteEntry(form, cell) : form.Map.entryAt(cell);
+    form.State.PickedCellIndex = cell.y * form.Map().width() + cell.x;
+    const int tile = HasFlipBits(form.Mode()) ? PickTwoByteEntry(form, cell) : form.Map().entryAt(cell);
     const TileBlock block = TileBlockOf(form, tile);
     form.State.PickedFromMap = true;
-    picTileSet_MouseDown(form, LeftButton, 0, block.x, block.y);
+    form.PickTileSetBlock(block.x, block.y);
 }
 
-void picTileMap_MouseDown(frmMain& form, int button, int shift, int x, int y)
+void picTileMap_MouseDown(EditorWindow& form, int button, int shift, int x, int y)
 {
     form.Editor->mouseDown(button, shift, x, y);
 }
 
-void picTileMap_MouseMove(frmMain& form, int button, int shift, int x, int y)
+void picTileMap_MouseMove(EditorWindow& form, int button, int shift, int x, int y)
 {
     form.Editor->mouseMove(button, shift, x, y);
 }
 
-void picTileMap_MouseUp(frmMain& form, int button, int shift, int x, int y)
+void picTileMap_MouseUp(EditorWindow& form, int button, int shift, int x, int y)
 {
     form.Editor->mouseUp(button, shift, x, y);
 }

@@ -1,6 +1,6 @@
 #include "tilemap/MapEditor.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "map/BrushText.h"
 #include "map/MapDocument.h"
 #include "platform/Dialogs.h"
@@ -41,7 +41,7 @@ int CellOf(int pixel)
 
 }  // namespace
 
-MapEditor::MapEditor(frmMain& form)
+MapEditor::MapEditor(EditorWindow& form)
     : form_(form),
       tools_{std::make_unique<PencilTool>(), std::make_unique<SelectTool>(), std::make_unique<FillTool>()}
 {
@@ -98,7 +98,8 @@ void MapEditor::mouseMove(int buttons, int shift, double x, double y)
     const ToolEvent event = eventAt(buttons, shift, x, y);
     hover(event);
     currentTool().move(*this, event);
-    if (event.inside)
+    // A drag off the map still paints the cells its line crosses on it.
+    if (event.inside || buttons != 0)
         form_.picTileMap->refresh();
 }
 
@@ -146,8 +147,8 @@ std::optional<CellPoint> MapEditor::tileAt(double x, double y) const
 
 Brush MapEditor::brushOfTiles(const CellRect& tiles) const
 {
-    const bool banks = HasPaletteBits(form_.Map.mode());
-    const bool flips = HasFlipBits(form_.Map.mode());
+    const bool banks = HasPaletteBits(form_.Map().mode());
+    const bool flips = HasFlipBits(form_.Map().mode());
     const auto palette = static_cast<std::uint16_t>(banks ? std::max(0, form_.cmbPal->currentIndex()) << 12 : 0);
     Brush block = Brush::OfTiles(tiles, TilesPerRow(form_), palette);
     if (flips && form_.chkFlipH->isChecked())
@@ -190,7 +191,7 @@ void MapEditor::tileSetMouseUp(int button, double, double)
 
 void MapEditor::flipBrush(bool horizontally)
 {
-    if (!HasFlipBits(form_.Map.mode()))
+    if (!HasFlipBits(form_.Map().mode()))
         return;
     if (block_) {
         block_ = horizontally ? block_->flippedHorizontally() : block_->flippedVertically();
@@ -203,7 +204,7 @@ void MapEditor::flipBrush(bool horizontally)
 
 const MapDocument& MapEditor::document() const
 {
-    return form_.Map;
+    return form_.Map();
 }
 
 Brush MapEditor::brush() const
@@ -213,7 +214,7 @@ Brush MapEditor::brush() const
 
 PaintWhat MapEditor::paintWhat() const
 {
-    return HasPaletteBits(form_.Map.mode()) ? paintWhat_ : PaintWhat::All;
+    return HasPaletteBits(form_.Map().mode()) ? paintWhat_ : PaintWhat::All;
 }
 
 std::string MapEditor::paintStep() const
@@ -221,6 +222,25 @@ std::string MapEditor::paintStep() const
     if (pastePending_)
         return "Paste";
     return block_ ? "Stamp" : "Paint";
+}
+
+std::optional<CellRect> MapEditor::selection() const
+{
+    if (!selection_)
+        return std::nullopt;
+    const CellRect onMap = selection_->intersected(form_.Map().bounds());
+    return onMap.isEmpty() ? std::nullopt : std::optional(onMap);
+}
+
+void MapEditor::keepSelectionOnMap()
+{
+    const std::optional<CellRect> onMap = selection();
+    if (onMap == selection_)
+        return;
+    selection_ = onMap;
+    emit changed();
+    if (!onMap)
+        emit note(QStringLiteral("The selection lay outside the TileMap's new size; nothing is selected."));
 }
 
 void MapEditor::select(std::optional<CellRect> area)
@@ -239,14 +259,14 @@ void MapEditor::startStroke()
 void MapEditor::edit(const std::string& step, const std::function<MapChange(MapDocument&)>& change)
 {
     form_.History->RecordStroke(QString::fromStdString(step),
-                                [&] { ShowMapChange(form_, change(form_.Map)); });
+                                [&] { ShowMapChange(form_, change(form_.Map())); });
 }
 
 void MapEditor::painted(CellPoint cell)
 {
     MarkMapCell(form_, cell);
     pastePending_ = false;
-    if (!block_ && form_.Map.hasEntry(cell))
+    if (!block_ && form_.Map().hasEntry(cell))
         WriteBrushTexts(form_);
 }
 
@@ -263,7 +283,7 @@ void MapEditor::takeBrush(const Brush& brush)
 
 void MapEditor::selectAll()
 {
-    select(form_.Map.bounds());
+    select(form_.Map().bounds());
 }
 
 void MapEditor::clearSelection()
@@ -273,32 +293,33 @@ void MapEditor::clearSelection()
 
 void MapEditor::recordOutsideStroke(const QString& step, const std::function<MapChange(MapDocument&)>& change)
 {
-    form_.History->Record(step, [&] { ShowMapChange(form_, change(form_.Map)); });
+    form_.History->Record(step, [&] { ShowMapChange(form_, change(form_.Map())); });
 }
 
 void MapEditor::copySelection()
 {
-    if (!selection_)
+    const std::optional<CellRect> area = selection();
+    if (!area)
         return;
-    const Brush block = form_.Map.copy(*selection_);
+    const Brush block = form_.Map().copy(*area);
     QGuiApplication::clipboard()->setText(
-        QString::fromStdString(BrushToText(block, form_.Map.entryBytes() == 2)));
+        QString::fromStdString(BrushToText(block, form_.Map().entryBytes() == 2)));
 }
 
 void MapEditor::deleteSelection()
 {
-    if (!selection_)
+    if (!selection())
         return;
-    const CellRect area = *selection_;
+    const CellRect area = *selection();
     recordOutsideStroke(kDeleteStep, [&](MapDocument& map) { return map.clear(area); });
 }
 
 void MapEditor::cutSelection()
 {
-    if (!selection_)
+    if (!selection())
         return;
     copySelection();
-    const CellRect area = *selection_;
+    const CellRect area = *selection();
     recordOutsideStroke(kCutStep, [&](MapDocument& map) { return map.clear(area); });
 }
 
@@ -307,12 +328,12 @@ void MapEditor::cutSelection()
 bool MapEditor::fitsTileSet(Brush& block)
 {
     const int tileCount = TileCount(form_);
-    if (!block.namesMissingTiles(tileCount, form_.Map.mode()))
+    if (!block.namesMissingTiles(tileCount, form_.Map().mode()))
         return true;
     form_.State.LastAnswer = AskReplaceMissingTiles(form_);
     if (form_.State.LastAnswer != AnswerYes)
         return false;
-    block = block.withMissingTilesZeroed(tileCount, form_.Map.mode());
+    block = block.withMissingTilesZeroed(tileCount, form_.Map().mode());
     return true;
 }
 

@@ -13,7 +13,7 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // The map's editing tools in the window: forwards the map picture's mouse
 // events to the tool in use, keeps the brush, the selection and what a
@@ -26,7 +26,7 @@ public:
     // In the order of the tools_ array.
     enum class ToolKind { Pencil, Select, Fill };
 
-    explicit MapEditor(frmMain& form);
+    explicit MapEditor(EditorWindow& form);
 
     void mouseDown(int button, int shift, double x, double y);
     void mouseMove(int buttons, int shift, double x, double y);
@@ -56,6 +56,9 @@ public:
 
     void selectAll();
     void clearSelection();
+    // After the map's size changed: the selection keeps its part on the map,
+    // and is gone (said in the status bar) when nothing of it is left.
+    void keepSelectionOnMap();
     void copySelection();
     void cutSelection();
     void deleteSelection();
@@ -70,7 +73,8 @@ public:
     Brush brush() const override;
     PaintWhat paintWhat() const override;
     std::string paintStep() const override;
-    std::optional<CellRect> selection() const override { return selection_; }
+    // Only ever the selection's part on the map, which a resize may cut.
+    std::optional<CellRect> selection() const override;
     void select(std::optional<CellRect> area) override;
     void startStroke() override;
     void edit(const std::string& step, const std::function<MapChange(MapDocument&)>& change) override;
@@ -94,7 +98,7 @@ private:
     std::optional<CellPoint> tileAt(double x, double y) const;
     Brush brushOfTiles(const CellRect& tiles) const;
 
-    frmMain& form_;
+    EditorWindow& form_;
     ToolKind toolKind_ = ToolKind::Pencil;
     std::array<std::unique_ptr<Tool>, 3> tools_;
     std::optional<Brush> block_;

@@ -1,15 +1,15 @@
 #include "tilemap/MapExport.h"
 
-#include "app/clsCommonDialog.h"
-#include "app/frmMain.h"
+#include "window/clsCommonDialog.h"
+#include "window/EditorWindow.h"
 #include "palette/MapColouring.h"
 #include "platform/AtomicSave.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/PaletteMapDrawing.h"
-#include "tileset/PaletteColours.h"
-#include "tileset/PaletteView.h"
+#include "window/PaletteColours.h"
+#include "window/PaletteColoursShown.h"
 
 #include <QImageWriter>
 
@@ -24,10 +24,10 @@ const QString ExportFilter = QStringLiteral("Portable Network Graphics (*.png)|*
 // Ask before replacing a file, folder must exist, hide read-only.
 constexpr std::int32_t ExportFlags = 0x2 | 0x800 | 0x4;
 
-QImage IndexedMapImage(frmMain& form)
+QImage IndexedMapImage(EditorWindow& form)
 {
     const MapShape shape = MapShapeOf(form);
-    const std::vector<std::uint8_t> paletteSlots = MapPaletteSlots(form.Palette->tileSet(), form.Map.bytes(), shape);
+    const std::vector<std::uint8_t> paletteSlots = MapPaletteSlots(form.Palette->tileSet(), form.Map().bytes(), shape);
     QImage image(shape.widthCells * kCellPixels, shape.heightCells * kCellPixels, QImage::Format_Indexed8);
     const auto width = static_cast<std::size_t>(image.width());
     for (int y = 0; y < image.height(); ++y) {
@@ -40,7 +40,7 @@ QImage IndexedMapImage(frmMain& form)
 
 }  // namespace
 
-QImage MapExportImage(frmMain& form)
+QImage MapExportImage(EditorWindow& form)
 {
     const QImage& shown = form.picTileMap->image();
     if (!ShowsPaletteColours(form)) return shown.copy();
@@ -50,9 +50,9 @@ QImage MapExportImage(frmMain& form)
     return indexed.convertToFormat(shown.format()) == shown ? indexed : shown.copy();
 }
 
-void mnuExportMap_Click(frmMain& form)
+void mnuExportMap_Click(EditorWindow& form)
 {
-    const QString path = clsCommonDialog().ShowSave(&form, ExportTitle, QString(), QString(), ExportFilter, ExportFlags);
+    const QString path = clsCommonDialog().ShowSave(form.mainWindow(), ExportTitle, QString(), QString(), ExportFilter, ExportFlags);
     if (path.isEmpty()) return;
     QString error;
     const QImage image = MapExportImage(form);
@@ -64,7 +64,7 @@ void mnuExportMap_Click(frmMain& form)
         return false;
     };
     if (!SaveAtomically(path, writePng, error)) {
-        MsgBox(&form,
+        MsgBox(form.mainWindow(),
                QStringLiteral("The map couldn't be exported to this file.\n") + error +
                    QStringLiteral("\nAny file already there was left as it was."),
                MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));

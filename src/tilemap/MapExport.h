@@ -4,14 +4,14 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // The map as it is shown, without the cell marker: with palette colours an
 // 8-bit indexed picture holding the palette in use, else the map picture.
-QImage MapExportImage(frmMain& form);
+QImage MapExportImage(EditorWindow& form);
 
 // "&Export Map as PNG...": asks for a file name and writes MapExportImage
 // there as PNG. A failed write leaves any file already there as it was.
-void mnuExportMap_Click(frmMain& form);
+void mnuExportMap_Click(EditorWindow& form);
 
 }  // namespace quil

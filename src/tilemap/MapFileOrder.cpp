@@ -1,6 +1,6 @@
 #include "tilemap/MapFileOrder.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 
 #include <QAction>
 
@@ -8,23 +8,23 @@ namespace quil {
 
 namespace {
 
-void TakeFileOrder(frmMain& form)
+void TakeFileOrder(EditorWindow& form)
 {
-    form.Map.setScreenblockOrder(form.mnuScreenblockOrder->isChecked());
+    form.Map().setScreenblockOrder(form.mnuScreenblockOrder->isChecked());
 }
 
 }  // namespace
 
-void OpenMapFileBytes(frmMain& form, std::vector<std::uint8_t> bytes, int width, int height)
+void OpenMapFileBytes(EditorWindow& form, std::vector<std::uint8_t> bytes, int width, int height)
 {
     TakeFileOrder(form);
-    form.Map.open(std::move(bytes), width, height);
+    form.Map().open(std::move(bytes), width, height);
 }
 
-std::vector<std::uint8_t> MapBytesInFileOrder(frmMain& form)
+std::vector<std::uint8_t> MapBytesInFileOrder(EditorWindow& form)
 {
     TakeFileOrder(form);
-    return form.Map.bytesInFileOrder();
+    return form.Map().bytesInFileOrder();
 }
 
 }  // namespace quil

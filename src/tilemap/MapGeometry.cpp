@@ -1,31 +1,31 @@
 #include "tilemap/MapGeometry.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "platform/PictureArea.h"
 
 namespace quil {
 
-int MapWidthCells(const frmMain& form)
+int MapWidthCells(const EditorWindow& form)
 {
-    return form.Map.width();
+    return form.Map().width();
 }
 
-int MapHeightCells(const frmMain& form)
+int MapHeightCells(const EditorWindow& form)
 {
-    return form.Map.height();
+    return form.Map().height();
 }
 
-int TilesPerRow(const frmMain& form)
+int TilesPerRow(const EditorWindow& form)
 {
     return form.picTileSet->pictureWidth() / kCellPixels;
 }
 
-int TileCount(const frmMain& form)
+int TileCount(const EditorWindow& form)
 {
     return form.picTileSet->pictureWidth() * form.picTileSet->pictureHeight() / (kCellPixels * kCellPixels);
 }
 
-TileBlock TileBlockOf(const frmMain& form, int tile)
+TileBlock TileBlockOf(const EditorWindow& form, int tile)
 {
     const int perRow = TilesPerRow(form);
     if (perRow <= 0)

@@ -2,13 +2,13 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // The map's size is the document's; picTileMap shows 8 x 8 pixels a cell.
 constexpr int kCellPixels = 8;
 
-int MapWidthCells(const frmMain& form);
-int MapHeightCells(const frmMain& form);
+int MapWidthCells(const EditorWindow& form);
+int MapHeightCells(const EditorWindow& form);
 
 struct TileBlock {
     int x;
@@ -16,10 +16,10 @@ struct TileBlock {
 };
 
 // Tiles are numbered row by row across picTileSet.
-int TilesPerRow(const frmMain& form);
-int TileCount(const frmMain& form);
+int TilesPerRow(const EditorWindow& form);
+int TileCount(const EditorWindow& form);
 // Top-left pixel of the tile's 8 x 8 block in picTileSet; a tile the set
 // lacks lies below the picture.
-TileBlock TileBlockOf(const frmMain& form, int tile);
+TileBlock TileBlockOf(const EditorWindow& form, int tile);
 
 }  // namespace quil

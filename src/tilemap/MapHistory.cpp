@@ -27,7 +27,7 @@ bool ChangesMap(const QUndoCommand* command)
 
 }  // namespace
 
-MapHistory::MapHistory(frmMain& form) : form_(form)
+MapHistory::MapHistory(EditorWindow& form) : form_(form)
 {
     stack_.setUndoLimit(kKeptSteps);
 }

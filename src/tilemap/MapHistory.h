@@ -9,7 +9,7 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // The map's undo history, owned by the main window. Every map edit runs
 // through Record (or RecordPaint), which keeps the map before and after it
@@ -17,7 +17,7 @@ class frmMain;
 // no step. The stack's clean state is the map as last saved or opened.
 class MapHistory {
 public:
-    explicit MapHistory(frmMain& form);
+    explicit MapHistory(EditorWindow& form);
 
     QUndoStack& Stack() { return stack_; }
 
@@ -42,7 +42,7 @@ public:
 private:
     void record(const QString& step, int stroke, const std::function<void()>& edit);
 
-    frmMain& form_;
+    EditorWindow& form_;
     QUndoStack stack_;
     MapSnapshot last_;  // the map as last captured, whose pixels later captures share
     int stroke_ = 0;

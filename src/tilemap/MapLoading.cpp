@@ -1,11 +1,10 @@
 #include "tilemap/MapLoading.h"
 
-#include "app/FileHistory.h"
-#include "app/MapFileStatus.h"
-#include "app/OpenQuestion.h"
-#include "app/clsCommonDialog.h"
-#include "app/frmMain.h"
-#include "convertgui/CompressedMaps.h"
+#include "window/FileFolders.h"
+#include "tilemap/MapFileStatus.h"
+#include "window/clsCommonDialog.h"
+#include "window/EditorWindow.h"
+#include "tilemap/CompressedMaps.h"
 #include "platform/Dialogs.h"
 #include "platform/OutlineShape.h"
 #include "platform/PictureArea.h"
@@ -13,10 +12,13 @@
 #include "tilemap/MapFileOrder.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/MapHistory.h"
+#include "tilemap/MapSaving.h"
 #include "tilemap/bytes/MapFileFormat.h"
+#include "tilemap/bytes/ReloadedMapLayout.h"
 #include "tilemap/bytes/YetAnotherModule.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace quil {
 
@@ -27,22 +29,22 @@ const QString kOpenFilter = QStringLiteral("RAW & TileMap Files (*.raw, *.tmap)|
 // File must exist, folder must exist, read-only box hidden.
 constexpr std::int32_t kOpenFlags = 0x1000 | 0x800 | 0x4;
 
-void ShowRefusedLength(frmMain& form)
+void ShowRefusedLength(EditorWindow& form)
 {
-    MsgBox(&form, QStringLiteral("I'm confused...\nThis file is to small or to big to be a TileMap!"),
+    MsgBox(form.mainWindow(), QStringLiteral("I'm confused...\nThis file is to small or to big to be a TileMap!"),
            MsgIcon::Question, MsgButtons::OK, form.State.BaseCaption);
 }
 
-void ShowUnreadable(frmMain& form)
+void ShowUnreadable(EditorWindow& form)
 {
-    MsgBox(&form, QStringLiteral("The TileMap file couldn't be read.\n"
+    MsgBox(form.mainWindow(), QStringLiteral("The TileMap file couldn't be read.\n"
                                  "It may have been moved, or another program may be holding it."),
            MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
 }
 
-void ShowSizeNotGuessed(frmMain& form)
+void ShowSizeNotGuessed(EditorWindow& form)
 {
-    MsgBox(&form, QStringLiteral("Couldn't guess TileMap's size.\nSet the TileMap size and reload the TileMap"),
+    MsgBox(form.mainWindow(), QStringLiteral("Couldn't guess TileMap's size.\nSet the TileMap size and reload the TileMap"),
            MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
 }
 
@@ -50,7 +52,7 @@ void ShowSizeNotGuessed(frmMain& form)
 // too long, so a huge file is never read whole. The length is judged on the
 // (decompressed) bytes read, not on what the file system states: some files
 // state none.
-bool ReadMapFile(frmMain& form, const std::string& path, bool twoByteEntries, std::vector<std::uint8_t>& bytes)
+bool ReadMapFile(EditorWindow& form, const std::string& path, bool twoByteEntries, std::vector<std::uint8_t>& bytes)
 {
     const std::int64_t largest = twoByteEntries ? k4BppLengthBounds.largest : k8BppLengthBounds.largest;
     std::optional<std::vector<std::uint8_t>> read = ReadFileStart(path, MapFileReadLimit(largest));
@@ -70,35 +72,35 @@ bool ReadMapFile(frmMain& form, const std::string& path, bool twoByteEntries, st
 
 }  // namespace
 
-void mnuOpenTileMap_Click(frmMain& form)
+void mnuOpenTileMap_Click(EditorWindow& form)
 {
-    if (!MayOpenAnotherMap(form))
+    if (!form.MayOpenAnotherMap())
         return;
     EditorState& state = form.State;
     clsCommonDialog dialog;
     state.TileMapPath =
-        dialog.ShowOpen(&form, kOpenTitle, HistoryOf(form).StartFolder(FileKind::TileMap), kOpenFilter, kOpenFlags);
+        dialog.ShowOpen(form.mainWindow(), kOpenTitle, form.Folders().StartFolder(FileKind::TileMap), kOpenFilter, kOpenFlags);
     if (state.TileMapPath.isEmpty())
         return;
     LoadTileMapFile(form, state.TileMapPath);
 }
 
-void LoadTileMapFile(frmMain& form, const QString& path, std::optional<MapSize> knownSize)
+void LoadTileMapFile(EditorWindow& form, const QString& path, std::optional<MapSize> knownSize)
 {
     EditorState& state = form.State;
     state.TileMapPath = path;
-    HistoryOf(form).NoteFolder(FileKind::TileMap, path);
+    form.Folders().NoteFolder(FileKind::TileMap, path);
     form.shpTileMap->place(-1, -1);
     state.SkipClearConfirm = true;
-    form.setWindowTitle(state.BaseCaption + QStringLiteral(" - Loading..."));
+    form.mainWindow()->setWindowTitle(state.BaseCaption + QStringLiteral(" - Loading..."));
 
     const bool twoByteEntries = EntryBytesOf(form.Mode()) == 2;
     std::vector<std::uint8_t> bytes;
     if (!ReadMapFile(form, state.TileMapPath.toStdString(), twoByteEntries, bytes)) {
-        form.setWindowTitle(state.BaseCaption);
+        form.mainWindow()->setWindowTitle(state.BaseCaption);
         return;
     }
-    HistoryOf(form).NoteOpened(FileKind::TileMap, state.TileMapPath);
+    form.Folders().NoteOpened(FileKind::TileMap, state.TileMapPath);
     QCoreApplication::processEvents();
 
     const std::optional<MapSize> size =
@@ -106,15 +108,49 @@ void LoadTileMapFile(frmMain& form, const QString& path, std::optional<MapSize> 
     if (size) {
         OpenMapFileBytes(form, std::move(bytes), size->width, size->height);
         DrawTileMap(form, twoByteEntries);
-        form.setWindowTitle(state.BaseCaption);
+        form.mainWindow()->setWindowTitle(state.BaseCaption);
     } else {
         ShowSizeNotGuessed(form);
-        form.setWindowTitle(state.BaseCaption);
-        OpenMapFileBytes(form, std::move(bytes), form.Map.width(), form.Map.height());
+        form.mainWindow()->setWindowTitle(state.BaseCaption);
+        OpenMapFileBytes(form, std::move(bytes), form.Map().width(), form.Map().height());
         DrawTileMap(form, twoByteEntries);
     }
     form.History->MarkUnchanged();
     form.MapFile->SetFile(path);
+}
+
+QString ReloadTileMapFile(EditorWindow& form, const QString& path, bool tookFileVersion)
+{
+    const bool twoByteEntries = EntryBytesOf(form.Mode()) == 2;
+    const std::int64_t largest = twoByteEntries ? k4BppLengthBounds.largest : k8BppLengthBounds.largest;
+    std::optional<std::vector<std::uint8_t>> bytes =
+        ReadFileStart(QFile::encodeName(path).toStdString(), MapFileReadLimit(largest));
+    if (!bytes)
+        return QStringLiteral("can't be read");
+    // The map shown stays whole, and so does the format its save writes.
+    const CompressionKind compression = form.MapCompression;
+    const auto keepMap = [&](const QString& why) {
+        form.MapCompression = compression;
+        return why;
+    };
+    if (const QString problem = UnpackMapBytes(form, path, *bytes); !problem.isEmpty())
+        return keepMap(QStringLiteral("can't be decompressed (%1)").arg(problem));
+    if (!IsAcceptedMapLength(static_cast<std::int64_t>(bytes->size()), twoByteEntries))
+        return keepMap(QStringLiteral("is too small or too big to be a TileMap"));
+
+    const MapSize mapSize{form.Map().width(), form.Map().height()};
+    const ReloadedMapLayout layout =
+        LayOutReloadedMap(bytes->size(), form.Map().bytes().size(), ExtraBytesToWrite(form), mapSize, twoByteEntries);
+    if (!layout.size && tookFileVersion)
+        ShowSizeNotGuessed(form);
+    const MapSize size = layout.size.value_or(mapSize);
+    bytes->resize(layout.bytesKept);
+    if (!layout.ownSize)
+        form.shpTileMap->place(-1, -1);
+    OpenMapFileBytes(form, std::move(*bytes), size.width, size.height);
+    DrawTileMap(form, twoByteEntries);
+    form.History->MarkUnchanged();
+    return {};
 }
 
 }  // namespace quil

@@ -1,12 +1,12 @@
 #include "tilemap/MapOverlays.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "map/MapDocument.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapEditor.h"
 #include "tilemap/MapGeometry.h"
-#include "tileset/PaletteColours.h"
-#include "tileset/PaletteView.h"
+#include "window/PaletteColours.h"
+#include "window/PaletteColoursShown.h"
 
 #include <QAction>
 #include <QPainter>
@@ -38,7 +38,7 @@ QPen ScreenPen(const QColor& colour)
 
 }  // namespace
 
-MapOverlays::MapOverlays(frmMain& form) : QObject(&form), form_(form)
+MapOverlays::MapOverlays(EditorWindow& form) : QObject(form.mainWindow()), form_(form)
 {
     form.picTileMap->setOverlay([this](QPainter& painter) { paintOnMap(painter); });
     form.picTileSet->setOverlay([this](QPainter& painter) { paintOnTileSet(painter); });
@@ -48,7 +48,7 @@ MapOverlays::MapOverlays(frmMain& form) : QObject(&form), form_(form)
         if (const std::optional<CellRect> selection = form_.Editor->selection())
             form_.picTileMap->refreshArea(CellsRect(*selection).toAlignedRect().adjusted(-1, -1, 1, 1));
     });
-    connect(form.Editor.get(), &MapEditor::changed, this, &MapOverlays::follow);
+    connect(form.Editor, &MapEditor::changed, this, &MapOverlays::follow);
     connect(form.mnuShowTileUses, &QAction::toggled, this, &MapOverlays::follow);
 }
 
@@ -103,7 +103,7 @@ void MapOverlays::paintBrushPreview(QPainter& painter) const
     if (!at)
         return;
     const Brush brush = form_.Editor->brush();
-    const MapDocument& map = form_.Map;
+    const MapDocument& map = form_.Map();
     const bool banks = HasPaletteBits(map.mode());
     const bool flips = HasFlipBits(map.mode());
     const bool inPalette = ShowsPaletteColours(form_);
@@ -153,7 +153,7 @@ void MapOverlays::paintSelection(QPainter& painter) const
 
 void MapOverlays::paintTileUses(QPainter& painter) const
 {
-    const MapDocument& map = form_.Map;
+    const MapDocument& map = form_.Map();
     const int tile = TileOf(form_.Editor->brush().at(0, 0), map.mode());
     painter.save();
     painter.setPen(ScreenPen(kTileUseColour));
@@ -171,7 +171,7 @@ void MapOverlays::paintOnTileSet(QPainter& painter) const
     if (!form_.picTileSet->isEnabled())
         return;
     if (form_.mnuShowTileUses->isChecked()) {
-        const MapDocument& map = form_.Map;
+        const MapDocument& map = form_.Map();
         const int tileCount = TileCount(form_);
         std::vector<bool> used(static_cast<std::size_t>(std::max(tileCount, 0)), false);
         for (int y = 0; y < map.height(); ++y)

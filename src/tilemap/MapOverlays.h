@@ -12,7 +12,7 @@ class QPainter;
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // What the map tools show over the pictures without drawing into their
 // back-buffers: the brush half-transparent under the pointer, the
@@ -22,7 +22,7 @@ class frmMain;
 class MapOverlays : public QObject {
     Q_OBJECT
 public:
-    explicit MapOverlays(frmMain& form);
+    explicit MapOverlays(EditorWindow& form);
 
 private:
     void paintOnMap(QPainter& painter) const;
@@ -39,7 +39,7 @@ private:
         bool operator==(const TileSetLook&) const = default;
     };
 
-    frmMain& form_;
+    EditorWindow& form_;
     QTimer marching_;
     int dashOffset_ = 0;
     QRect shownOnMap_;

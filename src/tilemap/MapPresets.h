@@ -5,7 +5,7 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 struct MapPreset {
     std::string_view caption;
@@ -25,6 +25,6 @@ inline constexpr std::array<MapPreset, 6> kMapPresets{{
 }};
 
 // Gives the map the preset's size and clears it, without asking.
-void mnuPreset_Click(frmMain& form, int index);
+void mnuPreset_Click(EditorWindow& form, int index);
 
 }  // namespace quil

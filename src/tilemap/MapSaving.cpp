@@ -1,11 +1,12 @@
 #include "tilemap/MapSaving.h"
 
-#include "app/FileHistory.h"
-#include "app/MapFileStatus.h"
-#include "app/clsCommonDialog.h"
-#include "app/frmMain.h"
-#include "convertgui/CompressedMaps.h"
+#include "window/FileFolders.h"
+#include "tilemap/MapFileStatus.h"
+#include "window/clsCommonDialog.h"
+#include "window/EditorWindow.h"
+#include "tilemap/CompressedMaps.h"
 #include "files/RegularFile.h"
+#include "platform/AtomicSave.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBox.h"
 #include "tilemap/DigitKeys.h"
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStatusBar>
 
 namespace quil {
@@ -33,9 +33,9 @@ constexpr std::int32_t kFileFree = 0;
 constexpr std::int32_t kFileInUse = -1;
 constexpr int kSavedMessageMilliseconds = 5000;
 
-int AskForAnotherLocation(frmMain& form)
+int AskForAnotherLocation(EditorWindow& form)
 {
-    return MsgBox(&form,
+    return MsgBox(form.mainWindow(),
                   QStringLiteral("The file you want to save to is currently in use.\n"
                                  "Close the file or program it's opened in and try again.\n"
                                  "\n"
@@ -43,24 +43,24 @@ int AskForAnotherLocation(frmMain& form)
                   MsgIcon::Exclamation, MsgButtons::YesNo, QStringLiteral("ERROR"));
 }
 
-void ShowWriteFailed(frmMain& form)
+void ShowWriteFailed(EditorWindow& form)
 {
-    MsgBox(&form, QStringLiteral("The TileMap couldn't be saved to this file.\n"
+    MsgBox(form.mainWindow(), QStringLiteral("The TileMap couldn't be saved to this file.\n"
                                  "Check that the folder and the file may be written to; the file was left as it was."),
            MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
 }
 
 // Asks for a file until one is free; an empty path means the user gave up.
-QString ChooseFreeFile(frmMain& form)
+QString ChooseFreeFile(EditorWindow& form)
 {
     EditorState& state = form.State;
     clsCommonDialog dialog;
     for (;;) {
-        state.TileMapPath = dialog.ShowSave(&form, kSaveTitle, QString(), HistoryOf(form).StartFolder(FileKind::TileMap),
+        state.TileMapPath = dialog.ShowSave(form.mainWindow(), kSaveTitle, QString(), form.Folders().StartFolder(FileKind::TileMap),
                                             kSaveFilter, kSaveFlags);
         if (state.TileMapPath.isEmpty())
             return {};
-        HistoryOf(form).NoteFolder(FileKind::TileMap, state.TileMapPath);
+        form.Folders().NoteFolder(FileKind::TileMap, state.TileMapPath);
         state.LastAnswer = IsFileLocked(state.TileMapPath.toStdString()) ? kFileInUse : kFileFree;
         if (state.LastAnswer == kFileFree)
             return state.TileMapPath;
@@ -79,44 +79,26 @@ QString DigitsOf(const QString& text)
     return digits.left(kExtraBytesDigits);
 }
 
-std::size_t ExtraByteCount(const frmMain& form)
+std::size_t ExtraByteCount(const EditorWindow& form)
 {
     return DigitsOf(form.txtExtraBytes->text()).toUInt();
 }
 
-// The new content goes to a temporary file beside the target, which then
-// replaces it in one step: a failed write leaves the old file whole. A file
-// marked read-only is not replaced, and neither is a folder, pipe, socket or
-// device, which the replacement would swap for a regular file.
+// The new content replaces the file in one step (a failed write leaves the
+// old file whole). A file marked read-only is not replaced.
 bool WriteMapFile(const QString& path, const std::vector<std::uint8_t>& map, const std::vector<std::uint8_t>& pad)
 {
-    const PathKind target = ExaminePath(QFile::encodeName(path).toStdString());
-    if (target == PathKind::Other)
+    if (ExaminePath(QFile::encodeName(path).toStdString()) == PathKind::Regular && !QFileInfo(path).isWritable())
         return false;
-    if (target == PathKind::Regular && !QFileInfo(path).isWritable())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const auto write = [&file](const std::vector<std::uint8_t>& bytes) {
-        const auto size = static_cast<qint64>(bytes.size());
-        return bytes.empty() || file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
-    };
-    // A write cut short (a full disk, a size limit) may not be reported as an
-    // error, so the temporary file's length is checked before it replaces the
-    // target.
-    const auto expectedSize = static_cast<qint64>(map.size() + pad.size());
-    if (!write(map) || !write(pad) || !file.flush() || file.size() != expectedSize) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QByteArray bytes(reinterpret_cast<const char*>(map.data()), static_cast<qsizetype>(map.size()));
+    bytes.append(reinterpret_cast<const char*>(pad.data()), static_cast<qsizetype>(pad.size()));
+    QString error;
+    return SaveBytesAtomically(path, bytes, error);
 }
-
 
 // The map's own file when it has one, else the dialog's choice; a file in
 // use offers the dialog instead. Empty when there is nothing to write to.
-QString SaveTarget(frmMain& form, bool askAlways)
+QString SaveTarget(EditorWindow& form, bool askAlways)
 {
     EditorState& state = form.State;
     const QString known = form.MapFile->Path();
@@ -130,7 +112,7 @@ QString SaveTarget(frmMain& form, bool askAlways)
     return state.LastAnswer == AnswerYes ? ChooseFreeFile(form) : QString();
 }
 
-void SaveMap(frmMain& form, bool askAlways)
+void SaveMap(EditorWindow& form, bool askAlways)
 {
     EditorState& state = form.State;
     const QString path = SaveTarget(form, askAlways);
@@ -138,8 +120,8 @@ void SaveMap(frmMain& form, bool askAlways)
         return;
 
     state.PadBytes.assign(ExtraByteCount(form), 0);
-    const bool padding = form.chkExtraBytes->isChecked() && !state.PadBytes.empty();
-    if (!WriteMapFile(path, BytesToWrite(form, MapBytesInFileOrder(form)), padding ? state.PadBytes : std::vector<std::uint8_t>{})) {
+    const std::vector<std::uint8_t> padding(ExtraBytesToWrite(form), 0);
+    if (!WriteMapFile(path, BytesToWrite(form, MapBytesInFileOrder(form)), padding)) {
         ShowWriteFailed(form);
         return;
     }
@@ -147,19 +129,24 @@ void SaveMap(frmMain& form, bool askAlways)
     form.History->MarkUnchanged();
     form.MapFile->SetFile(path);
     // A success needs no answer: it is said where it does not stop the work.
-    form.statusBar()->showMessage(QStringLiteral("TileMap was saved successfully!"), kSavedMessageMilliseconds);
+    form.mainWindow()->statusBar()->showMessage(QStringLiteral("TileMap was saved successfully!"), kSavedMessageMilliseconds);
 }
 
 }  // namespace
 
-void mnuSaveTileMap_Click(frmMain& form)
+void mnuSaveTileMap_Click(EditorWindow& form)
 {
     SaveMap(form, false);
 }
 
-void mnuSaveTileMapAs_Click(frmMain& form)
+void mnuSaveTileMapAs_Click(EditorWindow& form)
 {
     SaveMap(form, true);
+}
+
+std::size_t ExtraBytesToWrite(const EditorWindow& form)
+{
+    return form.chkExtraBytes->isChecked() ? ExtraByteCount(form) : 0;
 }
 
 int txtExtraBytes_KeyPress(int keyAscii)
@@ -167,20 +154,20 @@ int txtExtraBytes_KeyPress(int keyAscii)
     return PassDigitOrBackspace(keyAscii);
 }
 
-void txtExtraBytes_Change(frmMain& form)
+void txtExtraBytes_Change(EditorWindow& form)
 {
     const QString digits = DigitsOf(form.txtExtraBytes->text());
     if (digits != form.txtExtraBytes->text())
         form.txtExtraBytes->setText(digits);
 }
 
-void txtExtraBytes_LostFocus(frmMain& form)
+void txtExtraBytes_LostFocus(EditorWindow& form)
 {
     if (form.txtExtraBytes->text().isEmpty())
         form.txtExtraBytes->setText(QStringLiteral("0"));
 }
 
-bool SaveMapNow(frmMain& form)
+bool SaveMapNow(EditorWindow& form)
 {
     form.State.TileMapSaved = false;
     mnuSaveTileMap_Click(form);

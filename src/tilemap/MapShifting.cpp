@@ -1,15 +1,15 @@
 #include "tilemap/MapShifting.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapEditor.h"
 #include "tilemap/MapView.h"
 
 namespace quil {
 
-void cmdShiftTM_Click(frmMain& form, int index)
+void cmdShiftTM_Click(EditorWindow& form, int index)
 {
-    ShowMapChange(form, form.Map.shift(index));
+    ShowMapChange(form, form.Map().shift(index));
     form.Editor->pick({0, 0});
     form.picTileMap->refresh();
 }

@@ -1,6 +1,6 @@
 #include "tilemap/MapState.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapGeometry.h"
@@ -36,27 +36,27 @@ void PutRowsBack(QImage& picture, int firstRow, const PixelWords& pixels)
 
 }  // namespace
 
-MapSnapshot CaptureMapState(frmMain& form, const MapSnapshot& previous)
+MapSnapshot CaptureMapState(EditorWindow& form, const MapSnapshot& previous)
 {
-    const int firstRow = form.Map.firstRowWithoutEntry();
-    if (firstRow >= form.Map.height()) {
-        form.Map.keepPixelsWithoutEntries(nullptr);
+    const int firstRow = form.Map().firstRowWithoutEntry();
+    if (firstRow >= form.Map().height()) {
+        form.Map().keepPixelsWithoutEntries(nullptr);
     } else {
         PixelWords pixels = RowsOf(form.picTileMap->image(), firstRow);
         if (previous.pixelsWithoutEntries && *previous.pixelsWithoutEntries == pixels)
-            form.Map.keepPixelsWithoutEntries(previous.pixelsWithoutEntries);
+            form.Map().keepPixelsWithoutEntries(previous.pixelsWithoutEntries);
         else
-            form.Map.keepPixelsWithoutEntries(std::make_shared<const PixelWords>(std::move(pixels)));
+            form.Map().keepPixelsWithoutEntries(std::make_shared<const PixelWords>(std::move(pixels)));
     }
-    return form.Map.snapshot();
+    return form.Map().snapshot();
 }
 
-void ApplyMapState(frmMain& form, const MapSnapshot& state)
+void ApplyMapState(EditorWindow& form, const MapSnapshot& state)
 {
-    form.Map.restore(state);
+    form.Map().restore(state);
     FitMapPicture(form);
     if (state.pixelsWithoutEntries)
-        PutRowsBack(form.picTileMap->image(), form.Map.firstRowWithoutEntry(), *state.pixelsWithoutEntries);
+        PutRowsBack(form.picTileMap->image(), form.Map().firstRowWithoutEntry(), *state.pixelsWithoutEntries);
     DrawTileMap(form, EntryBytesOf(form.Mode()) == 2);
 }
 

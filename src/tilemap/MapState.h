@@ -4,17 +4,17 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // The map as an undo step keeps it: the document's snapshot, with the
 // view's pixels of the rows that hold cells without entries. Pixels equal
 // to those of `previous` are shared with it, so a history of steps on a
 // short map keeps them once.
-MapSnapshot CaptureMapState(frmMain& form, const MapSnapshot& previous);
+MapSnapshot CaptureMapState(EditorWindow& form, const MapSnapshot& previous);
 
 // Puts the map back as it was: the document, the pixels a redraw cannot
 // make, then the map's own redraw, which also fits the scroll bars, the
 // size boxes and the size caption. The brush stays as it is.
-void ApplyMapState(frmMain& form, const MapSnapshot& state);
+void ApplyMapState(EditorWindow& form, const MapSnapshot& state);
 
 }  // namespace quil

@@ -1,6 +1,6 @@
 #include "tilemap/MapView.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "map/ColourMode.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
@@ -8,7 +8,7 @@
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/PaletteMapDrawing.h"
-#include "tileset/PaletteView.h"
+#include "window/PaletteColoursShown.h"
 
 #include <QPainter>
 
@@ -16,17 +16,17 @@ namespace quil {
 
 namespace {
 
-void DrawCellsInTileSetColours(frmMain& form, const CellRect& cells)
+void DrawCellsInTileSetColours(EditorWindow& form, const CellRect& cells)
 {
     const PixelRows map = WritableRows(form.picTileMap->image());
     const ConstPixelRows tileSet = ReadableRows(form.picTileSet->image());
-    const ColourMode mode = form.Map.mode();
+    const ColourMode mode = form.Map().mode();
     const int tileCount = TileCount(form);
     for (int y = cells.y; y < cells.bottom(); ++y) {
         for (int x = cells.x; x < cells.right(); ++x) {
-            if (!form.Map.hasEntry({x, y}))
+            if (!form.Map().hasEntry({x, y}))
                 continue;
-            const std::uint16_t entry = form.Map.entryAt({x, y});
+            const std::uint16_t entry = form.Map().entryAt({x, y});
             const int tile = TileOf(entry, mode);
             if (tile >= tileCount) {
                 QPainter(&form.picTileMap->image())
@@ -42,7 +42,7 @@ void DrawCellsInTileSetColours(frmMain& form, const CellRect& cells)
     }
 }
 
-void ShowCells(frmMain& form, const CellRect& cells)
+void ShowCells(EditorWindow& form, const CellRect& cells)
 {
     if (ShowsPaletteColours(form))
         DrawCellsInPaletteColours(form, cells);
@@ -54,7 +54,7 @@ void ShowCells(frmMain& form, const CellRect& cells)
 
 }  // namespace
 
-void ShowMapChange(frmMain& form, const MapChange& change)
+void ShowMapChange(EditorWindow& form, const MapChange& change)
 {
     switch (change.kind) {
     case MapChange::Kind::None:

@@ -1,11 +1,11 @@
 #include "tilemap/PaletteMapDrawing.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "palette/MapColouring.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
 #include "tilemap/MapGeometry.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 #include <array>
 #include <span>
@@ -21,15 +21,15 @@ struct RowRun {
     int cells;
 };
 
-void DrawRunsInPaletteColours(frmMain& form, const std::vector<RowRun>& runs)
+void DrawRunsInPaletteColours(EditorWindow& form, const std::vector<RowRun>& runs)
 {
-    const ColourMode mode = form.Map.mode();
-    const std::size_t entryBytes = form.Map.entryBytes();
+    const ColourMode mode = form.Map().mode();
+    const std::size_t entryBytes = form.Map().entryBytes();
     const PixelRows map = WritableRows(form.picTileMap->image());
     std::array<ConstPixelRows, kBankColours> banks{};
     for (const RowRun& run : runs) {
-        const std::size_t start = (static_cast<std::size_t>(run.first.y) * form.Map.width() + run.first.x) * entryBytes;
-        const std::span<const std::uint8_t> bytes(form.Map.bytes().data() + start, run.cells * entryBytes);
+        const std::size_t start = (static_cast<std::size_t>(run.first.y) * form.Map().width() + run.first.x) * entryBytes;
+        const std::span<const std::uint8_t> bytes(form.Map().bytes().data() + start, run.cells * entryBytes);
         const MapShape shape = MapShapeIn(mode, run.cells, 1);
         const std::uint16_t used = UsedBanks(bytes, shape);
         for (int bank = 0; bank < kBankColours; ++bank) {
@@ -46,15 +46,15 @@ void DrawRunsInPaletteColours(frmMain& form, const std::vector<RowRun>& runs)
 
 }  // namespace
 
-MapShape MapShapeOf(const frmMain& form)
+MapShape MapShapeOf(const EditorWindow& form)
 {
-    return MapShapeIn(form.Map.mode(), MapWidthCells(form), MapHeightCells(form));
+    return MapShapeIn(form.Map().mode(), MapWidthCells(form), MapHeightCells(form));
 }
 
-void DrawMapInPaletteColours(frmMain& form)
+void DrawMapInPaletteColours(EditorWindow& form)
 {
     const MapShape shape = MapShapeOf(form);
-    const std::vector<std::uint8_t>& bytes = form.Map.bytes();
+    const std::vector<std::uint8_t>& bytes = form.Map().bytes();
     const std::uint16_t used = UsedBanks(bytes, shape);
     std::array<ConstPixelRows, kBankColours> banks{};
     for (int bank = 0; bank < kBankColours; ++bank) {
@@ -65,9 +65,9 @@ void DrawMapInPaletteColours(frmMain& form)
     form.picTileMap->refresh();
 }
 
-void DrawMapBanksInPaletteColours(frmMain& form, std::uint16_t banks)
+void DrawMapBanksInPaletteColours(EditorWindow& form, std::uint16_t banks)
 {
-    const MapDocument& map = form.Map;
+    const MapDocument& map = form.Map();
     if (banks == kEveryBank || !HasPaletteBits(map.mode())) {
         DrawMapInPaletteColours(form);
         return;
@@ -88,12 +88,12 @@ void DrawMapBanksInPaletteColours(frmMain& form, std::uint16_t banks)
     form.picTileMap->refresh();
 }
 
-void DrawCellsInPaletteColours(frmMain& form, const CellRect& cells)
+void DrawCellsInPaletteColours(EditorWindow& form, const CellRect& cells)
 {
     std::vector<RowRun> runs;
     for (int y = cells.y; y < cells.bottom(); ++y) {
         int count = 0;
-        while (count < cells.width && form.Map.hasEntry({cells.x + count, y}))
+        while (count < cells.width && form.Map().hasEntry({cells.x + count, y}))
             ++count;
         if (count > 0)
             runs.push_back({{cells.x, y}, count});
@@ -101,10 +101,10 @@ void DrawCellsInPaletteColours(frmMain& form, const CellRect& cells)
     DrawRunsInPaletteColours(form, runs);
 }
 
-void DrawMapInTileSetColours(frmMain& form)
+void DrawMapInTileSetColours(EditorWindow& form)
 {
     const QImage& tileSet = form.Palette->ownPicture();
-    quil::DrawMapInTileSetColours(ReadableRows(tileSet), form.Map.bytes(), MapShapeOf(form),
+    quil::DrawMapInTileSetColours(ReadableRows(tileSet), form.Map().bytes(), MapShapeOf(form),
                                   form.picTileSet->backgroundColor().rgb(), WritableRows(form.picTileMap->image()));
     form.picTileMap->refresh();
 }

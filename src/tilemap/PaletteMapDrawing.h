@@ -7,27 +7,27 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // The map's size in cells and the colour mode, as the colouring takes them.
-MapShape MapShapeOf(const frmMain& form);
+MapShape MapShapeOf(const EditorWindow& form);
 
 // The map drawn from the document in the palette colours of each cell, as
 // the console shows it. Only while the palette colours view is on.
-void DrawMapInPaletteColours(frmMain& form);
+void DrawMapInPaletteColours(EditorWindow& form);
 
 // Every bank: bit b for bank b.
 constexpr std::uint16_t kEveryBank = 0xffff;
 
 // Only the cells whose bank is among these, over a map that already shows
 // palette colours; every cell in a mode without banks.
-void DrawMapBanksInPaletteColours(frmMain& form, std::uint16_t banks);
+void DrawMapBanksInPaletteColours(EditorWindow& form, std::uint16_t banks);
 
 // Only these cells (those with entries), without showing them yet.
-void DrawCellsInPaletteColours(frmMain& form, const CellRect& cells);
+void DrawCellsInPaletteColours(EditorWindow& form, const CellRect& cells);
 
 // The map drawn from the document in the tile set picture's own colours, as
 // when the view was never on.
-void DrawMapInTileSetColours(frmMain& form);
+void DrawMapInTileSetColours(EditorWindow& form);
 
 }  // namespace quil

@@ -1,6 +1,6 @@
 #include "tilemap/SizeEntry.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "platform/TextBox.h"
 #include "tilemap/DigitKeys.h"
 #include "tilemap/MapGeometry.h"
@@ -28,7 +28,7 @@ void FloorAtSmallestSize(TextBox& box)
 
 // Both boxes are applied; the other box may hold anything set from code, so
 // each value is kept within the limits.
-void ApplyTypedSize(frmMain& form)
+void ApplyTypedSize(EditorWindow& form)
 {
     const auto typed = [](const TextBox& box) {
         return std::clamp(box.text().toInt(), kSmallestMapCells, kLargestMapCells);
@@ -38,7 +38,7 @@ void ApplyTypedSize(frmMain& form)
 
 }  // namespace
 
-void mnuEnterSize_Click(frmMain& form)
+void mnuEnterSize_Click(EditorWindow& form)
 {
     const bool entering = !form.mnuEnterSize->isChecked();
     form.mnuEnterSize->setChecked(entering);
@@ -56,23 +56,23 @@ int txtTMSize_KeyPress(int keyAscii)
     return PassDigitOrBackspace(keyAscii);
 }
 
-void txtTMW_Change(frmMain& form)
+void txtTMW_Change(EditorWindow& form)
 {
     CapAtLargestSize(*form.txtTMW);
 }
 
-void txtTMH_Change(frmMain& form)
+void txtTMH_Change(EditorWindow& form)
 {
     CapAtLargestSize(*form.txtTMH);
 }
 
-void txtTMW_LostFocus(frmMain& form)
+void txtTMW_LostFocus(EditorWindow& form)
 {
     FloorAtSmallestSize(*form.txtTMW);
     ApplyTypedSize(form);
 }
 
-void txtTMH_LostFocus(frmMain& form)
+void txtTMH_LostFocus(EditorWindow& form)
 {
     FloorAtSmallestSize(*form.txtTMH);
     ApplyTypedSize(form);

@@ -1,6 +1,6 @@
 #include "tilemap/TileMapWiring.h"
 
-#include "app/HandlerWiring.h"
+#include "window/HandlerWiring.h"
 #include "platform/PictureArea.h"
 #include "platform/ScrollBar.h"
 #include "platform/TextBox.h"
@@ -25,27 +25,27 @@ namespace quil {
 
 namespace {
 
-void WireMapPicture(frmMain& form)
+void WireMapPicture(EditorWindow& form)
 {
-    QObject::connect(form.picTileMap, &PictureArea::mouseDown, &form,
+    QObject::connect(form.picTileMap, &PictureArea::mouseDown, form.mainWindow(),
                      [&form](int button, int shift, double x, double y) {
                          form.Editor->mouseDown(button, shift, x, y);
                      });
-    QObject::connect(form.picTileMap, &PictureArea::mouseMove, &form,
+    QObject::connect(form.picTileMap, &PictureArea::mouseMove, form.mainWindow(),
                      [&form](int button, int shift, double x, double y) {
                          form.Editor->mouseMove(button, shift, x, y);
                      });
-    QObject::connect(form.picTileMap, &PictureArea::mouseUp, &form,
+    QObject::connect(form.picTileMap, &PictureArea::mouseUp, form.mainWindow(),
                      [&form](int button, int shift, double x, double y) {
                          form.Editor->mouseUp(button, shift, x, y);
                      });
-    QObject::connect(form.picTileMap, &PictureArea::mouseLeft, &form, [&form] { form.Editor->mouseLeft(); });
+    QObject::connect(form.picTileMap, &PictureArea::mouseLeft, form.mainWindow(), [&form] { form.Editor->mouseLeft(); });
     Run(form, form.HTMScroll, &ScrollBar::changed, HTMScroll_Change);
     Run(form, form.VTMScroll, &ScrollBar::changed, VTMScroll_Change);
     new MapOverlays(form);
 }
 
-void WireSizeControls(frmMain& form)
+void WireSizeControls(EditorWindow& form)
 {
     RunRecorded(form, form.cmdWMore, &QPushButton::clicked, cmdWMore_Click, kResizeStep);
     RunRecorded(form, form.cmdWLess, &QPushButton::clicked, cmdWLess_Click, kResizeStep);
@@ -73,7 +73,7 @@ void WireSizeControls(frmMain& form)
     }
 }
 
-void WireFileCommands(frmMain& form)
+void WireFileCommands(EditorWindow& form)
 {
     RunRecorded(form, form.mnuOpenTileMap, &QAction::triggered, mnuOpenTileMap_Click, kOpenStep);
     Run(form, form.mnuSaveTileMap, &QAction::triggered, mnuSaveTileMap_Click);
@@ -89,7 +89,7 @@ void WireFileCommands(frmMain& form)
 
 }  // namespace
 
-void WireTileMapHandlers(frmMain& form)
+void WireTileMapHandlers(EditorWindow& form)
 {
     WireMapPicture(form);
     WireSizeControls(form);

@@ -2,9 +2,9 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // Connects the events of the tile map controls to their handlers.
-void WireTileMapHandlers(frmMain& form);
+void WireTileMapHandlers(EditorWindow& form);
 
 }  // namespace quil

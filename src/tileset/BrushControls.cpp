@@ -1,6 +1,6 @@
 #include "tileset/TilePicking.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "codec/MapEntry.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
@@ -30,7 +30,7 @@ constexpr Mirror Mirrors[] = {
     {11, TileSize - 1, TileSize - 1, -TileSize, -TileSize},
 };
 
-void UpdateBrushFlipBits(frmMain& form)
+void UpdateBrushFlipBits(EditorWindow& form)
 {
     form.State.BrushFlipBits = QString::fromStdString(
         FlipBits(form.chkFlipH->isChecked(), form.chkFlipV->isChecked()));
@@ -53,21 +53,21 @@ void FlipPicture(PictureArea& picture, std::int16_t number)
     picture.keepAsPicture();
 }
 
-void chkFlipH_Click(frmMain& form)
+void chkFlipH_Click(EditorWindow& form)
 {
     UpdateBrushFlipBits(form);
     FlipPicture(*form.picSelected, 1);
     picSelected_Click(form);
 }
 
-void chkFlipV_Click(frmMain& form)
+void chkFlipV_Click(EditorWindow& form)
 {
     UpdateBrushFlipBits(form);
     FlipPicture(*form.picSelected, 10);
     picSelected_Click(form);
 }
 
-void cmbPal_Click(frmMain& form)
+void cmbPal_Click(EditorWindow& form)
 {
     form.State.BrushPaletteBits = QString::fromStdString(PaletteBits(form.cmbPal->currentIndex()));
     ShowBrushPalette(form);

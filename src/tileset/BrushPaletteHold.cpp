@@ -1,12 +1,12 @@
 #include "tileset/BrushPaletteHold.h"
 
-#include "app/frmMain.h"
-#include "tileset/PaletteColours.h"
+#include "window/EditorWindow.h"
+#include "window/PaletteColours.h"
 #include "tileset/PaletteView.h"
 
 namespace quil {
 
-BrushPaletteHold::BrushPaletteHold(frmMain& form) : form_(form)
+BrushPaletteHold::BrushPaletteHold(EditorWindow& form) : form_(form)
 {
     form_.Palette->holdBrush();
 }

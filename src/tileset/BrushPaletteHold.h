@@ -2,7 +2,7 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // While one lives, the tile set and the brush preview do not follow every
 // change of the brush's palette in palette colours; the last one holding
@@ -10,13 +10,13 @@ class frmMain;
 // per entry, and only its last palette is the brush's.
 class BrushPaletteHold {
 public:
-    explicit BrushPaletteHold(frmMain& form);
+    explicit BrushPaletteHold(EditorWindow& form);
     ~BrushPaletteHold();
     BrushPaletteHold(const BrushPaletteHold&) = delete;
     BrushPaletteHold& operator=(const BrushPaletteHold&) = delete;
 
 private:
-    frmMain& form_;
+    EditorWindow& form_;
 };
 
 }  // namespace quil

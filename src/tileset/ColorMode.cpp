@@ -1,11 +1,9 @@
 #include "tileset/ColorMode.h"
 
-#include "app/ToolMenus.h"
 #include "tilemap/MapDrawing.h"
 
-#include "app/ModeTable.h"
-#include "app/SetEditorEnabled.h"
-#include "app/frmMain.h"
+#include "window/ModeTable.h"
+#include "window/EditorWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
@@ -37,14 +35,14 @@ QString TooBigQuestion(ColourMode mode)
 }
 
 // Asks a Yes/No clear question; true when the answer is Yes.
-bool ConfirmClear(frmMain& form, const QString& question)
+bool ConfirmClear(EditorWindow& form, const QString& question)
 {
     form.State.LastAnswer =
-        MsgBox(&form, question, MsgIcon::Exclamation, MsgButtons::YesNo, QStringLiteral("Warning!"));
+        MsgBox(form.mainWindow(), question, MsgIcon::Exclamation, MsgButtons::YesNo, QStringLiteral("Warning!"));
     return form.State.LastAnswer == AnswerYes;
 }
 
-void PaintTileZeroEverywhere(frmMain& form)
+void PaintTileZeroEverywhere(EditorWindow& form)
 {
     const PixelRows map = WritableRows(form.picTileMap->image());
     const ConstPixelRows tileSet = ReadableRows(form.picTileSet->image());
@@ -70,18 +68,18 @@ void ResetTileSetScrollBar(ScrollBar& bar)
 }
 
 // Back to no tile set: an empty 128 x 128 picture at the viewport's top left.
-void DropTileSet(frmMain& form)
+void DropTileSet(EditorWindow& form)
 {
     ForgetTileSetColours(form);
     form.State.TileSetPath.clear();
-    SetEditorEnabled(form, false);
+    form.SetEditorEnabled(false);
     form.picTileSet->setEmptyPicture();
     form.picTileSet->setPictureSize(128, 128);
     ResetTileSetScrollBar(*form.HTSScroll);
     ResetTileSetScrollBar(*form.VTSScroll);
 }
 
-void EnterMode(frmMain& form, ColourMode mode)
+void EnterMode(EditorWindow& form, ColourMode mode)
 {
     form.State.SkipClearConfirm = true;
     form.mnu4BPP->setChecked(mode == ColourMode::FourBpp);
@@ -90,13 +88,13 @@ void EnterMode(frmMain& form, ColourMode mode)
     ClearTileMap(form, mode);
     form.History->Restart();
     form.State.BaseCaption = ModeRowOf(mode).caption;
-    form.setWindowTitle(form.State.BaseCaption);
-    UpdateToolCommands(form);
+    form.mainWindow()->setWindowTitle(form.State.BaseCaption);
+    form.UpdateToolCommands();
 }
 
 }  // namespace
 
-void ClearTileMap(frmMain& form, ColourMode mode)
+void ClearTileMap(EditorWindow& form, ColourMode mode)
 {
     if (!form.State.SkipClearConfirm && !ConfirmClear(form, ClearQuestion)) {
         return;
@@ -104,7 +102,7 @@ void ClearTileMap(frmMain& form, ColourMode mode)
     picTileSet_MouseDown(form, LeftButton, 0, 0, 0);
     form.cmbPal->setCurrentIndex(0);
 
-    form.Map.reset(mode, form.Map.width(), form.Map.height());
+    form.Map().reset(mode, form.Map().width(), form.Map().height());
     FitMapPicture(form);
     PaintTileZeroEverywhere(form);
 
@@ -113,12 +111,12 @@ void ClearTileMap(frmMain& form, ColourMode mode)
     ShowPaletteView(form);
 }
 
-void ClearTileMap(frmMain& form, bool eightBpp)
+void ClearTileMap(EditorWindow& form, bool eightBpp)
 {
     ClearTileMap(form, eightBpp ? ColourMode::EightBpp : ColourMode::FourBpp);
 }
 
-void SwitchColourMode(frmMain& form, ColourMode mode)
+void SwitchColourMode(EditorWindow& form, ColourMode mode)
 {
     if (!form.State.TileSetPath.isEmpty()) {
         if (TooBigFor(form.State, mode)) {
@@ -129,12 +127,12 @@ void SwitchColourMode(frmMain& form, ColourMode mode)
         } else if (!ConfirmClear(form, ClearQuestion)) {
             return;
         }
-        SetBrushModeControls(form, mode);
+        form.SetBrushModeControls(mode);
     }
     EnterMode(form, mode);
 }
 
-void SwitchColorMode(frmMain& form, int mode)
+void SwitchColorMode(EditorWindow& form, int mode)
 {
     if (mode == 4) {
         SwitchColourMode(form, ColourMode::FourBpp);
@@ -143,24 +141,24 @@ void SwitchColorMode(frmMain& form, int mode)
     }
 }
 
-void ChooseColourMode(frmMain& form, ColourMode mode)
+void ChooseColourMode(EditorWindow& form, ColourMode mode)
 {
     if (form.Mode() != mode) {
         SwitchColourMode(form, mode);
     }
 }
 
-void mnu4BPP_Click(frmMain& form)
+void mnu4BPP_Click(EditorWindow& form)
 {
     ChooseColourMode(form, ColourMode::FourBpp);
 }
 
-void mnu8BPP_Click(frmMain& form)
+void mnu8BPP_Click(EditorWindow& form)
 {
     ChooseColourMode(form, ColourMode::EightBpp);
 }
 
-void mnu8BPPText_Click(frmMain& form)
+void mnu8BPPText_Click(EditorWindow& form)
 {
     ChooseColourMode(form, ColourMode::EightBppText);
 }

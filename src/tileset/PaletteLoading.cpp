@@ -1,15 +1,15 @@
 #include "tileset/PaletteLoading.h"
 
-#include "app/AppTitle.h"
-#include "app/FileHistory.h"
-#include "app/clsCommonDialog.h"
-#include "app/frmMain.h"
+#include "window/AppTitle.h"
+#include "window/FileFolders.h"
+#include "window/clsCommonDialog.h"
+#include "window/EditorWindow.h"
 #include "files/RegularFile.h"
 #include "palette/PaletteFile.h"
 #include "platform/Dialogs.h"
 #include "palettewindow/PaletteChange.h"
 #include "palettewindow/PaletteStepNames.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 #include "tileset/PaletteView.h"
 
 #include <QComboBox>
@@ -30,14 +30,14 @@ const QString OpenFilter = QStringLiteral(
     "JASC-PAL Palettes (*.pal)|*.pal|GIMP Palettes (*.gpl)|*.gpl|Adobe Colour Tables (*.act)|*.act|"
     "Indexed Images (*.png, *.bmp, *.gif)|*.png;*.bmp;*.gif|All Files (*.*)|*.*");
 
-int SelectedBank(const frmMain& form)
+int SelectedBank(const EditorWindow& form)
 {
     return std::max(0, form.cmbPal->currentIndex());
 }
 
-void RefusePalette(frmMain& form, const QString& problem)
+void RefusePalette(EditorWindow& form, const QString& problem)
 {
-    MsgBox(&form, QStringLiteral("Invalid palette!\n") + problem, MsgIcon::Stop, MsgButtons::OK, AppShortName);
+    MsgBox(form.mainWindow(), QStringLiteral("Invalid palette!\n") + problem, MsgIcon::Stop, MsgButtons::OK, AppShortName);
 }
 
 // The file's bytes, or the problem that kept them from being read. Only a
@@ -63,28 +63,28 @@ PaletteRead ReadChosenFile(const QString& path)
 
 }  // namespace
 
-void mnuOpenPalette_Click(frmMain& form)
+void mnuOpenPalette_Click(EditorWindow& form)
 {
     AskForPalette(form, SelectedBank(form));
 }
 
-void AskForPalette(frmMain& form, int bank)
+void AskForPalette(EditorWindow& form, int bank)
 {
     const QString title = QStringLiteral("Open a Palette for %1...").arg(form.cmbPal->itemText(bank));
-    const QString path = clsCommonDialog().ShowOpen(&form, title, HistoryOf(form).StartFolder(FileKind::Palette),
+    const QString path = clsCommonDialog().ShowOpen(form.mainWindow(), title, form.Folders().StartFolder(FileKind::Palette),
                                                     OpenFilter, OpenFlags);
     if (path.isEmpty()) return;
     LoadPaletteFile(form, path, bank);
 }
 
-void OpenPaletteFile(frmMain& form, const QString& path)
+void OpenPaletteFile(EditorWindow& form, const QString& path)
 {
     LoadPaletteFile(form, path, SelectedBank(form));
 }
 
-void LoadPaletteFile(frmMain& form, const QString& path, int bank)
+void LoadPaletteFile(EditorWindow& form, const QString& path, int bank)
 {
-    HistoryOf(form).NoteFolder(FileKind::Palette, path);
+    form.Folders().NoteFolder(FileKind::Palette, path);
     const PaletteRead read = ReadChosenFile(path);
     if (read.problem) {
         RefusePalette(form, QString::fromStdString(Describe(*read.problem)));
@@ -93,10 +93,10 @@ void LoadPaletteFile(frmMain& form, const QString& path, int bank)
     PaletteBanks banks = form.Palette->banks();
     banks.load(read.palette, bank, QFileInfo(path).absoluteFilePath().toStdString());
     ChangePalette(form, kLoadPaletteStep, banks, PaletteStep::Load);
-    HistoryOf(form).NoteOpened(FileKind::Palette, path);
+    form.Folders().NoteOpened(FileKind::Palette, path);
 }
 
-QString ReloadPaletteFile(frmMain& form, const QString& path)
+QString ReloadPaletteFile(EditorWindow& form, const QString& path)
 {
     const PaletteRead read = ReadChosenFile(path);
     if (read.problem)

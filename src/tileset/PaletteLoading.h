@@ -4,25 +4,25 @@ class QString;
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // "Open &Palette...": asks for a palette file and loads it into the bank
 // selected in cmbPal when the command starts (see PaletteBanks::load), as
 // one undo step. A file that is no readable palette is refused with a
 // message naming the problem, and nothing changes.
-void mnuOpenPalette_Click(frmMain& form);
+void mnuOpenPalette_Click(EditorWindow& form);
 
 // The same for a given bank, whose name the dialog's title shows.
-void AskForPalette(frmMain& form, int bank);
+void AskForPalette(EditorWindow& form, int bank);
 
 // The same without the dialog, for a path given otherwise (recent files):
 // into the selected bank, or into `bank`.
-void OpenPaletteFile(frmMain& form, const QString& path);
-void LoadPaletteFile(frmMain& form, const QString& path, int bank);
+void OpenPaletteFile(EditorWindow& form, const QString& path);
+void LoadPaletteFile(EditorWindow& form, const QString& path, int bank);
 
 // The file changed on disk: every bank it filled takes its colours again,
 // with no undo step. Returns the problem that kept it from being read, or
 // an empty text.
-QString ReloadPaletteFile(frmMain& form, const QString& path);
+QString ReloadPaletteFile(EditorWindow& form, const QString& path);
 
 }  // namespace quil

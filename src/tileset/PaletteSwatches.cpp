@@ -1,6 +1,6 @@
 #include "tileset/PaletteSwatches.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "palette/ConsolePalette.h"
 
 #include <QAbstractItemView>
@@ -55,7 +55,7 @@ void UsePlainDelegate(QComboBox& list)
 // The swatches show in the open list, which is made wide enough for them
 // and the texts; the closed list has no room beside its text, so it draws
 // no icon there.
-void ShowPaletteSwatches(frmMain& form, const ConsolePalette& palette)
+void ShowPaletteSwatches(EditorWindow& form, const ConsolePalette& palette)
 {
     QComboBox& list = *form.cmbPal;
     UseSwatchDelegate(list);
@@ -67,7 +67,7 @@ void ShowPaletteSwatches(frmMain& form, const ConsolePalette& palette)
     list.view()->setMinimumWidth(list.view()->sizeHintForColumn(0) + list.view()->verticalScrollBar()->sizeHint().width());
 }
 
-void HidePaletteSwatches(frmMain& form)
+void HidePaletteSwatches(EditorWindow& form)
 {
     QComboBox& list = *form.cmbPal;
     for (int bank = 0; bank < list.count(); ++bank) {

@@ -3,11 +3,11 @@
 namespace quil {
 
 struct ConsolePalette;
-class frmMain;
+class EditorWindow;
 
 // Each entry of cmbPal shows the 16 colours of its palette bank beside its
 // text; hiding them gives the list its plain look back.
-void ShowPaletteSwatches(frmMain& form, const ConsolePalette& palette);
-void HidePaletteSwatches(frmMain& form);
+void ShowPaletteSwatches(EditorWindow& form, const ConsolePalette& palette);
+void HidePaletteSwatches(EditorWindow& form);
 
 }  // namespace quil

@@ -1,15 +1,13 @@
 #include "tileset/PaletteView.h"
 
-#include "app/SettingsKeys.h"
-#include "app/frmMain.h"
-#include "convertgui/ConvertMenus.h"
+#include "window/EditorWindow.h"
 #include "palettewindow/PaletteStatus.h"
 #include "palettewindow/PaletteWindow.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/PaletteMapDrawing.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 #include "tileset/PaletteSwatches.h"
 #include "tileset/TilePicking.h"
 
@@ -17,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -29,27 +26,27 @@ const QString UsableTip = QStringLiteral("Shows every cell in the colours of its
 const QString UnusableTip =
     QStringLiteral("Needs an indexed tile set: a PNG, BMP or GIF image with a colour table");
 
-bool HasTileSet(const frmMain& form)
+bool HasTileSet(const EditorWindow& form)
 {
     return !form.State.TileSetPath.isEmpty();
 }
 
-int BrushBank(const frmMain& form)
+int BrushBank(const EditorWindow& form)
 {
     return std::max(0, form.cmbPal->currentIndex());
 }
 
-void UpdateMenuItems(frmMain& form)
+void UpdateMenuItems(EditorWindow& form)
 {
     const bool usable = HasTileSet(form) && form.Palette->isIndexed();
     form.mnuPaletteColours->setEnabled(usable);
     form.mnuPaletteColours->setToolTip(usable ? UsableTip : UnusableTip);
     form.mnuExportMap->setEnabled(HasTileSet(form));
-    UpdateConvertCommands(form);
+    form.UpdateConvertCommands();
 }
 
 // The tile the label names ("No. " and three hexadecimal digits).
-int LabelTile(const frmMain& form)
+int LabelTile(const EditorWindow& form)
 {
     return form.lblTileNr->text().right(3).toInt(nullptr, 16);
 }
@@ -57,7 +54,7 @@ int LabelTile(const frmMain& form)
 // The brush preview copied again from `tileSet` and mirrored as the flip
 // boxes say, which is how the preview always stands. A label naming a tile
 // the set lacks leaves the preview as it is.
-void RedrawPreview(frmMain& form, const QImage& tileSet)
+void RedrawPreview(EditorWindow& form, const QImage& tileSet)
 {
     const int tile = LabelTile(form);
     if (tile >= TileCount(form)) return;
@@ -68,13 +65,13 @@ void RedrawPreview(frmMain& form, const QImage& tileSet)
     picSelected_Click(form);
 }
 
-void ShowBrushBank(frmMain& form)
+void ShowBrushBank(EditorWindow& form)
 {
     form.picTileSet->setPicture(form.Palette->bankPicture(BrushBank(form), form.Is4BPP()));
     RedrawPreview(form, form.picTileSet->image());
 }
 
-void ShowInPaletteColours(frmMain& form, std::uint16_t changedBanks = kEveryBank)
+void ShowInPaletteColours(EditorWindow& form, std::uint16_t changedBanks = kEveryBank)
 {
     ShowBrushBank(form);
     if (form.Palette->isShown())
@@ -85,7 +82,7 @@ void ShowInPaletteColours(frmMain& form, std::uint16_t changedBanks = kEveryBank
     form.Palette->markShown(true);
 }
 
-void ShowInOwnColours(frmMain& form)
+void ShowInOwnColours(EditorWindow& form)
 {
     form.picTileSet->setPicture(form.Palette->ownPicture());
     RedrawPreview(form, form.picTileSet->image());
@@ -96,22 +93,17 @@ void ShowInOwnColours(frmMain& form)
 
 }  // namespace
 
-void RedrawBrushPreview(frmMain& form)
+void RedrawBrushPreview(EditorWindow& form)
 {
     RedrawPreview(form, form.picTileSet->image());
 }
 
-bool ShowsPaletteColours(const frmMain& form)
-{
-    return form.mnuPaletteColours->isChecked() && HasTileSet(form) && form.Palette->isIndexed();
-}
-
-void ShowPaletteView(frmMain& form)
+void ShowPaletteView(EditorWindow& form)
 {
     ShowPaletteChange(form, kEveryBank);
 }
 
-void ShowPaletteChange(frmMain& form, std::uint16_t changedBanks)
+void ShowPaletteChange(EditorWindow& form, std::uint16_t changedBanks)
 {
     UpdateMenuItems(form);
     ShowPaletteStatus(form);
@@ -124,14 +116,14 @@ void ShowPaletteChange(frmMain& form, std::uint16_t changedBanks)
     }
 }
 
-void ShowBrushPalette(frmMain& form)
+void ShowBrushPalette(EditorWindow& form)
 {
     if (ShowsPaletteColours(form) && !form.Palette->deferBrushChange()) {
         ShowBrushBank(form);
     }
 }
 
-void ForgetTileSetColours(frmMain& form)
+void ForgetTileSetColours(EditorWindow& form)
 {
     if (form.Palette->isShown()) {
         HidePaletteSwatches(form);
@@ -141,17 +133,16 @@ void ForgetTileSetColours(frmMain& form)
     UpdateMenuItems(form);
 }
 
-void mnuPaletteColours_Click(frmMain& form)
+void mnuPaletteColours_Click(EditorWindow& form)
 {
     form.mnuPaletteColours->setChecked(!form.mnuPaletteColours->isChecked());
-    QSettings().setValue(settings::ShowPaletteColours, form.mnuPaletteColours->isChecked());
+    form.RememberCheck(form.mnuPaletteColours);
     ShowPaletteView(form);
 }
 
-void LoadPaletteColoursSetting(frmMain& form)
+void LoadPaletteColoursSetting(EditorWindow& form)
 {
-    form.mnuPaletteColours->setChecked(
-        QSettings().value(settings::ShowPaletteColours, settings::ShowPaletteColoursDefault).toBool());
+    form.RestoreCheck(form.mnuPaletteColours);
     UpdateMenuItems(form);
     ShowPaletteStatus(form);
     LoadPaletteWindowSetting(form);

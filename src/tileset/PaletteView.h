@@ -1,45 +1,44 @@
 #pragma once
 
+#include "window/PaletteColoursShown.h"
+
 #include <cstdint>
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // View > Palette Colours. While it is checked and the tile set is indexed,
 // the map shows every cell in its palette's colours, the tile set, the
 // brush preview and its enlargement show the brush's palette, and cmbPal
 // carries swatches. Otherwise everything shows the tile set's own colours.
 
-// True while the view shows palette colours.
-bool ShowsPaletteColours(const frmMain& form);
-
 // Brings every picture, the swatches and the view's menu items in step with
 // the view, the tile set, the palette and the colour mode; the palette
 // window and the status bar always follow the palette. With the view off
 // and never on for this tile set the pictures stay as they are, unless the
 // tile set's own picture follows the palette (raw tiles).
-void ShowPaletteView(frmMain& form);
+void ShowPaletteView(EditorWindow& form);
 // The same after a change of the palette's colours alone: where the map
 // already shows palette colours, only its cells of the changed banks (bit b
 // for bank b) are drawn again.
-void ShowPaletteChange(frmMain& form, std::uint16_t changedBanks);
+void ShowPaletteChange(EditorWindow& form, std::uint16_t changedBanks);
 
 // The brush preview copied again from the tile set as shown, mirrored as
 // the flip boxes say: after the tile set's pixels changed under it.
-void RedrawBrushPreview(frmMain& form);
+void RedrawBrushPreview(EditorWindow& form);
 
 // The brush's palette changed: the tile set and the preview follow it.
-void ShowBrushPalette(frmMain& form);
+void ShowBrushPalette(EditorWindow& form);
 
 // The tile set is gone or being replaced: nothing is left to colour.
-void ForgetTileSetColours(frmMain& form);
+void ForgetTileSetColours(EditorWindow& form);
 
 // Click handler of mnuPaletteColours: moves the check mark, remembers it
 // and shows the pictures accordingly.
-void mnuPaletteColours_Click(frmMain& form);
+void mnuPaletteColours_Click(EditorWindow& form);
 
 // Window load: the remembered check mark, and the item's state.
-void LoadPaletteColoursSetting(frmMain& form);
+void LoadPaletteColoursSetting(EditorWindow& form);
 
 }  // namespace quil

@@ -1,11 +1,11 @@
 #include "tileset/RawTileSet.h"
 
-#include "app/frmMain.h"
-#include "convertgui/ImportModes.h"
+#include "window/EditorWindow.h"
+#include "tileset/ImportModes.h"
 #include "files/RegularFile.h"
 #include "palette/GreyRamp.h"
 #include "platform/PictureArea.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 #include <QFile>
 
@@ -33,7 +33,7 @@ bool HasRawTileName(const QString& path)
     return RawTileNameOf(NativeName(path)).has_value();
 }
 
-RawTilesRead ReadRawTileSet(const frmMain& form, const QString& path)
+RawTilesRead ReadRawTileSet(const EditorWindow& form, const QString& path)
 {
     const std::optional<std::vector<std::uint8_t>> bytes = ReadFile(path);
     if (!bytes) {
@@ -44,7 +44,7 @@ RawTilesRead ReadRawTileSet(const frmMain& form, const QString& path)
     return ReadRawTileFile(*bytes, *RawTileNameOf(NativeName(path)), TileModeOf(form.Mode()));
 }
 
-std::optional<RawTilesRefusal> LoadRawTileSet(frmMain& form, const QString& path)
+std::optional<RawTilesRefusal> LoadRawTileSet(EditorWindow& form, const QString& path)
 {
     RawTilesRead read = ReadRawTileSet(form, path);
     if (!read.ok()) return read.refusal;
@@ -52,7 +52,7 @@ std::optional<RawTilesRefusal> LoadRawTileSet(frmMain& form, const QString& path
     return std::nullopt;
 }
 
-void ShowRawTileSet(frmMain& form, RawTilesRead read)
+void ShowRawTileSet(EditorWindow& form, RawTilesRead read)
 {
     const int colours = read.depth == RawTileDepth::FourBpp ? kBankColours : kPaletteColours;
     TileSheet& sheet = read.sheet;

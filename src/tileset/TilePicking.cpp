@@ -1,6 +1,6 @@
 #include "tileset/TilePicking.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "codec/HexFunctions.h"
 #include "codec/MapEntry.h"
 #include "platform/FrameCaption.h"
@@ -42,14 +42,14 @@ QString TileSetCaption(int column, int row)
     return QStringLiteral("TileSet [X = %1 | Y = %2]").arg(TwoDigits(column), TwoDigits(row));
 }
 
-void CopyTileIntoPreview(frmMain& form, int column, int row)
+void CopyTileIntoPreview(EditorWindow& form, int column, int row)
 {
     BlockCopy(form.picSelected->image(), 0, 0, TileSize, TileSize, form.picTileSet->image(),
               column * TileSize, row * TileSize);
 }
 
 // The preview mirrored as the flips of a pick from the map say.
-void MirrorByBrushFlips(frmMain& form)
+void MirrorByBrushFlips(EditorWindow& form)
 {
     const QString& flips = form.State.BrushFlipBits;
     if (flips == QLatin1String("01")) {
@@ -63,7 +63,7 @@ void MirrorByBrushFlips(frmMain& form)
 
 }  // namespace
 
-void picTileSet_MouseDown(frmMain& form, int button, int shift, double x, double y)
+void picTileSet_MouseDown(EditorWindow& form, int button, int shift, double x, double y)
 {
     (void)shift;
     if (button != LeftButton || !IsInside(*form.picTileSet, x, y)) {
@@ -97,12 +97,12 @@ void picTileSet_MouseDown(frmMain& form, int button, int shift, double x, double
     picSelected_Click(form);
 }
 
-void picTileSet_MouseMove(frmMain& form, int button, int shift, double x, double y)
+void picTileSet_MouseMove(EditorWindow& form, int button, int shift, double x, double y)
 {
     picTileSet_MouseDown(form, button, shift, x, y);
 }
 
-void picSelected_Click(frmMain& form)
+void picSelected_Click(EditorWindow& form)
 {
     constexpr int Enlarged = 6 * TileSize;
     StretchCopy(form.picBig->image(), 0, 0, Enlarged, Enlarged, form.picSelected->image(), 0, 0,

@@ -1,6 +1,6 @@
 #include "tileset/TileSetLimits.h"
 
-#include "app/ModeTable.h"
+#include "window/ModeTable.h"
 
 namespace quil {
 

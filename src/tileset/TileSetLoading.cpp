@@ -1,12 +1,10 @@
 #include "tileset/TileSetLoading.h"
 
-#include "app/AppTitle.h"
-#include "app/FileHistory.h"
-#include "app/MapFileStatus.h"
-#include "app/SetEditorEnabled.h"
-#include "app/TileEditing.h"
-#include "app/clsCommonDialog.h"
-#include "app/frmMain.h"
+#include "window/AppTitle.h"
+#include "window/FileFolders.h"
+#include "tilemap/MapFileStatus.h"
+#include "window/clsCommonDialog.h"
+#include "window/EditorWindow.h"
 #include "files/RegularFile.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
@@ -40,10 +38,10 @@ const QString OpenFilter = QStringLiteral(
 
 // Offers to save the map that the new tile set will clear. False when the
 // user chose to stop.
-bool OfferToSaveMap(frmMain& form)
+bool OfferToSaveMap(EditorWindow& form)
 {
     EditorState& state = form.State;
-    state.LastAnswer = MsgBox(&form,
+    state.LastAnswer = MsgBox(form.mainWindow(),
                               QStringLiteral("Loading a (new) TileSet will clear the TileMap.\n"
                                              "Do you want to save the TileMap before loading a new TileSet?"),
                               MsgIcon::Information, MsgButtons::YesNoCancel, QStringLiteral("INFO"));
@@ -56,7 +54,7 @@ bool OfferToSaveMap(frmMain& form)
     if (SaveMapNow(form)) {
         return true;
     }
-    state.LastAnswer = MsgBox(&form,
+    state.LastAnswer = MsgBox(form.mainWindow(),
                               QStringLiteral("You said you wanted to save your TileMap, but you didn't!\n"
                                              "Do you still want to continue loading the TileSet?"),
                               MsgIcon::Exclamation, MsgButtons::YesNo, QStringLiteral("WARNING"));
@@ -64,28 +62,28 @@ bool OfferToSaveMap(frmMain& form)
 }
 
 // Back to no tile set, with the caption as it was before loading.
-void AbandonLoad(frmMain& form)
+void AbandonLoad(EditorWindow& form)
 {
-    SetEditorEnabled(form, false);
+    form.SetEditorEnabled(false);
     form.State.TileSetPath.clear();
-    form.setWindowTitle(form.State.BaseCaption);
+    form.mainWindow()->setWindowTitle(form.State.BaseCaption);
 }
 
-void RefuseSize(frmMain& form, const QString& reason)
+void RefuseSize(EditorWindow& form, const QString& reason)
 {
     AbandonLoad(form);
-    MsgBox(&form, reason, MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
+    MsgBox(form.mainWindow(), reason, MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
 }
 
-void RefuseInvalidPicture(frmMain& form)
+void RefuseInvalidPicture(EditorWindow& form)
 {
     // A half-drawn picture must not pass for a tile set.
     form.picTileSet->setEmptyPicture();
     AbandonLoad(form);
-    MsgBox(&form, QStringLiteral("Invalid picture!"), MsgIcon::Stop, MsgButtons::OK, AppShortName);
+    MsgBox(form.mainWindow(), QStringLiteral("Invalid picture!"), MsgIcon::Stop, MsgButtons::OK, AppShortName);
 }
 
-void RefuseRawTiles(frmMain& form, const RawTilesRefusal& refusal)
+void RefuseRawTiles(EditorWindow& form, const RawTilesRefusal& refusal)
 {
     const QString text = QString::fromStdString(refusal.message);
     if (refusal.kind == RawTilesRefusal::Kind::DoesNotFit) {
@@ -93,10 +91,10 @@ void RefuseRawTiles(frmMain& form, const RawTilesRefusal& refusal)
         return;
     }
     AbandonLoad(form);
-    MsgBox(&form, QStringLiteral("Invalid tile data!\n") + text, MsgIcon::Stop, MsgButtons::OK, AppShortName);
+    MsgBox(form.mainWindow(), QStringLiteral("Invalid tile data!\n") + text, MsgIcon::Stop, MsgButtons::OK, AppShortName);
 }
 
-void ShowMapCommands(frmMain& form)
+void ShowMapCommands(EditorWindow& form)
 {
     form.mnuOpenTileMap->setVisible(true);
     form.mnuSaveTileMap->setVisible(true);
@@ -104,7 +102,7 @@ void ShowMapCommands(frmMain& form)
 }
 
 // The picture file shown in picTileSet, or false after saying why not.
-bool LoadChosenImage(frmMain& form)
+bool LoadChosenImage(EditorWindow& form)
 {
     EditorState& state = form.State;
     const std::string path = QFile::encodeName(state.TileSetPath).toStdString();
@@ -133,7 +131,7 @@ bool LoadChosenImage(frmMain& form)
 
 // Tile data are known by their name alone: their bytes can be anything,
 // a picture's signature too.
-bool LoadChosenFile(frmMain& form)
+bool LoadChosenFile(EditorWindow& form)
 {
     if (!HasRawTileName(form.State.TileSetPath)) return LoadChosenImage(form);
     if (const std::optional<RawTilesRefusal> refusal = LoadRawTileSet(form, form.State.TileSetPath)) {
@@ -143,57 +141,57 @@ bool LoadChosenFile(frmMain& form)
     return true;
 }
 
-void LoadChosenTileSet(frmMain& form)
+void LoadChosenTileSet(EditorWindow& form)
 {
     if (!LoadChosenFile(form)) return;
     EditorState& state = form.State;
     FitTileSetScrollBars(form);
     state.SkipClearConfirm = true;
     ClearTileMap(form, form.Mode());
-    SetEditorEnabled(form, true);
+    form.SetEditorEnabled(true);
     ShowMapCommands(form);
-    form.setWindowTitle(state.BaseCaption);
-    HistoryOf(form).NoteOpened(FileKind::TileSet, state.TileSetPath);
+    form.mainWindow()->setWindowTitle(state.BaseCaption);
+    form.Folders().NoteOpened(FileKind::TileSet, state.TileSetPath);
 }
 
 // The map may be replaced: no tile set yet, nothing to lose, or the user
 // let the offer to save go on.
-bool MayReplaceTileSet(frmMain& form)
+bool MayReplaceTileSet(EditorWindow& form)
 {
-    if (!MayLetTileSetGo(form, QStringLiteral("Do you want to save the TileSet before opening another?"))) return false;
+    if (!form.MayLetTileSetGo(QStringLiteral("Do you want to save the TileSet before opening another?"))) return false;
     return form.State.TileSetPath.isEmpty() || !form.History->IsChanged() || OfferToSaveMap(form);
 }
 
 }  // namespace
 
-void LoadTileSetFile(frmMain& form, const QString& path)
+void LoadTileSetFile(EditorWindow& form, const QString& path)
 {
-    HistoryOf(form).NoteFolder(FileKind::TileSet, path);
+    form.Folders().NoteFolder(FileKind::TileSet, path);
     // The user has let the map go: whatever the load gives, a new map starts.
     form.History->Restart();
     form.MapFile->Forget();
     form.State.TileSetPath = path;
     form.picTileSet->setEmptyPicture();
     ForgetTileSetColours(form);
-    form.setWindowTitle(form.State.BaseCaption + LoadingSuffix);
+    form.mainWindow()->setWindowTitle(form.State.BaseCaption + LoadingSuffix);
     LoadChosenTileSet(form);
     ShowPaletteView(form);
 }
 
-void mnuOpenTileSet_Click(frmMain& form)
+void mnuOpenTileSet_Click(EditorWindow& form)
 {
     if (!MayReplaceTileSet(form)) {
         return;
     }
     const QString path = clsCommonDialog().ShowOpen(
-        &form, OpenTitle, HistoryOf(form).StartFolder(FileKind::TileSet), OpenFilter, OpenFlags);
+        form.mainWindow(), OpenTitle, form.Folders().StartFolder(FileKind::TileSet), OpenFilter, OpenFlags);
     if (path.isEmpty()) {
         return;
     }
     LoadTileSetFile(form, path);
 }
 
-bool OpenTileSetFile(frmMain& form, const QString& path)
+bool OpenTileSetFile(EditorWindow& form, const QString& path)
 {
     if (!MayReplaceTileSet(form)) {
         return false;

@@ -4,20 +4,20 @@ class QString;
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // "Open Tile&Set": offers to save the map, asks for an image or console tile
 // data, checks them against the colour mode, shows them in picTileSet,
 // clears the map to tile 0 and enables the editor. A refused or unreadable
 // file leaves the editor disabled and no tile set loaded.
-void mnuOpenTileSet_Click(frmMain& form);
+void mnuOpenTileSet_Click(EditorWindow& form);
 
 // The command for a path chosen another way (command line, drop, recent
 // files): the offer to save, then the load. False when the user stopped at
 // the offer, so nothing was loaded.
-bool OpenTileSetFile(frmMain& form, const QString& path);
+bool OpenTileSetFile(EditorWindow& form, const QString& path);
 
 // The load alone, for a caller that has settled what becomes of the map.
-void LoadTileSetFile(frmMain& form, const QString& path);
+void LoadTileSetFile(EditorWindow& form, const QString& path);
 
 }  // namespace quil

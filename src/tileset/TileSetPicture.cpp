@@ -1,11 +1,11 @@
 #include "tileset/TileSetPicture.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "files/RegularFile.h"
 #include "platform/DialogMessageReporter.h"
 #include "platform/PictureArea.h"
 #include "tileset/ImageCompleteness.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 #include "tileset/TileSetIndices.h"
 #include "png/LoadPNG.h"
 
@@ -24,12 +24,12 @@ namespace {
 // of the file; no more than this is read to find it.
 constexpr std::size_t kMaxGifTableReach = std::size_t{64} << 20;
 
-bool LoadPng(frmMain& form, const QString& path, TileSetSize probed)
+bool LoadPng(EditorWindow& form, const QString& path, TileSetSize probed)
 {
     PictureArea& picture = *form.picTileSet;
     picture.setPictureSize(probed.width, probed.height);
 
-    DialogMessageReporter reporter(&form);
+    DialogMessageReporter reporter(form.mainWindow());
     LoadPNG loader(&reporter);
     loader.PicBox(&picture.target());
     loader.SetToBkgrnd(true, 0, 0);
@@ -53,7 +53,7 @@ QByteArray QtFormatOf(TileSetKind kind)
     return kind == TileSetKind::Gif ? QByteArrayLiteral("gif") : QByteArrayLiteral("bmp");
 }
 
-bool LoadWithQt(frmMain& form, const QString& path, TileSetKind kind, TileSetSize probed)
+bool LoadWithQt(EditorWindow& form, const QString& path, TileSetKind kind, TileSetSize probed)
 {
     const std::string name = QFile::encodeName(path).toStdString();
     if (!HoldsWholeImage(name, kind)) {
@@ -85,7 +85,7 @@ bool LoadWithQt(frmMain& form, const QString& path, TileSetKind kind, TileSetSiz
 
 }  // namespace
 
-bool LoadTileSetPicture(frmMain& form, const QString& path, TileSetKind kind, TileSetSize probed)
+bool LoadTileSetPicture(EditorWindow& form, const QString& path, TileSetKind kind, TileSetSize probed)
 {
     if (kind == TileSetKind::Png) {
         return LoadPng(form, path, probed);

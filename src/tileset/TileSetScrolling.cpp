@@ -1,6 +1,6 @@
 #include "tileset/TileSetScrolling.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "platform/PictureArea.h"
 #include "platform/ScrollBar.h"
 
@@ -32,7 +32,7 @@ void FitBar(ScrollBar& bar, int pictureSize, int viewportSize, int step)
 
 }  // namespace
 
-void FitTileSetScrollBars(frmMain& form)
+void FitTileSetScrollBars(EditorWindow& form)
 {
     const QSize viewport = form.picTSHold->contentsRect().size();
     const int step = TileSize * form.picTileSet->zoom();
@@ -40,13 +40,13 @@ void FitTileSetScrollBars(frmMain& form)
     FitBar(*form.VTSScroll, form.picTileSet->height(), viewport.height(), step);
 }
 
-void HTSScroll_Change(frmMain& form)
+void HTSScroll_Change(EditorWindow& form)
 {
     const int step = TileSize * form.picTileSet->zoom();
     form.picTileSet->move(step * form.HTSScroll->value(), form.picTileSet->y());
 }
 
-void VTSScroll_Change(frmMain& form)
+void VTSScroll_Change(EditorWindow& form)
 {
     const int step = TileSize * form.picTileSet->zoom();
     form.picTileSet->move(form.picTileSet->x(), step * form.VTSScroll->value());

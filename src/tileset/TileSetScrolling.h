@@ -2,17 +2,17 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // Gives each tile set scroll bar the range that brings the last column and
 // row of the picture into the viewport, and shows it only when needed. A
 // position beyond a new, smaller range is brought into it and moves the
 // picture like a user's scroll.
-void FitTileSetScrollBars(frmMain& form);
+void FitTileSetScrollBars(EditorWindow& form);
 
 // The tile set scroll bars move picTileSet in steps of one tile as shown
 // (8 pixels at actual size).
-void HTSScroll_Change(frmMain& form);
-void VTSScroll_Change(frmMain& form);
+void HTSScroll_Change(EditorWindow& form);
+void VTSScroll_Change(EditorWindow& form);
 
 }  // namespace quil

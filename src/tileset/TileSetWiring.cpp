@@ -1,6 +1,6 @@
 #include "tileset/TileSetWiring.h"
 
-#include "app/HandlerWiring.h"
+#include "window/HandlerWiring.h"
 #include "platform/PictureArea.h"
 #include "platform/ScrollBar.h"
 #include "tilemap/MapEditor.h"
@@ -19,25 +19,25 @@ namespace quil {
 
 namespace {
 
-void WireTileSetPicture(frmMain& form)
+void WireTileSetPicture(EditorWindow& form)
 {
-    QObject::connect(form.picTileSet, &PictureArea::mouseDown, &form,
+    QObject::connect(form.picTileSet, &PictureArea::mouseDown, form.mainWindow(),
                      [&form](int button, int shift, double x, double y) {
                          picTileSet_MouseDown(form, button, shift, x, y);
                          form.Editor->tileSetMouseDown(button, x, y);
                      });
-    QObject::connect(form.picTileSet, &PictureArea::mouseMove, &form,
+    QObject::connect(form.picTileSet, &PictureArea::mouseMove, form.mainWindow(),
                      [&form](int button, int shift, double x, double y) {
                          picTileSet_MouseMove(form, button, shift, x, y);
                          form.Editor->tileSetMouseMove(button, x, y);
                      });
-    QObject::connect(form.picTileSet, &PictureArea::mouseUp, &form,
+    QObject::connect(form.picTileSet, &PictureArea::mouseUp, form.mainWindow(),
                      [&form](int button, int, double x, double y) { form.Editor->tileSetMouseUp(button, x, y); });
 }
 
 }  // namespace
 
-void WireTileSetHandlers(frmMain& form)
+void WireTileSetHandlers(EditorWindow& form)
 {
     WireTileSetPicture(form);
     Run(form, form.HTSScroll, &ScrollBar::changed, HTSScroll_Change);
@@ -48,7 +48,7 @@ void WireTileSetHandlers(frmMain& form)
     Run(form, form.mnuOpenTileSet, &QAction::triggered, mnuOpenTileSet_Click);
     Run(form, form.mnuOpenPalette, &QAction::triggered, mnuOpenPalette_Click);
     Run(form, form.mnuPaletteColours, &QAction::triggered, mnuPaletteColours_Click);
-    // The check mark items put their mark back before these run (see frmMain).
+    // The check mark items put their mark back before these run (see EditorWindow).
     Run(form, form.mnu4BPP, &QAction::triggered, mnu4BPP_Click);
     Run(form, form.mnu8BPP, &QAction::triggered, mnu8BPP_Click);
     Run(form, form.mnu8BPPText, &QAction::triggered, mnu8BPPText_Click);

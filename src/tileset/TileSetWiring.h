@@ -2,9 +2,9 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // Connects the events of the tile set controls to their handlers.
-void WireTileSetHandlers(frmMain& form);
+void WireTileSetHandlers(EditorWindow& form);
 
 }  // namespace quil

@@ -6,8 +6,8 @@
 
 namespace quil {
 
-// Left: puts the brush down at every cell the pointer passes, on the
-// straight line between two reported positions. Right: picks the cell into
+// Left: puts the brush down at every cell of the map the pointer passes, on
+// the straight line between two reported positions (on the map or off it). Right: picks the cell into
 // the brush; a right drag over several cells takes them as the brush.
 class PencilTool : public Tool {
 public:
@@ -18,8 +18,10 @@ public:
 
 private:
     void paintAt(ToolHost& host, CellPoint cell);
+    void strokeTo(ToolHost& host, const ToolEvent& event);
 
-    std::optional<CellPoint> lastPainted_;
+    // Where the stroke's pointer was last reported, on the map or off it.
+    std::optional<CellPoint> lastPosition_;
     std::optional<CellPoint> pickStart_;
     CellPoint pickEnd_;
 };

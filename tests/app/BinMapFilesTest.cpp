@@ -2,7 +2,7 @@
 #include "support/TileSetFixtures.h"
 
 #include "platform/PictureArea.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,7 +31,7 @@ TEST_F(BinMapFilesTest, TheMapDialogOffersBinFilesLastAndOpensThem)
     EXPECT_EQ(filters[1].description, "All Files (*.*)");
     EXPECT_EQ(filters[2].description, "Binary Map Files (*.bin)");
     EXPECT_EQ(filters[2].patterns, QStringList{"*.bin"});
-    EXPECT_EQ(form->State.TileMapBytes, std::vector<std::uint8_t>(2048, 1));
+    EXPECT_EQ(form->State.TileMapBytes(), std::vector<std::uint8_t>(2048, 1));
 }
 
 // The palette dialog still reads a .bin as raw console colours.

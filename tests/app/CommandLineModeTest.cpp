@@ -100,7 +100,7 @@ TEST_F(CommandLineModeOpenTest, TheModeIsSetBeforeTheFilesOpen)
         EXPECT_EQ(form->windowTitle(), QLatin1String(c.caption));
         EXPECT_EQ(form->State.TileSetPath, tileSet);
         EXPECT_EQ(form->picTileMap->size(), c.picture);
-        EXPECT_EQ(form->State.TileMapBytes, map);
+        EXPECT_EQ(form->State.TileMapBytes(), map);
     }
 }
 

@@ -127,7 +127,7 @@ TEST_F(CommandLineFilesTest, TileSetThenMapWithoutDialogs)
     EXPECT_TRUE(dialogs.fileRequests().empty());
     EXPECT_EQ(form->State.TileSetPath, tileSet);
     EXPECT_EQ(form->picTileMap->size(), QSize(512, 512));
-    EXPECT_EQ(form->State.TileMapBytes.size(), 8192u);
+    EXPECT_EQ(form->State.TileMapBytes().size(), 8192u);
     EXPECT_TRUE(form->mnuSaveTileMap->isVisible());
     // The open is an undo step like the menu's, and leaves the map unchanged.
     EXPECT_EQ(form->mnuUndo->text(), QStringLiteral("&Undo Open TileMap"));
@@ -139,7 +139,7 @@ TEST_F(CommandLineFilesTest, ABinFileOpensAsTheMap)
     const QString tileSet = tileSets.png(256, 256);
     Open({tileSet, MapFile(2048, QStringLiteral("title.bin"))});
     EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_EQ(form->State.TileMapBytes.size(), 2048u);
+    EXPECT_EQ(form->State.TileMapBytes().size(), 2048u);
     EXPECT_EQ(form->picTileMap->size(), QSize(256, 256));
 }
 

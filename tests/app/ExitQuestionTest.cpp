@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         QTest::mouseClick(form->picTileSet, Qt::LeftButton, {}, QPoint(40, 0));
         QTest::mouseClick(form->picTileMap, Qt::LeftButton, {}, QPoint(20, 20));
-        ASSERT_EQ(form->State.TileMapBytes[2 * (2 * 30 + 2)], 5);
+        ASSERT_EQ(form->State.TileMapBytes()[2 * (2 * 30 + 2)], 5);
         dialogs.clearRecords();
     }
 
@@ -100,7 +100,7 @@ TEST_P(ExitQuestionTest, AChangedMapIsSavedOrGivenUpBeforeTheEnd)
         QFile file(SavePath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();
-        EXPECT_EQ(std::vector<std::uint8_t>(content.begin(), content.end()), form->State.TileMapBytes);
+        EXPECT_EQ(std::vector<std::uint8_t>(content.begin(), content.end()), form->State.TileMapBytes());
     }
 }
 

@@ -90,7 +90,7 @@ TEST_F(FileDropTest, AMapNeedsATileSetFirst)
     EXPECT_EQ(dialogs.messages()[0].text, kTileSetFirst);
     EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Information);
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("INFO"));
-    EXPECT_TRUE(form->State.TileMapBytes.empty());
+    EXPECT_TRUE(form->State.TileMapBytes().empty());
 }
 
 // Whatever their order, the tile set is loaded before the map is read.
@@ -104,7 +104,7 @@ TEST_F(FileDropTest, TwoFilesOpenTheTileSetThenTheMap)
         EXPECT_TRUE(dialogs.messages().empty());
         EXPECT_EQ(form->State.TileSetPath, tileSet);
         EXPECT_EQ(form->picTileMap->size(), QSize(512, 256));
-        EXPECT_EQ(form->State.TileMapBytes.size(), 4096u);
+        EXPECT_EQ(form->State.TileMapBytes().size(), 4096u);
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(FileDropTest, ANewTileSetComesWithTheOfferToSave)
     EXPECT_EQ(dialogs.messages()[0].buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(form->State.TileSetPath, first);
     EXPECT_EQ(form->picTileMap->size(), QSize(240, 160));
-    EXPECT_EQ(form->State.TileMapBytes[2 * (2 * 30 + 2)], 5);
+    EXPECT_EQ(form->State.TileMapBytes()[2 * (2 * 30 + 2)], 5);
 
     dialogs.clearRecords();
     dialogs.queueAnswer(AnswerNo);

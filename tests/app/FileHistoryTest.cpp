@@ -3,7 +3,7 @@
 
 #include "platform/PictureArea.h"
 #include "rompointer/frmRepoint.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 #include "tilemap/MapSaving.h"
 
 #include <QDir>
@@ -68,7 +68,7 @@ TEST_F(FileHistoryTest, EachKindOfDialogStartsWhereItsLastFileCameFromAfterARest
     EXPECT_TRUE(StartFolderOf(form->mnuOpenTileSet).isEmpty()) << "the working folder at first";
     OpenTileSet(*form, dialogs, TileSetIn("sets"));
     OpenMap(MapIn("maps"));
-    ASSERT_EQ(form->State.TileMapBytes.size(), 2048u);
+    ASSERT_EQ(form->State.TileMapBytes().size(), 2048u);
     dialogs.queueFile(files.path(QStringLiteral("roms/game.gba")));
     form->Repoint->cmdOpen->click();
     ASSERT_TRUE(form->Repoint->Frame1->isEnabled());
@@ -164,7 +164,7 @@ TEST_F(FileHistoryTest, AMapFromTheListNeedsATileSet)
     form->mnuRecentFile[0]->trigger();
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("A TileSet is needed first.\nOpen a TileSet, then the TileMap."));
-    EXPECT_TRUE(form->State.TileMapBytes.empty());
+    EXPECT_TRUE(form->State.TileMapBytes().empty());
 }
 
 TEST_F(FileHistoryTest, AVanishedFileLeavesTheListWithAMessage)

@@ -4,7 +4,7 @@
 #include "app/LiveReload.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapHistory.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -41,7 +41,7 @@ protected:
         QTest::mouseClick(form->picTileSet, Qt::LeftButton, Qt::NoModifier, QPoint(40, 0));
         QTest::mouseClick(form->picTileMap, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
         ASSERT_EQ(form->History->Stack().count(), 1);
-        painted = form->State.TileMapBytes;
+        painted = form->State.TileMapBytes();
         messages = std::make_unique<QSignalSpy>(form->statusBar(), &QStatusBar::messageChanged);
         reload = form->findChild<LiveReload*>();
         ASSERT_NE(reload, nullptr);
@@ -111,21 +111,23 @@ TEST_F(LiveReloadTest, ATileSetWrittenElsewhereShowsAtOnceAndKeepsTheMap)
     ASSERT_TRUE(WaitFor(
         [&] { return Said(QStringLiteral("The TileSet tiles.bmp was changed on disk and read again.")) == 1; }));
     EXPECT_EQ(form->picTileSet->image().convertToFormat(QImage::Format_RGB32), changed.convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(form->State.TileMapBytes, painted);
+    EXPECT_EQ(form->State.TileMapBytes(), painted);
     // The brush (tile 5, picked at x = 40) shows the new pixels too.
     EXPECT_EQ(form->picSelected->image().copy(0, 0, 8, 8).convertToFormat(QImage::Format_RGB32),
               changed.copy(40, 0, 8, 8).convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(form->History->Stack().count(), 1) << "a reload is no step";
     EXPECT_TRUE(dialogs.messages().empty());
     form->mnuUndo->trigger();
-    EXPECT_NE(form->State.TileMapBytes, painted) << "the paint before it is still undoable";
+    EXPECT_NE(form->State.TileMapBytes(), painted) << "the paint before it is still undoable";
 }
 
 // Writes in a row settle into one reload, even when each is reported on
 // its own.
 TEST_F(LiveReloadTest, SeveralWritesCauseOneReload)
 {
-    const QByteArray bytes = TileSetFixtures::BmpBytes(TileSetFixtures::TilePattern(128, 128));
+    QImage changed = TileSetFixtures::TilePattern(128, 128);
+    changed.invertPixels();
+    const QByteArray bytes = TileSetFixtures::BmpBytes(changed);
     for (int write = 0; write < 3; ++write) {
         QFile file(tileSet);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -144,7 +146,7 @@ TEST_F(LiveReloadTest, ATileSetOfAnotherSizeKeepsTheOldOne)
     ASSERT_TRUE(CopyByAnotherProcess(source, tileSet));
     ASSERT_TRUE(WaitFor([&] { return Said(QStringLiteral("its size changed to 64 x 64 pixels")) == 1; }));
     EXPECT_EQ(form->picTileSet->image(), before);
-    EXPECT_EQ(form->State.TileMapBytes, painted);
+    EXPECT_EQ(form->State.TileMapBytes(), painted);
 }
 
 TEST_F(LiveReloadTest, ADeletedTileSetIsReportedOnceAndStaysShown)
@@ -209,18 +211,18 @@ TEST_F(LiveReloadTest, TheMapsFileIsReadAgainOrTheUserChooses)
     QByteArray ones(1200, '\0');
     for (int i = 0; i < 1200; i += 2) ones[i] = 1;
     ASSERT_TRUE(CopyByAnotherProcess(files.file(QStringLiteral("ones.raw"), ones), map));
-    ASSERT_TRUE(WaitFor([&] { return form->State.TileMapBytes[0] == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return form->State.TileMapBytes()[0] == 1; }));
     EXPECT_TRUE(dialogs.messages().size() == 1u) << "only the open's question";
 
     QTest::mouseClick(form->picTileMap, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-    const std::vector<std::uint8_t> mine = form->State.TileMapBytes;
+    const std::vector<std::uint8_t> mine = form->State.TileMapBytes();
     dialogs.clearRecords();
     dialogs.queueAnswer(AnswerYes);  // keep mine
     ASSERT_TRUE(CopyByAnotherProcess(files.file(QStringLiteral("zeros.raw"), QByteArray(1200, '\0')), map));
     ASSERT_TRUE(WaitFor([&] { return !dialogs.messages().empty(); }));
     EXPECT_EQ(dialogs.messages()[0].buttons, MsgButtons::YesNo);
     EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("The TileMap file")));
-    EXPECT_EQ(form->State.TileMapBytes, mine);
+    EXPECT_EQ(form->State.TileMapBytes(), mine);
     EXPECT_TRUE(form->History->IsChanged());
 }
 

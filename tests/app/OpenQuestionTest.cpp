@@ -50,7 +50,7 @@ protected:
         OpenTileSet(*form, dialogs, tileSets.bmp(128, 128));
         QTest::mouseClick(form->picTileSet, Qt::LeftButton, {}, QPoint(40, 0));
         QTest::mouseClick(form->picTileMap, Qt::LeftButton, {}, QPoint(20, 20));
-        ASSERT_EQ(form->State.TileMapBytes[kPaintedByte], 5);
+        ASSERT_EQ(form->State.TileMapBytes()[kPaintedByte], 5);
         ASSERT_TRUE(form->History->IsChanged());
         QByteArray cells;
         for (int i = 0; i < 600; ++i) cells.append(3).append('\0');
@@ -105,7 +105,7 @@ protected:
 TEST_P(OpenQuestionTest, UnsavedChangesAreSavedOrGivenUpBeforeAnotherMapOpens)
 {
     const OpenCase& c = GetParam();
-    const std::vector<std::uint8_t> painted = form->State.TileMapBytes;
+    const std::vector<std::uint8_t> painted = form->State.TileMapBytes();
     const QString savePath = tileSets.path(QStringLiteral("saved.raw"));
     dialogs.queueAnswer(c.answer);
     c.script(dialogs, savePath);
@@ -124,10 +124,10 @@ TEST_P(OpenQuestionTest, UnsavedChangesAreSavedOrGivenUpBeforeAnotherMapOpens)
         EXPECT_EQ(Read(savePath), painted);
     }
     if (c.outcome == Outcome::Stays) {
-        EXPECT_EQ(form->State.TileMapBytes, painted);
+        EXPECT_EQ(form->State.TileMapBytes(), painted);
         EXPECT_TRUE(form->History->IsChanged());
     } else {
-        EXPECT_EQ(form->State.TileMapBytes, Read(mapPath));
+        EXPECT_EQ(form->State.TileMapBytes(), Read(mapPath));
         EXPECT_FALSE(form->History->IsChanged());
     }
     if (c.way == Way::Menu && c.outcome == Outcome::Stays) {
@@ -174,7 +174,7 @@ TEST_F(UnchangedMapOpenTest, OpensWithoutAQuestion)
     ASSERT_FALSE(form->History->IsChanged());
     Open(Way::Menu);
     EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_EQ(form->State.TileMapBytes, Read(mapPath));
+    EXPECT_EQ(form->State.TileMapBytes(), Read(mapPath));
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 
 #include "app/CommandLine.h"
 #include "app/FileHistory.h"
-#include "app/MapFileStatus.h"
+#include "tilemap/MapFileStatus.h"
 #include "app/ProjectCommands.h"
 #include "app/ViewZoom.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapHistory.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -60,8 +60,8 @@ protected:
     }
     QByteArray MapBytes() const
     {
-        return QByteArray(reinterpret_cast<const char*>(form->State.TileMapBytes.data()),
-                          static_cast<qsizetype>(form->State.TileMapBytes.size()));
+        return QByteArray(reinterpret_cast<const char*>(form->State.TileMapBytes().data()),
+                          static_cast<qsizetype>(form->State.TileMapBytes().size()));
     }
 
     // The game's files opened through their commands, shown at zoom 2 with

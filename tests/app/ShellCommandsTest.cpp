@@ -57,7 +57,7 @@ TEST_F(ShellCommandsTest, CtrlXInATextBoxEndsTheProgram)
 
 TEST_F(ShellCommandsTest, ExitAndClosingEndTheProgramWithoutAQuestion)
 {
-    form->State.TileMapBytes.assign(1200, 0x11);
+    form->State.TileMapBytes().assign(1200, 0x11);
     EXPECT_TRUE(programEndsAfter([this] { form->mnuExit->trigger(); }));
     EXPECT_FALSE(form->isVisible());
 

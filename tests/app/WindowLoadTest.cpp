@@ -1,6 +1,6 @@
 #include "support/FormTest.h"
 
-#include "app/AppTitle.h"
+#include "window/AppTitle.h"
 
 namespace quil {
 namespace {

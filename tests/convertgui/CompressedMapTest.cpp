@@ -83,9 +83,9 @@ TEST_P(CompressedCaseTest, OpensDecompressedAndSavesInTheSameFormat)
     openMap(files.file(QLatin1String(c.name), AsBytes(Compressed(map, c.kind))));
 
     EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_EQ(form->Map.width(), 64) << "the size guessed from the decompressed length";
-    EXPECT_EQ(form->Map.height(), 32);
-    EXPECT_EQ(form->Map.bytes(), map);
+    EXPECT_EQ(form->Map().width(), 64) << "the size guessed from the decompressed length";
+    EXPECT_EQ(form->Map().height(), 32);
+    EXPECT_EQ(form->Map().bytes(), map);
     EXPECT_EQ(form->MapCompression, c.kind);
 
     saveMap(files.path(QStringLiteral("saved.raw")));
@@ -143,7 +143,7 @@ TEST_F(CompressedMapTest, ABrokenStreamIsRefusedAndTheMapStays)
         {"plain.lz", map, "The data are not compressed in this format."},
     };
     for (const Broken& file : broken) {
-        const std::vector<std::uint8_t> before = form->Map.bytes();
+        const std::vector<std::uint8_t> before = form->Map().bytes();
         openMap(files.file(QLatin1String(file.name), AsBytes(file.bytes)));
         ASSERT_EQ(dialogs.messages().size(), 1u) << file.name;
         const MessageRequest& message = dialogs.messages()[0];
@@ -152,7 +152,7 @@ TEST_F(CompressedMapTest, ABrokenStreamIsRefusedAndTheMapStays)
         EXPECT_EQ(message.icon, MsgIcon::Stop);
         EXPECT_EQ(message.buttons, MsgButtons::OK);
         EXPECT_EQ(message.title, QStringLiteral("ERROR"));
-        EXPECT_EQ(form->Map.bytes(), before);
+        EXPECT_EQ(form->Map().bytes(), before);
     }
 }
 

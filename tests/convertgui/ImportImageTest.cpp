@@ -56,8 +56,8 @@ TEST_P(ImportCaseTest, TheMapShowsThePictureInConsoleColours)
     EXPECT_EQ(form->State.TileSetPath, path(QStringLiteral("out.png")));
     EXPECT_EQ(form->State.TileMapPath, path(QStringLiteral("out.bin")));
     EXPECT_EQ(form->Is4BPP(), c.fourBpp);
-    EXPECT_EQ(form->Map.width(), picture.width() / 8);
-    EXPECT_EQ(form->Map.height(), picture.height() / 8);
+    EXPECT_EQ(form->Map().width(), picture.width() / 8);
+    EXPECT_EQ(form->Map().height(), picture.height() / 8);
     EXPECT_TRUE(form->mnuPaletteColours->isChecked());
     EXPECT_FALSE(form->History->IsChanged());
     EXPECT_EQ(shownMap(), InConsoleColours(picture));

@@ -1,6 +1,7 @@
 #include "ConvertTest.h"
 #include "TestPictures.h"
 
+#include "app/LiveReload.h"
 #include "convertgui/frmImport.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapHistory.h"
@@ -11,6 +12,9 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
 
 namespace quil {
 namespace {
@@ -42,11 +46,11 @@ protected:
         });
         importPicture(writePicture(picture, QStringLiteral("picture.png")), QStringLiteral("plain"));
         ASSERT_EQ(form->State.TileSetPath, path(QStringLiteral("plain.png")));
-        std::vector<std::uint8_t> bytes = form->Map.bytes();
-        const std::size_t row = 12 * form->Map.entryBytes();
+        std::vector<std::uint8_t> bytes = form->Map().bytes();
+        const std::size_t row = 12 * form->Map().entryBytes();
         std::copy(bytes.begin() + row, bytes.begin() + 2 * row, bytes.begin());
         form->History->Record(QStringLiteral("Paint"),
-                              [&] { ShowMapChange(*form, form->Map.replace(bytes, 12, 6)); });
+                              [&] { ShowMapChange(*form, form->Map().replace(bytes, 12, 6)); });
         dialogs.clearRecords();
     }
 };
@@ -57,7 +61,7 @@ TEST_P(OptimiseTest, TheMapShowsTheSamePictureAndUndoBringsBothBack)
     openUnmergedImport(c.modeIndex);
     ASSERT_TRUE(form->mnuOptimiseTileSet->isEnabled());
     const QImage before = shownMap();
-    const std::vector<std::uint8_t> entriesBefore = form->Map.bytes();
+    const std::vector<std::uint8_t> entriesBefore = form->Map().bytes();
     const QImage tileSetBefore = form->picTileSet->image();
 
     dialogs.queueAnswer(c.dropUnused ? AnswerYes : AnswerNo);
@@ -90,22 +94,44 @@ TEST_P(OptimiseTest, TheMapShowsTheSamePictureAndUndoBringsBothBack)
     EXPECT_EQ(form->State.TileSetPath, path(QStringLiteral("optimised.png")));
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("optimised.png"))));
     EXPECT_EQ(form->picTileSet->image().height(), (tilesAfter + 15) / 16 * 8);
-    EXPECT_NE(form->Map.bytes(), entriesBefore);
+    EXPECT_NE(form->Map().bytes(), entriesBefore);
     EXPECT_EQ(shownMap(), before);
     EXPECT_EQ(form->mnuUndo->text(), QStringLiteral("&Undo Optimise TileSet"));
-    const std::vector<std::uint8_t> entriesAfter = form->Map.bytes();
+    const std::vector<std::uint8_t> entriesAfter = form->Map().bytes();
 
     form->mnuUndo->trigger();
-    EXPECT_EQ(form->Map.bytes(), entriesBefore);
+    EXPECT_EQ(form->Map().bytes(), entriesBefore);
     EXPECT_EQ(form->State.TileSetPath, path(QStringLiteral("plain.png")));
     EXPECT_EQ(form->picTileSet->image(), tileSetBefore);
     EXPECT_EQ(shownMap(), before);
 
     form->mnuRedo->trigger();
-    EXPECT_EQ(form->Map.bytes(), entriesAfter);
+    EXPECT_EQ(form->Map().bytes(), entriesAfter);
     EXPECT_EQ(form->State.TileSetPath, path(QStringLiteral("optimised.png")));
     EXPECT_EQ(shownMap(), before);
     EXPECT_EQ(dialogs.messages().size(), 2u) << "no question on the way";
+}
+
+// The optimised tile set written over the open one's own file is the
+// editor's own write: it is not read back as another program's change.
+TEST_F(OptimiseTest, WritingOverTheOpenTileSetIsNotReadBack)
+{
+    openUnmergedImport(0);
+    const QString own = form->State.TileSetPath;
+    const QSignalSpy said(form->statusBar(), &QStatusBar::messageChanged);
+    dialogs.queueAnswer(AnswerYes);
+    dialogs.queueAnswer(AnswerYes);
+    dialogs.queueFile(own);
+    form->mnuOptimiseTileSet->trigger();
+    ASSERT_EQ(form->State.TileSetPath, own);
+    const QImage optimised = form->picTileSet->image().copy();
+    const std::vector<std::uint8_t> entries = form->Map().bytes();
+    QTest::qWait(LiveReload::kSettleMilliseconds * 3);
+    for (const QList<QVariant>& message : said)
+        EXPECT_FALSE(message[0].toString().contains(QStringLiteral("changed on disk"))) << message[0].toString().toStdString();
+    EXPECT_EQ(form->picTileSet->image(), optimised);
+    EXPECT_EQ(form->Map().bytes(), entries);
+    EXPECT_EQ(dialogs.messages().size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, OptimiseTest, ::testing::ValuesIn(kOptimiseCases),
@@ -114,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, OptimiseTest, ::testing::ValuesIn(kOptimiseCases
 TEST_F(OptimiseTest, StoppingAtAQuestionChangesNothing)
 {
     openUnmergedImport(0);
-    const std::vector<std::uint8_t> entries = form->Map.bytes();
+    const std::vector<std::uint8_t> entries = form->Map().bytes();
     const int steps = form->History->Stack().count();
 
     dialogs.queueAnswer(AnswerCancel);
@@ -129,7 +155,7 @@ TEST_F(OptimiseTest, StoppingAtAQuestionChangesNothing)
 
     EXPECT_EQ(dialogs.messages().size(), 5u);
     EXPECT_EQ(dialogs.unscriptedCount(), 0);
-    EXPECT_EQ(form->Map.bytes(), entries);
+    EXPECT_EQ(form->Map().bytes(), entries);
     EXPECT_EQ(form->History->Stack().count(), steps);
     EXPECT_EQ(form->State.TileSetPath, path(QStringLiteral("plain.png")));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("plain_optimised.png"))));
@@ -138,10 +164,10 @@ TEST_F(OptimiseTest, StoppingAtAQuestionChangesNothing)
 TEST_F(OptimiseTest, AnEntryNamingAMissingTileIsRefused)
 {
     openUnmergedImport(0);
-    std::vector<std::uint8_t> bytes = form->Map.bytes();
+    std::vector<std::uint8_t> bytes = form->Map().bytes();
     bytes[0] = 0xff;
     bytes[1] = 0x03;  // tile 1023
-    form->Map.replace(bytes, 12, 6);
+    form->Map().replace(bytes, 12, 6);
 
     dialogs.queueAnswer(AnswerYes);
     form->mnuOptimiseTileSet->trigger();

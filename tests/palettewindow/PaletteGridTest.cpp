@@ -4,7 +4,7 @@
 #include "palettewindow/PaletteGrid.h"
 #include "platform/PictureArea.h"
 #include "tilemap/PaletteMapDrawing.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "PaletteWindowTest.h"
 
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 #include <QAction>
 #include <QDir>

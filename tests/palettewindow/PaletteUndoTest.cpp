@@ -3,7 +3,7 @@
 #include "palettewindow/PaletteGrid.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapHistory.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -55,7 +55,7 @@ TEST_F(PaletteUndoTest, PaletteStepsUndoAndRedoInOrderWithTheMapsSteps)
     openTileSet();
     form->mnuPaletteColours->trigger();
     std::vector<ConsolePalette> palettes{form->Palette->palette()};
-    std::vector<std::vector<std::uint8_t>> maps{form->State.TileMapBytes};
+    std::vector<std::vector<std::uint8_t>> maps{form->State.TileMapBytes()};
     std::vector<QImage> pictures{form->picTileMap->image().copy()};
     const QString steps[] = {"Load Palette", "Paint", "Edit Colour", "Clear Palette"};
     const std::function<void()> edits[] = {
@@ -68,14 +68,14 @@ TEST_F(PaletteUndoTest, PaletteStepsUndoAndRedoInOrderWithTheMapsSteps)
         edits[i]();
         EXPECT_EQ(undoText(), QStringLiteral("&Undo ") + steps[i]);
         palettes.push_back(form->Palette->palette());
-        maps.push_back(form->State.TileMapBytes);
+        maps.push_back(form->State.TileMapBytes());
         pictures.push_back(form->picTileMap->image().copy());
         ASSERT_FALSE(palettes[i + 1] == palettes[i] && maps[i + 1] == maps[i]) << steps[i].toStdString();
     }
     for (int i = 4; i-- > 0;) {
         form->mnuUndo->trigger();
         EXPECT_EQ(form->Palette->palette(), palettes[i]) << steps[i].toStdString();
-        EXPECT_EQ(form->State.TileMapBytes, maps[i]) << steps[i].toStdString();
+        EXPECT_EQ(form->State.TileMapBytes(), maps[i]) << steps[i].toStdString();
         EXPECT_EQ(form->picTileMap->image(), pictures[i]) << steps[i].toStdString();
     }
     for (int i = 0; i < 4; ++i) {

@@ -4,6 +4,7 @@
 #include "app/ExitQuestion.h"
 #include "app/LiveReload.h"
 #include "app/TileEditing.h"
+#include "files/KnownFiles.h"
 #include "convert/CompressionKind.h"
 #include "convert/Lz77Compressor.h"
 #include "convert/PngWriter.h"
@@ -15,7 +16,7 @@
 #include "tileeditor/TileEditorDock.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapHistory.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 #include <QDockWidget>
 #include <QDir>
@@ -100,9 +101,9 @@ protected:
         OpenTileSet(*form, dialogs, path);
         ASSERT_TRUE(dialogs.messages().empty());
         // Row y of the map names tile (x + y) % 8 with every flip combination.
-        for (int y = 0; y < form->Map.height(); ++y)
-            for (int x = 0; x < form->Map.width(); ++x)
-                form->Map.paint({x, y}, Brush::Single(static_cast<std::uint16_t>((x + y) % kTiles | (x % 4) << 10)));
+        for (int y = 0; y < form->Map().height(); ++y)
+            for (int x = 0; x < form->Map().width(); ++x)
+                form->Map().paint({x, y}, Brush::Single(static_cast<std::uint16_t>((x + y) % kTiles | (x % 4) << 10)));
         DrawTileMap(*form, true);
         form->History->Restart();
         action(QStringLiteral("mnuTileEditor"))->trigger();
@@ -225,7 +226,7 @@ TEST_P(TileCommandTest, KeepsTheMapRightAndUndoesTileSetAndMapTogether)
     selectTile(c.tile);
     const QImage mapBefore = mapPicture();
     const QImage setBefore = tileSetPicture();
-    const std::vector<std::uint8_t> bytesBefore = form->Map.bytes();
+    const std::vector<std::uint8_t> bytesBefore = form->Map().bytes();
     dialogs.queueAnswer(AnswerYes);
 
     action(QString::fromLatin1(c.item))->trigger();
@@ -237,11 +238,11 @@ TEST_P(TileCommandTest, KeepsTheMapRightAndUndoesTileSetAndMapTogether)
     }
     EXPECT_NE(tileSetPicture(), setBefore);
     EXPECT_TRUE(form->statusBar()->currentMessage().contains(QStringLiteral("renumbered"))) << form->statusBar()->currentMessage().toStdString();
-    const bool renumbered = form->Map.bytes() != bytesBefore;
+    const bool renumbered = form->Map().bytes() != bytesBefore;
     EXPECT_EQ(form->History->IsChanged(), renumbered);
 
     form->History->Stack().undo();
-    EXPECT_EQ(form->Map.bytes(), bytesBefore);
+    EXPECT_EQ(form->Map().bytes(), bytesBefore);
     EXPECT_EQ(tileSetPicture(), setBefore);
     EXPECT_EQ(mapPicture(), mapBefore);
     EXPECT_EQ(tiles().tileCount(), kTiles);
@@ -270,8 +271,8 @@ TEST_F(TileEditorTest, DeletingAUsedTileAsksHowManyCellsAndNoKeepsEverything)
     selectTile(5);
     const QImage setBefore = tileSetPicture();
     int users = 0;
-    for (int y = 0; y < form->Map.height(); ++y)
-        for (int x = 0; x < form->Map.width(); ++x) users += (x + y) % kTiles == 5;
+    for (int y = 0; y < form->Map().height(); ++y)
+        for (int x = 0; x < form->Map().width(); ++x) users += (x + y) % kTiles == 5;
     dialogs.queueAnswer(AnswerNo);
     action(QStringLiteral("mnuTileDelete"))->trigger();
     ASSERT_EQ(dialogs.messages().size(), 1u);
@@ -336,7 +337,7 @@ TEST_F(TileEditorTest, SaveWritesTheSameKindWithItsOwnColourTable)
     EXPECT_EQ(read.indices, tiles().indices().indices);
     EXPECT_NE(read.indices, file.indices);
     EXPECT_EQ(read.palette, Triples(file.colours));
-    EXPECT_TRUE(editing().isOwnWrite(path));
+    EXPECT_TRUE(KnownFiles::Shared().Holds(QFile::encodeName(path).toStdString()));
 
     // Save As always asks, and the tile set lives in the new file then.
     const QString other = files.path(QStringLiteral("copy.png"));
@@ -463,8 +464,8 @@ TEST_F(TileEditorTest, AFlipIn8BppAsksFirstAndThenShowsTheTileFlipped)
     form->mnu8BPP->trigger();
     ASSERT_EQ(form->Mode(), ColourMode::EightBpp);
     dialogs.clearRecords();
-    for (int y = 0; y < form->Map.height(); ++y)
-        for (int x = 0; x < form->Map.width(); ++x) form->Map.paint({x, y}, Brush::Single(static_cast<std::uint16_t>(x % 3)));
+    for (int y = 0; y < form->Map().height(); ++y)
+        for (int x = 0; x < form->Map().width(); ++x) form->Map().paint({x, y}, Brush::Single(static_cast<std::uint16_t>(x % 3)));
     DrawTileMap(*form, false);
     selectTile(2);
     const QImage before = mapPicture();
@@ -495,8 +496,10 @@ TEST_F(TileEditorTest, LiveReloadAsksAboutUnsavedEditsAndIgnoresItsOwnSave)
     selectTile(3);
     action(QStringLiteral("mnuTileFlipV"))->trigger();
     const TileSet edited = tiles();
-    const QString copy = files.path(QStringLiteral("other.png"));
-    ASSERT_TRUE(QFile::copy(path, copy));
+    std::vector<std::uint8_t> first = file.indices;
+    first[0] = static_cast<std::uint8_t>((first[0] + 1) % 16);
+    const QString copy = files.file(QStringLiteral("other.png"),
+                                    AsBytes(EncodeIndexedPng(kWide * 8, kHigh * 8, first, file.colours, 4)));
     dialogs.clearRecords();
 
     dialogs.queueAnswer(AnswerYes);
@@ -508,14 +511,19 @@ TEST_F(TileEditorTest, LiveReloadAsksAboutUnsavedEditsAndIgnoresItsOwnSave)
     EXPECT_EQ(tiles(), edited);
     EXPECT_TRUE(editing().document().isChanged());
 
+    // A later write of other content asks again; No reads it.
+    std::vector<std::uint8_t> changed = file.indices;
+    changed[5] = static_cast<std::uint8_t>((changed[5] + 1) % 16);
+    const QString second = files.file(QStringLiteral("second.png"),
+                                      AsBytes(EncodeIndexedPng(kWide * 8, kHigh * 8, changed, file.colours, 4)));
     dialogs.clearRecords();
     dialogs.queueAnswer(AnswerNo);
-    writtenByAnother(copy);
+    writtenByAnother(second);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     // The file read again keeps its colour indices.
     ASSERT_TRUE(form->Palette->isIndexed());
     ASSERT_TRUE(tiles().hasIndices());
-    EXPECT_EQ(tiles().indices().indices, file.indices);
+    EXPECT_EQ(tiles().indices().indices, changed);
     EXPECT_FALSE(editing().document().isChanged());
 
     action(QStringLiteral("mnuTileFlipH"))->trigger();

@@ -1,6 +1,6 @@
 #include "MapTest.h"
 
-#include "app/MapFileStatus.h"
+#include "tilemap/MapFileStatus.h"
 #include "platform/PictureArea.h"
 #include "platform/TextBox.h"
 #include "tilemap/MapHistory.h"

@@ -72,13 +72,13 @@ void MapTest::OpenMap(const QString& path)
 
 void MapTest::SetMap(int width, int height, const std::vector<std::uint8_t>& bytes)
 {
-    form->Map.replace(bytes, width, height);
+    form->Map().replace(bytes, width, height);
     DrawTileMap(*form, form->Is4BPP());
 }
 
 void MapTest::SetBytes(const std::vector<std::uint8_t>& bytes)
 {
-    form->Map.replace(bytes, form->Map.width(), form->Map.height());
+    form->Map().replace(bytes, form->Map().width(), form->Map().height());
 }
 
 void MapTest::SelectBrush(int tile, int palette, bool flipH, bool flipV)

@@ -37,7 +37,7 @@ protected:
     // The brush as the user sets it: tile picked on the tile set, palette and flips.
     void SelectBrush(int tile, int palette = 0, bool flipH = false, bool flipV = false);
 
-    const std::vector<std::uint8_t>& Bytes() const { return form->State.TileMapBytes; }
+    const std::vector<std::uint8_t>& Bytes() const { return form->State.TileMapBytes(); }
     QImage Cell(int column, int row) const;
     QImage Tile(int tile) const;
 

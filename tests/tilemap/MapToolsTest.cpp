@@ -3,7 +3,10 @@
 #include "app/MapStatus.h"
 #include "map/BrushText.h"
 #include "platform/PictureArea.h"
+#include "platform/TextBox.h"
 #include "tilemap/MapEditor.h"
+#include "tilemap/MapHistory.h"
+#include "tilemap/MapResizing.h"
 
 #include <QAction>
 #include <functional>
@@ -14,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -68,7 +72,29 @@ protected:
         QTest::mouseRelease(form->picTileSet, Qt::LeftButton, {}, CellPoint(to.x(), to.y()));
     }
     void key(QKeySequence sequence) { QTest::keySequence(form.get(), sequence); }
-    std::uint16_t At(int x, int y) const { return form->Map.entryAt({x, y}); }
+    std::uint16_t At(int x, int y) const { return form->Map().entryAt({x, y}); }
+    // Types the map's size into its boxes and leaves them.
+    void typeSize(int width, int height)
+    {
+        for (const auto& [box, value] : {std::pair{form->txtTMW, width}, std::pair{form->txtTMH, height}}) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClicks(box, QString::number(value));
+        }
+        form->cmdShiftTM[0]->setFocus();
+    }
+    // Every cell's entry its own number (tile k % 1024, palette k % 16).
+    void numberTheMap()
+    {
+        std::vector<std::uint8_t> bytes;
+        for (int k = 0; k < 600; ++k) {
+            const auto entry = static_cast<std::uint16_t>((k % 1024) | ((k % 16) << 12));
+            bytes.push_back(static_cast<std::uint8_t>(entry & 0xFF));
+            bytes.push_back(static_cast<std::uint8_t>(entry >> 8));
+        }
+        SetMap(30, 20, bytes);
+    }
     QString undoText() const { return form->mnuUndo->text(); }
     QString status(const char* part) const { return form->staMain->findChild<QLabel*>(part)->text(); }
 };
@@ -116,7 +142,28 @@ TEST_F(MapToolsTest, AFastDragPaintsTheWholeLineAsOnePaintStep)
     EXPECT_EQ(Cell(5, 3), Tile(7));
     EXPECT_EQ(undoText(), QStringLiteral("&Undo Paint"));
     form->mnuUndo->trigger();
-    EXPECT_EQ(form->Map.bytes(), std::vector<std::uint8_t>(1200, 0));
+    EXPECT_EQ(form->Map().bytes(), std::vector<std::uint8_t>(1200, 0));
+}
+
+// A drag along row 17 out past the right edge, up outside the map and back
+// in along row 12 paints the cells of both rows it crossed, and nothing
+// between where it left and where it came back.
+TEST_F(MapToolsTest, ADragThatLeavesTheMapAndComesBackPaintsOnlyTheCellsItCrossed)
+{
+    SelectBrush(7, 2);
+    press(20, 17);
+    for (const QPoint to : {QPoint(26, 17), QPoint(34, 17), QPoint(34, 12), QPoint(18, 12)})
+        moveTo(to.x(), to.y(), Qt::LeftButton);
+    release(18, 12);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const bool crossed = (y == 17 && x >= 20) || (y == 12 && x >= 18);
+            EXPECT_EQ(At(x, y) == Entry(7, 2), crossed) << x << ", " << y;
+        }
+    EXPECT_EQ(Cell(29, 12), Tile(7)) << "cells painted from outside the map are drawn";
+    EXPECT_EQ(Cell(18, 12), Tile(7));
+    form->mnuUndo->trigger();
+    EXPECT_EQ(form->Map().bytes(), std::vector<std::uint8_t>(1200, 0)) << "one stroke, one step";
 }
 
 TEST_F(MapToolsTest, ATileSetDragMakesABlockBrushThatStampsAndFlipsAsAWhole)
@@ -148,11 +195,11 @@ TEST_F(MapToolsTest, ARightDragTakesTheEntriesUnderItAsTheBrush)
         }
         return bytes;
     }());
-    const Brush block = form->Map.copy({3, 2, 4, 3});
+    const Brush block = form->Map().copy({3, 2, 4, 3});
     drag({6, 4}, {3, 2}, Qt::RightButton);
     EXPECT_EQ(form->Editor->brush(), block);
     click(20, 15);
-    EXPECT_EQ(form->Map.copy({20, 15, 4, 3}), block);
+    EXPECT_EQ(form->Map().copy({20, 15, 4, 3}), block);
 }
 
 TEST_F(MapToolsTest, FillStaysInTheSelectionAndShiftReplacesEverywhere)
@@ -196,8 +243,8 @@ TEST_F(MapToolsTest, CopyAndPasteCarryBlocksBetweenTwoWindows)
     EXPECT_EQ(other.picTileMap->image().copy(80, 56, 8, 8), other.picTileMap->image().copy(0, 0, 8, 8))
         << "the preview under the pointer is no part of the picture";
     QTest::mouseClick(other.picTileMap, Qt::LeftButton, {}, at);
-    EXPECT_EQ(other.Map.entryAt({10, 7}), Entry(9, 4, false, true));
-    EXPECT_EQ(other.Map.entryAt({11, 7}), Entry(10, 5, true, false));
+    EXPECT_EQ(other.Map().entryAt({10, 7}), Entry(9, 4, false, true));
+    EXPECT_EQ(other.Map().entryAt({11, 7}), Entry(10, 5, true, false));
     EXPECT_EQ(other.mnuUndo->text(), QStringLiteral("&Undo Paste"));
 }
 
@@ -208,7 +255,7 @@ TEST_F(MapToolsTest, APasteIsCutAtTheMapsEdge)
     click(28, 19);
     EXPECT_EQ(At(28, 19), 1);
     EXPECT_EQ(At(29, 19), 2);
-    EXPECT_EQ(form->Map.bytes().size(), 1200u);
+    EXPECT_EQ(form->Map().bytes().size(), 1200u);
 }
 
 TEST_F(MapToolsTest, APasteOfOtherTextChangesNothingAndSaysSo)
@@ -259,7 +306,7 @@ TEST_F(MapToolsTest, DeleteAndCutEmptyTheSelectionAsTheirOwnSteps)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("700C\n"));
     form->mnuUndo->trigger();
     form->mnuUndo->trigger();
-    EXPECT_EQ(form->Map.copy({0, 0, 6, 1}), Brush(6, 1, std::vector<std::uint16_t>(6, Entry(12, 7))));
+    EXPECT_EQ(form->Map().copy({0, 0, 6, 1}), Brush(6, 1, std::vector<std::uint16_t>(6, Entry(12, 7))));
     key(QKeySequence(Qt::Key_Escape));
     EXPECT_FALSE(form->Editor->selection());
     EXPECT_FALSE(form->mnuDelete->isEnabled());
@@ -335,15 +382,15 @@ TEST_F(MapToolsTest, EveryToolStepUndoesAndRedoes)
         SelectBrush(40, 3);
         click(0, 0);
         key(QKeySequence(Qt::Key_B));
-        const std::vector<std::uint8_t> before = form->Map.bytes();
+        const std::vector<std::uint8_t> before = form->Map().bytes();
         step.edit();
-        const std::vector<std::uint8_t> after = form->Map.bytes();
+        const std::vector<std::uint8_t> after = form->Map().bytes();
         ASSERT_NE(after, before) << step.name;
         EXPECT_EQ(undoText(), QStringLiteral("&Undo ") + QLatin1String(step.name));
         form->mnuUndo->trigger();
-        EXPECT_EQ(form->Map.bytes(), before) << step.name;
+        EXPECT_EQ(form->Map().bytes(), before) << step.name;
         form->mnuRedo->trigger();
-        EXPECT_EQ(form->Map.bytes(), after) << step.name;
+        EXPECT_EQ(form->Map().bytes(), after) << step.name;
         key(QKeySequence(Qt::Key_Escape));
     }
 }
@@ -379,6 +426,113 @@ TEST_F(MapToolsTest, OpeningAMapLeavesTheBrushAsTheUserSetIt)
     EXPECT_FALSE(form->chkFlipH->isChecked());
     click(0, 0);
     EXPECT_EQ(At(0, 0), Entry(4, 2));
+}
+
+struct CutSelectionCase {
+    const char* name;
+    QPoint from, to;                  // the cells dragged over
+    QSize size;                       // typed afterwards
+    std::optional<CellRect> onMap;    // what is left of the selection
+};
+
+const CutSelectionCase kCutSelections[] = {
+    {"one cell left outside", {25, 15}, {25, 15}, {20, 10}, std::nullopt},
+    {"a block left outside to the right", {22, 2}, {29, 6}, {20, 20}, std::nullopt},
+    {"a block left outside below", {3, 12}, {9, 19}, {30, 12}, std::nullopt},
+    {"a block cut on both sides", {15, 5}, {24, 12}, {20, 10}, CellRect{15, 5, 5, 5}},
+    {"a block cut below only", {0, 8}, {3, 11}, {30, 10}, CellRect{0, 8, 4, 2}},
+    {"a block left whole", {1, 1}, {4, 2}, {12, 9}, CellRect{1, 1, 4, 2}},
+};
+
+// A resize keeps only the selection's part on the map: Copy, Cut and
+// Delete work on that part, and with none left there is no selection, the
+// three are disabled and the clipboard keeps what it held.
+TEST_F(MapToolsTest, AResizeThatCutsTheSelectionKeepsOnlyItsPartOnTheMap)
+{
+    for (const CutSelectionCase& c : kCutSelections) {
+        SCOPED_TRACE(c.name);
+        ResizeTileMap(*form, 30, 20, true);
+        numberTheMap();
+        key(QKeySequence(Qt::Key_R));
+        drag(c.from, c.to);
+        typeSize(c.size.width(), c.size.height());
+        ASSERT_EQ(form->Map().width(), c.size.width());
+        ASSERT_EQ(form->Map().height(), c.size.height());
+        EXPECT_EQ(form->Editor->selection(), c.onMap);
+        EXPECT_EQ(form->mnuCopy->isEnabled(), c.onMap.has_value());
+        EXPECT_EQ(form->mnuCut->isEnabled(), c.onMap.has_value());
+        EXPECT_EQ(form->mnuDelete->isEnabled(), c.onMap.has_value());
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        const std::vector<std::uint8_t> before = form->Map().bytes();
+        const int steps = form->History->Stack().count();
+        if (!c.onMap) {
+            EXPECT_EQ(status("lblStatusSelection"), QString());
+            EXPECT_EQ(form->staMain->currentMessage(),
+                      QStringLiteral("The selection lay outside the TileMap's new size; nothing is selected."));
+            for (const QKeySequence& sequence : {QKeySequence(QKeySequence::Copy), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
+                                                 QKeySequence(Qt::Key_Delete)})
+                key(sequence);
+            // Nor do the commands themselves, whatever calls them.
+            form->Editor->copySelection();
+            form->Editor->cutSelection();
+            form->Editor->deleteSelection();
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+            EXPECT_EQ(form->Map().bytes(), before);
+            EXPECT_EQ(form->History->Stack().count(), steps);
+            continue;
+        }
+        EXPECT_EQ(status("lblStatusSelection"),
+                  QStringLiteral("Selection %1 x %2").arg(c.onMap->width).arg(c.onMap->height));
+        const Brush part = form->Map().copy(*c.onMap);
+        key(QKeySequence::Copy);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(BrushToText(part, true)));
+        key(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(BrushToText(part, true)));
+        for (int y = 0; y < form->Map().height(); ++y)
+            for (int x = 0; x < form->Map().width(); ++x)
+                EXPECT_EQ(At(x, y), c.onMap->contains({x, y}) ? 0 : form->Map().entryAt({x, y}));
+        form->mnuUndo->trigger();
+        EXPECT_EQ(form->Map().bytes(), before);
+        key(QKeySequence(Qt::Key_Delete));
+        EXPECT_EQ(form->Map().copy(*c.onMap), Brush(c.onMap->width, c.onMap->height,
+                                                  std::vector<std::uint16_t>(c.onMap->width * c.onMap->height, 0)));
+        key(QKeySequence::Paste);
+        click(0, 0);
+        EXPECT_EQ(form->Map().copy({0, 0, c.onMap->width, c.onMap->height}), part) << "the paste puts down the part";
+        key(QKeySequence(Qt::Key_Escape));
+    }
+}
+
+// What a user met: a cell selected, the map made smaller, then Copy
+// and Paste; the next click paints the user's own brush, not tile 0.
+TEST_F(MapToolsTest, CopyOfASelectionTheResizeRemovedLeavesThePasteAndTheBrushAlone)
+{
+    SelectBrush(12, 7);
+    key(QKeySequence(Qt::Key_R));
+    drag({25, 15}, {25, 15});
+    typeSize(20, 10);
+    QGuiApplication::clipboard()->clear();
+    key(QKeySequence::Copy);
+    key(QKeySequence::Paste);
+    EXPECT_EQ(form->staMain->currentMessage(), QStringLiteral("The clipboard holds no block of map entries to paste."));
+    EXPECT_FALSE(form->Editor->hasBlockBrush());
+    key(QKeySequence(Qt::Key_B));
+    click(3, 3);
+    EXPECT_EQ(At(3, 3), Entry(12, 7));
+}
+
+// A shift moves the entries under a selection it leaves whole: Copy takes
+// what lies there after the shift.
+TEST_F(MapToolsTest, AfterAShiftCopyTakesTheEntriesNowUnderTheSelection)
+{
+    numberTheMap();
+    key(QKeySequence(Qt::Key_R));
+    drag({1, 1}, {3, 2});
+    const Brush leftOfIt = form->Map().copy({0, 1, 3, 2});
+    QTest::mouseClick(form->cmdShiftTM[2], Qt::LeftButton);  // right
+    EXPECT_EQ(form->Editor->selection(), (CellRect{1, 1, 3, 2}));
+    key(QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(BrushToText(leftOfIt, true)));
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ protected:
 
     MapView View() const
     {
-        return {form->State.TileMapBytes,
+        return {form->State.TileMapBytes(),
                 form->picTileMap->image(),
                 form->txtTMW->text(),
                 form->txtTMH->text(),

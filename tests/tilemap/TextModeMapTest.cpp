@@ -214,7 +214,7 @@ TEST_F(TextModeMapTest, APaintWritesPaletteBitsZeroAndTheFlipsOfTheBoxes)
     OpenMap(WriteFile(QStringLiteral("logo.bin"), LogoFile(32 * 20)));
     SelectBrush(0x205, 0, true, false);
     ClickMap(4, 2);
-    EXPECT_EQ(form->Map.entryAt({4, 2}), Entry(0x205, 0, true, false));
+    EXPECT_EQ(form->Map().entryAt({4, 2}), Entry(0x205, 0, true, false));
     ExpectCellShows(4, 2, Entry(0x205, 0, true, false));
     EXPECT_EQ(form->State.BrushPaletteBits, QStringLiteral("0000"));
     EXPECT_EQ(form->State.BrushFlipBits, QStringLiteral("01"));
@@ -231,7 +231,7 @@ TEST_F(TextModeMapTest, APaintWritesPaletteBitsZeroAndTheFlipsOfTheBoxes)
     EXPECT_EQ(form->chkFlipV->isChecked(), (picked & 0x800) != 0);
     EXPECT_EQ(form->cmbPal->currentIndex(), 0);
     ClickMap(0, 0);
-    EXPECT_EQ(form->Map.entryAt({0, 0}), picked & 0x0fff);
+    EXPECT_EQ(form->Map().entryAt({0, 0}), picked & 0x0fff);
     ExpectCellShows(0, 0, picked);
 }
 
@@ -242,7 +242,7 @@ TEST_F(TextModeMapTest, TheFlipCommandsFlipTheBrushAndABlockFromTheTileSet)
     form->mnuFlipBrushV->trigger();
     EXPECT_TRUE(form->chkFlipV->isChecked());
     ClickMap(2, 2);
-    EXPECT_EQ(form->Map.entryAt({2, 2}), Entry(9, 0, false, true));
+    EXPECT_EQ(form->Map().entryAt({2, 2}), Entry(9, 0, false, true));
     ExpectCellShows(2, 2, Entry(9, 0, false, true));
 
     // Tiles 1 and 2 dragged over, then the block mirrored left to right.
@@ -254,8 +254,8 @@ TEST_F(TextModeMapTest, TheFlipCommandsFlipTheBrushAndABlockFromTheTileSet)
     QTest::mouseRelease(form->picTileSet, Qt::LeftButton, {}, QPoint(19, 3));
     form->mnuFlipBrushH->trigger();
     ClickMap(5, 6);
-    EXPECT_EQ(form->Map.entryAt({5, 6}), Entry(2, 0, true, false));
-    EXPECT_EQ(form->Map.entryAt({6, 6}), Entry(1, 0, true, false));
+    EXPECT_EQ(form->Map().entryAt({5, 6}), Entry(2, 0, true, false));
+    EXPECT_EQ(form->Map().entryAt({6, 6}), Entry(1, 0, true, false));
     ExpectCellShows(5, 6, Entry(2, 0, true, false));
 }
 
@@ -296,10 +296,10 @@ TEST_F(TextModeMapTest, TilesTheSetLacksBringTheMapsQuestion)
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("INFO"));
     EXPECT_TRUE(dialogs.messages()[0].text.startsWith(
         QStringLiteral("The TileMap is refering to a Tile No. > amount of tiles in the TileSet.")));
-    EXPECT_EQ(form->Map.entryAt({0, 0}), 0);
+    EXPECT_EQ(form->Map().entryAt({0, 0}), 0);
     for (int k = 1; k < 32 * 20; ++k) {
         const std::uint16_t entry = LogoEntry(k);
-        ASSERT_EQ(form->Map.entryAt({k % 32, k / 32}), (entry & 0x3ff) < 256 ? entry : 0) << k;
+        ASSERT_EQ(form->Map().entryAt({k % 32, k / 32}), (entry & 0x3ff) < 256 ? entry : 0) << k;
     }
 }
 
@@ -321,7 +321,7 @@ TEST_F(TextModeMapTest, ScreenblockOrderAppliesToWideMaps)
     EXPECT_TRUE(dialogs.messages().empty());
     ASSERT_EQ(form->picTileMap->size(), QSize(512, 256));
     for (const QPoint cell : {QPoint(0, 0), QPoint(33, 1), QPoint(63, 31), QPoint(31, 30)}) {
-        EXPECT_EQ(form->Map.entryAt({cell.x(), cell.y()}), LogoEntry(cell.y() * 64 + cell.x()));
+        EXPECT_EQ(form->Map().entryAt({cell.x(), cell.y()}), LogoEntry(cell.y() * 64 + cell.x()));
         ExpectCellShows(cell.x(), cell.y(), LogoEntry(cell.y() * 64 + cell.x()));
     }
     const QString saved = PathOf(QStringLiteral("saved.bin"));

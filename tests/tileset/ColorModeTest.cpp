@@ -31,7 +31,7 @@ protected:
         picTileSet_MouseDown(*form, LeftButton, 0, 40, 8);
         form->chkFlipH->setChecked(true);
         form->cmbPal->setCurrentIndex(3);
-        form->State.TileMapBytes[10] = 0x55;
+        form->State.TileMapBytes()[10] = 0x55;
         form->State.SkipClearConfirm = false;
     }
 
@@ -63,7 +63,7 @@ protected:
                 form->chkFlipH->isChecked(),
                 form->cmbPal->currentIndex(),
                 form->State.BrushFlipBits,
-                form->State.TileMapBytes,
+                form->State.TileMapBytes(),
                 form->picSelected->image().copy(0, 0, 8, 8),
                 form->picTileMap->image().copy()};
     }
@@ -80,7 +80,7 @@ protected:
 
     void expectMapOfTileZero(std::size_t bytes)
     {
-        EXPECT_EQ(form->State.TileMapBytes, std::vector<std::uint8_t>(bytes, 0));
+        EXPECT_EQ(form->State.TileMapBytes(), std::vector<std::uint8_t>(bytes, 0));
         const QImage tileZero = block(form->picTileSet->image(), 0, 0);
         const QImage& map = form->picTileMap->image();
         for (int x = 0; x < map.width(); x += 8) {
@@ -121,7 +121,7 @@ TEST_F(ColorModeTest, WithoutATileSetTheSwitchAsksNothing)
         EXPECT_EQ(form->mnu8BPP->isChecked(), !step.fourBpp);
         EXPECT_EQ(form->windowTitle(), QLatin1String(step.caption));
         EXPECT_EQ(form->State.BaseCaption, QLatin1String(step.caption));
-        EXPECT_EQ(form->State.TileMapBytes, std::vector<std::uint8_t>(step.mapBytes, 0));
+        EXPECT_EQ(form->State.TileMapBytes(), std::vector<std::uint8_t>(step.mapBytes, 0));
         EXPECT_FALSE(form->State.SkipClearConfirm);
     }
     EXPECT_TRUE(dialogs.messages().empty());
@@ -130,7 +130,7 @@ TEST_F(ColorModeTest, WithoutATileSetTheSwitchAsksNothing)
 TEST_F(ColorModeTest, ChoosingTheCheckedModeDoesNothing)
 {
     form->mnu4BPP->trigger();
-    EXPECT_TRUE(form->State.TileMapBytes.empty());
+    EXPECT_TRUE(form->State.TileMapBytes().empty());
     EXPECT_TRUE(form->mnu4BPP->isChecked());
 
     open(files.bmp(64, 64));
@@ -268,7 +268,7 @@ TEST_F(ColorModeTest, ClearAsksUnlessSkippedAndResetsTheBrush)
 TEST_F(ColorModeTest, ClearAndRedrawOfALargeMapIsImmediate)
 {
     open(files.bmp(256, 256));
-    form->Map.resize(64, 64);
+    form->Map().resize(64, 64);
     constexpr int Runs = 21;
     std::vector<qint64> microseconds;
     for (int run = 0; run < Runs; ++run) {

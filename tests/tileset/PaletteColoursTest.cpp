@@ -7,7 +7,7 @@
 #include "platform/PictureArea.h"
 #include "tilemap/MapDrawing.h"
 #include "tileset/ColorMode.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 #include "tileset/TilePicking.h"
 
 #include <QAbstractItemView>
@@ -176,7 +176,7 @@ protected:
 
     void setMap(int width, int height, const std::vector<std::uint8_t>& bytes)
     {
-        form->Map.replace(bytes, width, height);
+        form->Map().replace(bytes, width, height);
         DrawTileMap(*form, form->Is4BPP());
     }
 
@@ -395,15 +395,15 @@ TEST_F(PaletteColoursTest, PaintingAndPickingWriteTheSameBytesAndShowTheBrushPal
             paintAt(10, 10);
             const std::size_t from = 2 * (s.row * 30 + s.column);
             const std::size_t to = 2 * (10 * 30 + 10);
-            EXPECT_EQ(form->State.TileMapBytes[to], form->State.TileMapBytes[from]);
-            EXPECT_EQ(form->State.TileMapBytes[to + 1], form->State.TileMapBytes[from + 1]);
+            EXPECT_EQ(form->State.TileMapBytes()[to], form->State.TileMapBytes()[from]);
+            EXPECT_EQ(form->State.TileMapBytes()[to + 1], form->State.TileMapBytes()[from + 1]);
             ExpectSameImage(form->picTileMap->image().copy(80, 80, 8, 8),
                             form->picTileMap->image().copy(s.column * 8, s.row * 8, 8, 8));
         }
         if (on)
-            EXPECT_EQ(form->State.TileMapBytes, plainBytes);
+            EXPECT_EQ(form->State.TileMapBytes(), plainBytes);
         else
-            plainBytes = form->State.TileMapBytes;
+            plainBytes = form->State.TileMapBytes();
     }
 }
 
@@ -428,7 +428,7 @@ TEST_F(PaletteColoursTest, WithTheViewOffEverythingIsAsWithoutIt)
     const std::vector<QImage> indexedOff = run(true);
     for (std::size_t i = 0; i < trueColour.size(); ++i) ExpectSameImage(indexedOff[i], trueColour[i]);
 
-    const auto bytesBefore = form->State.TileMapBytes;
+    const auto bytesBefore = form->State.TileMapBytes();
     const int brushPalette = form->cmbPal->currentIndex();
     QStringList texts;
     for (int i = 0; i < 16; ++i) texts << form->cmbPal->itemText(i);
@@ -440,7 +440,7 @@ TEST_F(PaletteColoursTest, WithTheViewOffEverythingIsAsWithoutIt)
     ASSERT_FALSE(form->mnuPaletteColours->isChecked());
     const std::vector<QImage> back = snapshot();
     for (std::size_t i = 0; i < back.size(); ++i) ExpectSameImage(back[i], indexedOff[i]);
-    EXPECT_EQ(form->State.TileMapBytes, bytesBefore);
+    EXPECT_EQ(form->State.TileMapBytes(), bytesBefore);
     EXPECT_EQ(form->cmbPal->currentIndex(), brushPalette);
     for (int i = 0; i < 16; ++i) {
         EXPECT_TRUE(form->cmbPal->itemIcon(i).isNull());
@@ -497,7 +497,7 @@ TEST_F(PaletteColoursTest, ChangeAllPalettesAndANewPaletteRecolourTheMap)
     dialogs.queueAnswer(AnswerOK);
     form->mnuChangePal[6]->trigger();
     for (int k = 0; k < 64; ++k) {
-        const unsigned entry = form->State.TileMapBytes[2 * k] | (form->State.TileMapBytes[2 * k + 1] << 8);
+        const unsigned entry = form->State.TileMapBytes()[2 * k] | (form->State.TileMapBytes()[2 * k + 1] << 8);
         ASSERT_EQ(entry >> 12, 6u);
         expectCell(form->picTileMap->image(), (k % 8) * 8, (k / 8) * 8, entry, true);
     }
@@ -649,7 +649,7 @@ TEST_F(PaletteColoursTest, ExportWritesTheMapAsShown)
     for (int i = 0; i < 256; ++i) EXPECT_EQ(indexed.colorTable()[i], RawPaletteColour(i)) << i;
     ExpectSameImage(indexed.convertToFormat(QImage::Format_RGB32), form->picTileMap->image());
     // The indices are the slots: index 0 of a bank is the backdrop, slot 0.
-    const auto& bytes = form->State.TileMapBytes;
+    const auto& bytes = form->State.TileMapBytes();
     for (int k = 0; k < 64; ++k) {
         const unsigned entry = bytes[2 * k] | (bytes[2 * k + 1] << 8);
         for (int y = 0; y < 8; ++y)

@@ -8,7 +8,7 @@
 #include "palette/ConsoleColour.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapHistory.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 #include <QComboBox>
 
@@ -102,7 +102,7 @@ protected:
         ASSERT_TRUE(form->Palette->isIndexed());
         expectPicture(form->picTileSet->image(), colourOf);
         // The map starts again at tile 0 in every cell.
-        EXPECT_EQ(form->State.TileMapBytes, Bytes(static_cast<std::size_t>(EntryBytesOf(form->Mode())) * 600, 0));
+        EXPECT_EQ(form->State.TileMapBytes(), Bytes(static_cast<std::size_t>(EntryBytesOf(form->Mode())) * 600, 0));
         const QImage tileZero = block(form->picTileSet->image(), 0, 0);
         EXPECT_EQ(block(form->picTileMap->image(), 0, 0), tileZero);
         EXPECT_EQ(block(form->picTileMap->image(), 232, 152), tileZero);
@@ -308,7 +308,7 @@ TEST_F(RawTileSetTest, OptimisedTilesComeBackOnUndoStillFollowingThePalette)
 TEST_F(RawTileSetTest, AChangedMapIsOfferedForSavingFirst)
 {
     open(files.bmp(64, 64));
-    form->History->Record(QStringLiteral("Paint"), [&] { form->State.TileMapBytes[0] = 5; });
+    form->History->Record(QStringLiteral("Paint"), [&] { form->State.TileMapBytes()[0] = 5; });
     dialogs.clearRecords();
     makeTiles(TileMode::FourBpp, 3);
     const QString path = dataFile(QStringLiteral("tiles.4bpp"), data);

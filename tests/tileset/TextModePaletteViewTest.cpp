@@ -2,7 +2,7 @@
 
 #include "platform/PictureArea.h"
 #include "tilemap/MapDrawing.h"
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -76,7 +76,7 @@ protected:
         ASSERT_TRUE(form->Palette->isIndexed());
         form->mnuPaletteColours->trigger();
         ASSERT_TRUE(form->mnuPaletteColours->isChecked());
-        form->Map.replace(TextMap(), 8, 8);
+        form->Map().replace(TextMap(), 8, 8);
         DrawTileMap(*form, true);
         dialogs.clearRecords();
     }
@@ -107,7 +107,7 @@ protected:
 
     void ExpectEveryCell(std::uint32_t (*colour)(const QImage&, int))
     {
-        const std::vector<std::uint8_t> bytes = form->Map.bytes();
+        const std::vector<std::uint8_t> bytes = form->Map().bytes();
         for (int k = 0; k < 64; ++k) ExpectCell(k % 8, k / 8, bytes[2 * k] | bytes[2 * k + 1] << 8, colour);
     }
 
@@ -135,7 +135,7 @@ TEST_F(TextModePaletteViewTest, APaintedCellIsRedrawnWithItsFlips)
     form->chkFlipH->setChecked(true);
     form->chkFlipV->setChecked(true);
     QTest::mouseClick(form->picTileMap, Qt::LeftButton, Qt::NoModifier, QPoint(3 * 8 + 3, 5 * 8 + 3));
-    ASSERT_EQ(form->Map.entryAt({3, 5}), 0x0c06);
+    ASSERT_EQ(form->Map().entryAt({3, 5}), 0x0c06);
     ExpectEveryCell(PaletteColour);
 }
 

@@ -31,7 +31,7 @@ protected:
     // An edit as the history records it: the map has unsaved changes.
     void changeFirstByte(std::uint8_t value)
     {
-        form->History->Record(QStringLiteral("Paint"), [&] { form->State.TileMapBytes[0] = value; });
+        form->History->Record(QStringLiteral("Paint"), [&] { form->State.TileMapBytes()[0] = value; });
     }
 
     void expectLoaded(const QString& path, QSize size)
@@ -124,7 +124,7 @@ TEST_F(TileSetLoadingTest, AcceptsOrRefusesBySizeAndMode)
         if (!c.fourBpp) {
             switchTo8BPP();
         }
-        const std::vector<std::uint8_t> mapBefore = form->State.TileMapBytes;
+        const std::vector<std::uint8_t> mapBefore = form->State.TileMapBytes();
         const QString path = c.kind == Kind::Png   ? files.png(c.width, c.height)
                              : c.kind == Kind::Gif ? files.gif(c.width, c.height)
                                                    : files.bmp(c.width, c.height);
@@ -133,11 +133,11 @@ TEST_F(TileSetLoadingTest, AcceptsOrRefusesBySizeAndMode)
         EXPECT_EQ(form->State.TileSetHeight, c.height);
         if (c.refusal) {
             expectAbandoned(QLatin1String(c.refusal), MsgIcon::Information, QStringLiteral("INFO"));
-            EXPECT_EQ(form->State.TileMapBytes, mapBefore);
+            EXPECT_EQ(form->State.TileMapBytes(), mapBefore);
         } else {
             EXPECT_TRUE(dialogs.messages().empty());
             expectLoaded(path, {c.width, c.height});
-            EXPECT_EQ(form->State.TileMapBytes, std::vector<std::uint8_t>(c.fourBpp ? 1200 : 600, 0));
+            EXPECT_EQ(form->State.TileMapBytes(), std::vector<std::uint8_t>(c.fourBpp ? 1200 : 600, 0));
         }
     }
 }
@@ -145,11 +145,11 @@ TEST_F(TileSetLoadingTest, AcceptsOrRefusesBySizeAndMode)
 TEST_F(TileSetLoadingTest, RefusingAfterALoadKeepsTheMapButDisablesTheEditor)
 {
     open(files.bmp(64, 64));
-    form->State.TileMapBytes[7] = 0x42;
+    form->State.TileMapBytes()[7] = 0x42;
     const QImage map = form->picTileMap->image().copy();
     open(files.png(512, 160));
-    EXPECT_EQ(form->State.TileMapBytes.size(), 1200u);
-    EXPECT_EQ(form->State.TileMapBytes[7], 0x42);
+    EXPECT_EQ(form->State.TileMapBytes().size(), 1200u);
+    EXPECT_EQ(form->State.TileMapBytes()[7], 0x42);
     EXPECT_EQ(form->picTileMap->image(), map);
     EXPECT_FALSE(editorEnabled());
     EXPECT_TRUE(form->State.TileSetPath.isEmpty());
@@ -184,7 +184,7 @@ TEST_F(TileSetLoadingTest, CancelledDialogOrOfferLeavesEverythingAsItWas)
     dialogs.queueCancel();
     form->mnuOpenTileSet->trigger();
     EXPECT_TRUE(form->State.TileSetPath.isEmpty());
-    EXPECT_TRUE(form->State.TileMapBytes.empty());
+    EXPECT_TRUE(form->State.TileMapBytes().empty());
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_EQ(form->windowTitle(), form->State.BaseCaption);
 
@@ -213,7 +213,7 @@ TEST_F(TileSetLoadingTest, CancelledDialogOrOfferLeavesEverythingAsItWas)
     }
     EXPECT_EQ(form->State.TileSetPath, path);
     EXPECT_EQ(form->picTileSet->image(), picture);
-    EXPECT_EQ(form->State.TileMapBytes[0], 0x11);
+    EXPECT_EQ(form->State.TileMapBytes()[0], 0x11);
     EXPECT_EQ(form->lblTileNr->text(), QStringLiteral("No. 001"));
     EXPECT_TRUE(editorEnabled());
 }
@@ -260,7 +260,7 @@ TEST_F(TileSetLoadingTest, YesToTheOfferSavesTheMapFirst)
     EXPECT_EQ(bytes[0], 0x2a);
     ASSERT_EQ(dialogs.messages().size(), 1u);  // the offer; the save reports in the status bar
     EXPECT_EQ(form->State.TileSetPath, files.path("64x64.gif"));
-    EXPECT_EQ(form->State.TileMapBytes[0], 0);
+    EXPECT_EQ(form->State.TileMapBytes()[0], 0);
 }
 
 TEST_F(TileSetLoadingTest, UnsavedMapWarningDecidesWhetherLoadingGoesOn)
@@ -503,7 +503,7 @@ TEST_F(TileSetLoadingTest, HostilePathsEndInInvalidPictureAtOnce)
             }
             restartWindow();
             open(files.png(64, 64));
-            const std::vector<std::uint8_t> map = form->State.TileMapBytes;
+            const std::vector<std::uint8_t> map = form->State.TileMapBytes();
             const QImage mapPicture = form->picTileMap->image();
             dialogs.clearRecords();
 
@@ -520,7 +520,7 @@ TEST_F(TileSetLoadingTest, HostilePathsEndInInvalidPictureAtOnce)
             EXPECT_FALSE(editorEnabled());
             EXPECT_FALSE(form->picTileSet->hasPicture());
             EXPECT_EQ(form->windowTitle(), form->State.BaseCaption);
-            EXPECT_EQ(form->State.TileMapBytes, map);
+            EXPECT_EQ(form->State.TileMapBytes(), map);
             EXPECT_EQ(form->picTileMap->image(), mapPicture);
             EXPECT_EQ(ExaminePath(path), kind == HostileKind::DanglingLink ? PathKind::Missing
                                          : kind == HostileKind::Fifo || kind == HostileKind::Folder

@@ -7,7 +7,7 @@
 
 namespace quil {
 
-// The map as one undo step keeps it: the bytes exactly as TileMapBytes holds
+// The map as one undo step keeps it: the bytes exactly as TileMapBytes() holds
 // them (bytes after the last cell and a short file's missing end included)
 // and the size in cells. A map is at most 8 KiB, so a whole copy is a step.
 struct MapSnapshot {

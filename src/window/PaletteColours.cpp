@@ -1,4 +1,4 @@
-#include "tileset/PaletteColours.h"
+#include "window/PaletteColours.h"
 
 #include "palette/MapColouring.h"
 #include "palette/PaletteSlots.h"

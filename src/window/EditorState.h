@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace quil {
@@ -10,10 +11,14 @@ namespace quil {
 // The main window's state record. The byte arrays are stored 0-based: the
 // "index i" of a 1-based description is element i - 1, which is also the
 // file offset. The colour mode is not here: it is the check mark of the
-// mode menu items (frmMain::Mode). TileMapBytes are the map document's
-// own bytes, under the name the window's code has always used.
+// mode menu items (EditorWindow::Mode). TileMapBytes are the active layer's map
+// bytes, under the name the window's code has always used.
 struct EditorState {
-    explicit EditorState(std::vector<std::uint8_t>& mapBytes) : TileMapBytes(mapBytes) {}
+    using MapBytesSource = std::function<std::vector<std::uint8_t>&()>;
+    explicit EditorState(MapBytesSource mapBytes) : mapBytes_(std::move(mapBytes)) {}
+
+    // The active layer's map bytes.
+    std::vector<std::uint8_t>& TileMapBytes() const { return mapBytes_(); }
 
     std::int32_t PaletteLoopIndex = 0;
     QString TileSetPath;
@@ -32,8 +37,10 @@ struct EditorState {
     bool PickedFromMap = false;
     bool SkipClearConfirm = false;
     bool TileMapSaved = false;
-    std::vector<std::uint8_t>& TileMapBytes;
     std::vector<std::uint8_t> PadBytes;
+
+private:
+    MapBytesSource mapBytes_;
 };
 
 }  // namespace quil

@@ -8,7 +8,7 @@
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // Map files kept in the console's LZ77 or run-length format: opened
 // decompressed, saved compressed again in the format they came in.
@@ -21,10 +21,13 @@ std::size_t MapFileReadLimit(std::int64_t largestMap);
 // or its content is a whole LZ77 or run-length stream; the window
 // remembers which. False, after a message naming the problem, when the file
 // is named compressed but is no whole stream.
-bool UnpackMapFile(frmMain& form, const QString& path, std::vector<std::uint8_t>& bytes);
+bool UnpackMapFile(EditorWindow& form, const QString& path, std::vector<std::uint8_t>& bytes);
+// The same without the message: empty when unpacked, else what is wrong
+// with the stream.
+QString UnpackMapBytes(EditorWindow& form, const QString& path, std::vector<std::uint8_t>& bytes);
 
 // The map's bytes as its file is to hold them: compressed when it was opened
 // compressed.
-std::vector<std::uint8_t> BytesToWrite(const frmMain& form, std::vector<std::uint8_t> bytes);
+std::vector<std::uint8_t> BytesToWrite(const EditorWindow& form, std::vector<std::uint8_t> bytes);
 
 }  // namespace quil

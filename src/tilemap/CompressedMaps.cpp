@@ -1,6 +1,6 @@
-#include "convertgui/CompressedMaps.h"
+#include "tilemap/CompressedMaps.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "cli/DataFile.h"
 #include "platform/Dialogs.h"
 
@@ -28,27 +28,33 @@ std::size_t MapFileReadLimit(std::int64_t largestMap)
     return static_cast<std::size_t>(largestMap) * 9 / 8 + 16;
 }
 
-bool UnpackMapFile(frmMain& form, const QString& path, std::vector<std::uint8_t>& bytes)
+QString UnpackMapBytes(EditorWindow& form, const QString& path, std::vector<std::uint8_t>& bytes)
 {
     form.MapCompression = DetectCompression(bytes);
-    if (form.MapCompression == CompressionKind::None && !NamedCompressed(path)) return true;
+    if (form.MapCompression == CompressionKind::None && !NamedCompressed(path)) return {};
     DecompressResult result = Decompress(bytes);
     if (!result.ok()) {
         form.MapCompression = CompressionKind::None;
-        MsgBox(&form,
-               QStringLiteral("The TileMap file \"%1\" couldn't be decompressed.\n%2")
-                   .arg(QFileInfo(path).fileName(), QString::fromStdString(Describe(result.status))),
-               MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
-        return false;
+        return QString::fromStdString(Describe(result.status));
     }
     form.MapCompression = bytes[0] == kLz77Type ? CompressionKind::Lz77 : CompressionKind::RunLength;
     bytes = std::move(result.bytes);
-    return true;
+    return {};
+}
+
+bool UnpackMapFile(EditorWindow& form, const QString& path, std::vector<std::uint8_t>& bytes)
+{
+    const QString problem = UnpackMapBytes(form, path, bytes);
+    if (problem.isEmpty()) return true;
+    MsgBox(form.mainWindow(),
+           QStringLiteral("The TileMap file \"%1\" couldn't be decompressed.\n%2").arg(QFileInfo(path).fileName(), problem),
+           MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
+    return false;
 }
 
 // A map is far below the compressors' 16 MB limit, so CompressedAs never
 // refuses it.
-std::vector<std::uint8_t> BytesToWrite(const frmMain& form, std::vector<std::uint8_t> bytes)
+std::vector<std::uint8_t> BytesToWrite(const EditorWindow& form, std::vector<std::uint8_t> bytes)
 {
     if (form.MapCompression == CompressionKind::None) return bytes;
     return CompressedAs(bytes, form.MapCompression);

@@ -1,4 +1,4 @@
-#include "app/clsCommonDialog.h"
+#include "window/clsCommonDialog.h"
 
 #include <QFileInfo>
 #include <QStringList>

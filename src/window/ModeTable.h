@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppTitle.h"
+#include "window/AppTitle.h"
 #include "map/ColourMode.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "app/MapFileStatus.h"
+#include "tilemap/MapFileStatus.h"
 
-#include "app/frmMain.h"
+#include "window/EditorWindow.h"
 #include "tilemap/MapHistory.h"
 
 #include <QAction>
@@ -11,11 +11,11 @@
 
 namespace quil {
 
-MapFileStatus::MapFileStatus(frmMain& form) : QObject(&form), form_(form), label_(new QLabel(&form))
+MapFileStatus::MapFileStatus(EditorWindow& form) : QObject(form.mainWindow()), form_(form), label_(new QLabel(form.mainWindow()))
 {
     label_->setObjectName(QStringLiteral("lblMapFile"));
-    form.statusBar()->setObjectName(QStringLiteral("staMain"));
-    form.statusBar()->addPermanentWidget(label_);
+    form.mainWindow()->statusBar()->setObjectName(QStringLiteral("staMain"));
+    form.mainWindow()->statusBar()->addPermanentWidget(label_);
     connect(&form.History->Stack(), &QUndoStack::cleanChanged, this, &MapFileStatus::show);
     // Switching the colour mode clears the map: it is no longer the file's.
     connect(form.mnu4BPP, &QAction::toggled, this, &MapFileStatus::Forget);

@@ -7,7 +7,7 @@ class QLabel;
 
 namespace quil {
 
-class frmMain;
+class EditorWindow;
 
 // The file the map shown was opened from or last saved to, which Save
 // TileMap writes without asking. The status bar names it and marks unsaved
@@ -15,7 +15,7 @@ class frmMain;
 class MapFileStatus : public QObject {
     Q_OBJECT
 public:
-    explicit MapFileStatus(frmMain& form);
+    explicit MapFileStatus(EditorWindow& form);
 
     QString Path() const { return path_; }
     void SetFile(const QString& path);
@@ -28,7 +28,7 @@ signals:
 private:
     void show();
 
-    frmMain& form_;
+    EditorWindow& form_;
     QLabel* label_;
     QString path_;
 };
