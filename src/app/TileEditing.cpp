@@ -1,6 +1,7 @@
 #include "app/TileEditing.h"
 
 #include "app/FileHistory.h"
+#include "app/LayerMapStep.h"
 #include "app/SettingsKeys.h"
 #include "convert/RawTileData.h"
 #include "files/RegularFile.h"
@@ -221,9 +222,9 @@ void TileEditing::wireTileDrag()
     });
 }
 
-int TileEditing::tileAt(double x, double y) const
+int TileEditing::tileAt(double x, double y)
 {
-    const TileSet& tiles = *document_.tiles();
+    const TileSet& tiles = document().edited();
     const int column = static_cast<int>(std::nearbyint(x)) / kTileSide;
     const int row = static_cast<int>(std::nearbyint(y)) / kTileSide;
     if (x < 0 || y < 0 || column >= tiles.tilesWide()) return -1;
@@ -234,7 +235,7 @@ int TileEditing::tileAt(double x, double y) const
 void TileEditing::refresh()
 {
     followWindow();
-    const bool editable = hasTileSet() && document_.edited().hasIndices();
+    const bool editable = hasTileSet() && document().edited().hasIndices();
     for (QAction* action : mnuTiles->actions()) action->setEnabled(editable);
     mnuTiles->menuAction()->setEnabled(editable);
     mnuSaveTileSet->setEnabled(editable);
@@ -244,20 +245,20 @@ void TileEditing::refresh()
 
 void TileEditing::takeFromWindow()
 {
-    document_.open(WindowTileSet(form_));
+    document().open(WindowTileSet(form_));
     refresh();
 }
 
 void TileEditing::followWindow()
 {
     if (!hasTileSet()) return;
-    const TileSet& tiles = document_.edited();
+    const TileSet& tiles = document().edited();
     const bool windowIndexed = form_.Palette->isIndexed();
     const bool same = windowIndexed ? tiles.hasIndices() && tiles.indices().indices == form_.Palette->tileSet().indices &&
                                           tiles.width() == form_.Palette->tileSet().width
                                     : !tiles.hasIndices() && tiles.width() == form_.State.TileSetWidth &&
                                           tiles.height() == form_.State.TileSetHeight;
-    if (!same) document_.open(WindowTileSet(form_));
+    if (!same) document().open(WindowTileSet(form_));
 }
 
 QWidget& TileEditing::window()
@@ -272,12 +273,14 @@ bool TileEditing::hasTileSet() const
 
 TileSetDocument& TileEditing::document()
 {
+    // The active layer's tile set is the one edited.
+    document_.share(form_.scene.active().tiles);
     return document_;
 }
 
 void TileEditing::showTiles()
 {
-    const TileSet& tiles = document_.edited();
+    const TileSet& tiles = document().edited();
     if (hasTileSet() && tiles.hasIndices()) {
         if (tiles.origin().kind == TileSetFileKind::ConsoleTiles) {
             form_.Palette->setRawTiles(tiles.indices());
@@ -311,7 +314,18 @@ const MapDocument& TileEditing::map() const
 int TileEditing::renumberMaps(const QString& step, const TileRenumbering& renumbering)
 {
     int renumbered = 0;
-    form_.History->Record(step, [&] { renumbered = Renumber(form_.Map(), renumbering).entries; });
+    Scene& scene = form_.scene;
+    for (int i = 0; i < scene.layerCount(); ++i) {
+        Layer& layer = scene.layer(i);
+        if (layer.tiles != document_.tiles() || i == scene.activeIndex()) continue;
+        MapSnapshot before = layer.map.snapshot();
+        renumbered += Renumber(layer.map, renumbering).entries;
+        if (!(layer.map.snapshot() == before))
+            undoStack().push(new LayerMapStep(form_, layer.bg, std::move(before), layer.map.snapshot()));
+    }
+    // The active layer's map through its own history, which tells the map's
+    // unsaved changes and redraws it on undo.
+    form_.History->Record(step, [&] { renumbered += Renumber(form_.Map(), renumbering).entries; });
     return renumbered;
 }
 
@@ -332,7 +346,7 @@ int TileEditing::brushBank() const
 
 void TileEditing::selectTile(int tile)
 {
-    const int wide = document_.edited().tilesWide();
+    const int wide = document().edited().tilesWide();
     if (wide <= 0) return;
     picTileSet_MouseDown(form_, LeftButton, 0, tile % wide * kTileSide, tile / wide * kTileSide);
     refresh();

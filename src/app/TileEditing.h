@@ -56,7 +56,7 @@ private:
     // The window's tile set when something other than the tile editor
     // changed it (an undone optimisation, say).
     void followWindow();
-    int tileAt(double x, double y) const;
+    int tileAt(double x, double y);
 
     EditorWindow& form_;
     TileSetDocument document_;

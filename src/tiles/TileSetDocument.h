@@ -15,6 +15,9 @@ public:
 
     // A tile set as read from its file: nothing to save.
     void open(TileSet tiles);
+    // The tile set another owner holds (a layer's), edited in place from now
+    // on, as it stands: nothing to save.
+    void share(std::shared_ptr<TileSet> tiles);
     bool isChanged() const { return !(*tiles_ == saved_); }
     // The tile set as it is now is its file's.
     void markSaved() { saved_ = *tiles_; }

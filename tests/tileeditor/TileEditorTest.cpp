@@ -266,6 +266,28 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"FlipVertically", "mnuTileFlipV", 1, true, 8}),
     [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
+// The scene's layers share the tile set: the edited tile set is the active
+// layer's, and a second layer using it is renumbered and undone with it.
+TEST_F(TileEditorTest, EveryLayerUsingTheTileSetIsRenumberedWithIt)
+{
+    EXPECT_EQ(form->scene.active().tiles.get(), editing().document().tiles().get());
+    EXPECT_EQ(form->scene.active().tiles->indices().indices, file.indices);
+    const std::optional<int> added = form->scene.addLayer();
+    ASSERT_TRUE(added);
+    Layer& other = form->scene.layer(*added);
+    other.tiles = form->scene.active().tiles;
+    other.map.reset(ColourMode::FourBpp, 4, 1);
+    for (int x = 0; x < 4; ++x) other.map.paint({x, 0}, Brush::Single(static_cast<std::uint16_t>(x + 2)));
+    const std::vector<std::uint8_t> before = other.map.bytes();
+    selectTile(3);
+    action(QStringLiteral("mnuTileInsert"))->trigger();
+    EXPECT_EQ(other.map.entryAt({0, 0}), 2);
+    EXPECT_EQ(other.map.entryAt({1, 0}), 4);
+    EXPECT_EQ(other.map.entryAt({3, 0}), 6);
+    form->History->Stack().undo();
+    EXPECT_EQ(form->scene.layer(*added).map.bytes(), before);
+}
+
 TEST_F(TileEditorTest, DeletingAUsedTileAsksHowManyCellsAndNoKeepsEverything)
 {
     selectTile(5);
