@@ -216,10 +216,15 @@ void TileEditing::wireTileDrag()
     connect(form_.picTileSet, &PictureArea::mouseUp, this, [this](int button, int shift, double x, double y) {
         const int from = std::exchange(dragFrom_, -1);
         const int to = tileAt(x, y);
-        if (button != LeftButton || !(shift & CtrlKey) || from < 0 || to < 0 || from == to) return;
+        if (button != LeftButton || !(shift & CtrlKey) || from < 0 || to < 0 || from == to) {
+            refresh();
+            return;
+        }
         followWindow();
         MoveTile(*this, from, to);
     });
+    // A pick from the map (a right press) makes its tile the brush's.
+    connect(form_.picTileMap, &PictureArea::mouseUp, this, [this] { refresh(); });
 }
 
 int TileEditing::tileAt(double x, double y)

@@ -196,6 +196,15 @@ TEST_F(TileEditorTest, AStrokePaintsTileSetAndMapAtOnceAndIsOneUndoStep)
     EXPECT_FALSE(editing().document().isChanged());
 }
 
+TEST_F(TileEditorTest, APickFromTheMapShowsThePickedTile)
+{
+    selectTile(0);
+    QTest::mouseClick(form->picTileMap, Qt::RightButton, {}, QPoint(6 * 8 + 2, 2));
+    // Cell (6, 0) names tile 6.
+    const int index = file.indices[static_cast<std::size_t>(9 * kWide * 8 + 17)];  // pixel (1, 1) of tile 6
+    EXPECT_EQ(canvas()->grab().toImage().pixel(16 + 8, 16 + 8), form->Palette->palette()[index]);
+}
+
 TEST_F(TileEditorTest, ARightPressPicksTheIndexUnderIt)
 {
     selectTile(2);
