@@ -2,7 +2,7 @@
 
 #include "app/FileHistory.h"
 #include "tilemap/MapFileStatus.h"
-#include "app/TileEditing.h"
+#include "tileeditor/TileEditing.h"
 #include "app/frmMain.h"
 #include "files/KnownFiles.h"
 #include "platform/Dialogs.h"

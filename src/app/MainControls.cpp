@@ -1,6 +1,5 @@
 #include "app/MainControls.h"
 
-#include "app/TileEditing.h"
 #include "window/EditorWindow.h"
 
 #include <QAction>
@@ -103,8 +102,10 @@ std::vector<QAction*> AddedMenuItems(const EditorWindow& form)
                                form.mnuPaintFlips, form.mnuSepEditTools, form.mnuShowTileUses,
                                form.mnuImportImage, form.mnuExportSource, form.mnuOptimiseTileSet};
     list.insert(list.end(), form.mnuRecentFile.begin(), form.mnuRecentFile.end());
-    const std::vector<QAction*> tileItems = TileEditingMenuItems(form);
-    list.insert(list.end(), tileItems.begin(), tileItems.end());
+    list.insert(list.end(), {form.mnuSaveTileSet, form.mnuSaveTileSetAs, form.mnuTileEditor,
+                             form.mnuTiles->menuAction(), form.mnuTileInsert, form.mnuTileDuplicate,
+                             form.mnuTileDelete, form.mnuTileMoveLeft, form.mnuTileMoveRight, form.mnuTileFlipH,
+                             form.mnuTileFlipV});
     return list;
 }
 

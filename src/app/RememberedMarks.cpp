@@ -19,6 +19,7 @@ struct RememberedMark {
 const RememberedMark kMarks[] = {
     {&MenuItems::mnuPaletteColours, settings::ShowPaletteColours, settings::ShowPaletteColoursDefault},
     {&MenuItems::mnuPaletteWindow, settings::ShowPaletteWindow, settings::ShowPaletteWindowDefault},
+    {&MenuItems::mnuTileEditor, settings::ShowTileEditor, settings::ShowTileEditorDefault},
 };
 
 const RememberedMark* MarkOf(const MenuItems& items, const QAction& item)

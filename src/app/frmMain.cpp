@@ -13,7 +13,7 @@
 #include "tilemap/MapFileStatus.h"
 #include "app/ProjectCommands.h"
 #include "app/ShellHandlers.h"
-#include "app/TileEditing.h"
+#include "tileeditor/TileEditing.h"
 #include "app/ViewCommands.h"
 #include "app/WindowGeometryMemory.h"
 #include "app/frmAbout.h"
@@ -64,6 +64,9 @@ frmMain::frmMain(QWidget* parent)
     new LiveReload(*this);
     WireConvertHandlers(*this);
     WireTileEditing(*this);
+    QObject::connect(&HistoryOf(*this), &FileHistory::opened, this, [this](FileKind kind, const QString&) {
+        if (kind == FileKind::TileSet) TileEditingOf(*this).takeFromWindow();
+    });
     load();
 }
 

@@ -21,10 +21,9 @@ QString TileName(int tile)
     return QStringLiteral("0x") + QString::number(tile, 16).rightJustified(2, QLatin1Char('0')).toUpper();
 }
 
-bool Refused(TileEditorHost& host, const std::string& why)
+void Refuse(TileEditorHost& host, const std::string& why)
 {
     MsgBox(&host.window(), QString::fromStdString(why), MsgIcon::Exclamation, MsgButtons::OK, kTitle);
-    return true;
 }
 
 // The edit made on the document and recorded with the maps' renumbering as
@@ -35,7 +34,7 @@ void RunTileEdit(TileEditorHost& host, const QString& name, const std::function<
     TileSet before = host.document().edited();
     const TileSetEdit made = edit(host.document().edited());
     if (!made.ok()) {
-        Refused(host, made.refusal);
+        Refuse(host, made.refusal);
         return;
     }
     if (!made.change.changed()) return;

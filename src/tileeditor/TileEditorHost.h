@@ -8,9 +8,6 @@
 
 #include <QString>
 
-#include <cstdint>
-#include <vector>
-
 class QUndoStack;
 class QWidget;
 

@@ -3,7 +3,7 @@
 
 #include "app/ExitQuestion.h"
 #include "app/LiveReload.h"
-#include "app/TileEditing.h"
+#include "tileeditor/TileEditing.h"
 #include "files/KnownFiles.h"
 #include "convert/CompressionKind.h"
 #include "convert/Lz77Compressor.h"

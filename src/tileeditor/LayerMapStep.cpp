@@ -1,4 +1,4 @@
-#include "app/LayerMapStep.h"
+#include "tileeditor/LayerMapStep.h"
 
 #include "window/EditorModel.h"
 

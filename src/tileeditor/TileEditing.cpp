@@ -1,8 +1,6 @@
-#include "app/TileEditing.h"
+#include "tileeditor/TileEditing.h"
 
-#include "app/FileHistory.h"
-#include "app/LayerMapStep.h"
-#include "app/SettingsKeys.h"
+#include "tileeditor/LayerMapStep.h"
 #include "convert/RawTileData.h"
 #include "files/RegularFile.h"
 #include "platform/PictureArea.h"
@@ -18,6 +16,7 @@
 #include "tileset/TileSetScrolling.h"
 #include "tiles/TileSetOrigins.h"
 #include "window/EditorWindow.h"
+#include "window/FileFolders.h"
 #include "window/PaletteColours.h"
 
 #include <QAction>
@@ -25,7 +24,6 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
-#include <QSettings>
 #include <QStatusBar>
 #include <QUndoStack>
 
@@ -128,29 +126,36 @@ void TileEditing::buildMenus()
     const QList<QAction*> file = form_.mnuFile->actions();
     const qsizetype openAt = file.indexOf(form_.mnuOpenTileSet);
     QAction* afterOpen = openAt + 1 < file.size() ? file[openAt + 1] : nullptr;
-    mnuSaveTileSet = AddItem(form_.mnuFile, afterOpen, "mnuSaveTileSet", QStringLiteral("Save TileSe&t"));
-    mnuSaveTileSetAs = AddItem(form_.mnuFile, afterOpen, "mnuSaveTileSetAs", QStringLiteral("Save TileSet As..."));
+    form_.mnuSaveTileSet = AddItem(form_.mnuFile, afterOpen, "mnuSaveTileSet", QStringLiteral("Save TileSe&t"));
+    form_.mnuSaveTileSetAs =
+        AddItem(form_.mnuFile, afterOpen, "mnuSaveTileSetAs", QStringLiteral("Save TileSet As..."));
 
-    mnuTiles = new QMenu(QStringLiteral("T&iles"), form_.mnuEdit);
-    mnuTiles->setObjectName(QStringLiteral("mnuTiles"));
-    mnuTiles->menuAction()->setObjectName(QStringLiteral("mnuTiles"));
-    form_.mnuEdit->insertMenu(form_.mnuSepEditTools, mnuTiles);
+    form_.mnuTiles = new QMenu(QStringLiteral("T&iles"), form_.mnuEdit);
+    form_.mnuTiles->setObjectName(QStringLiteral("mnuTiles"));
+    form_.mnuTiles->menuAction()->setObjectName(QStringLiteral("mnuTiles"));
+    form_.mnuEdit->insertMenu(form_.mnuSepEditTools, form_.mnuTiles);
     struct Command {
+        QAction* MenuItems::*item;
         const char* name;
         const char* caption;
         void (*run)(TileEditorHost&);
     };
     static constexpr Command kCommands[] = {
-        {"mnuTileInsert", "&Insert Blank Tile", InsertBlankTile},
-        {"mnuTileDuplicate", "&Duplicate Tile", DuplicateTile},
-        {"mnuTileDelete", "Dele&te Tile", DeleteTile},
-        {"mnuTileMoveLeft", "Move Tile &Left", [](TileEditorHost& host) { MoveTileBy(host, -1); }},
-        {"mnuTileMoveRight", "Move Tile &Right", [](TileEditorHost& host) { MoveTileBy(host, 1); }},
-        {"mnuTileFlipH", "Flip Tile Pixels &Horizontally", [](TileEditorHost& host) { FlipTilePixels(host, true); }},
-        {"mnuTileFlipV", "Flip Tile Pixels &Vertically", [](TileEditorHost& host) { FlipTilePixels(host, false); }},
+        {&MenuItems::mnuTileInsert, "mnuTileInsert", "&Insert Blank Tile", InsertBlankTile},
+        {&MenuItems::mnuTileDuplicate, "mnuTileDuplicate", "&Duplicate Tile", DuplicateTile},
+        {&MenuItems::mnuTileDelete, "mnuTileDelete", "Dele&te Tile", DeleteTile},
+        {&MenuItems::mnuTileMoveLeft, "mnuTileMoveLeft", "Move Tile &Left",
+         [](TileEditorHost& host) { MoveTileBy(host, -1); }},
+        {&MenuItems::mnuTileMoveRight, "mnuTileMoveRight", "Move Tile &Right",
+         [](TileEditorHost& host) { MoveTileBy(host, 1); }},
+        {&MenuItems::mnuTileFlipH, "mnuTileFlipH", "Flip Tile Pixels &Horizontally",
+         [](TileEditorHost& host) { FlipTilePixels(host, true); }},
+        {&MenuItems::mnuTileFlipV, "mnuTileFlipV", "Flip Tile Pixels &Vertically",
+         [](TileEditorHost& host) { FlipTilePixels(host, false); }},
     };
     for (const Command& command : kCommands) {
-        QAction* action = AddItem(mnuTiles, nullptr, command.name, QString::fromUtf8(command.caption));
+        QAction* action = AddItem(form_.mnuTiles, nullptr, command.name, QString::fromUtf8(command.caption));
+        form_.*command.item = action;
         connect(action, &QAction::triggered, this, [this, run = command.run] {
             followWindow();
             run(*this);
@@ -159,37 +164,33 @@ void TileEditing::buildMenus()
 
     const QList<QAction*> view = form_.mnuView->actions();
     const qsizetype paletteAt = view.indexOf(form_.mnuPaletteWindow);
-    mnuTileEditor = AddItem(form_.mnuView, paletteAt + 1 < view.size() ? view[paletteAt + 1] : nullptr,
-                            "mnuTileEditor", QStringLiteral("&Tile Editor"));
-    mnuTileEditor->setCheckable(true);
+    form_.mnuTileEditor = AddItem(form_.mnuView, paletteAt + 1 < view.size() ? view[paletteAt + 1] : nullptr,
+                                  "mnuTileEditor", QStringLiteral("&Tile Editor"));
+    form_.mnuTileEditor->setCheckable(true);
 }
 
 void TileEditing::buildDock()
 {
     dckTileEditor = new TileEditorDock(*this, form_.mainWindow());
     form_.mainWindow()->addDockWidget(Qt::RightDockWidgetArea, dckTileEditor);
-    const bool shown = QSettings().value(settings::ShowTileEditor, settings::ShowTileEditorDefault).toBool();
-    mnuTileEditor->setChecked(shown);
-    dckTileEditor->setVisible(shown);
+    form_.RestoreCheck(form_.mnuTileEditor);
+    dckTileEditor->setVisible(form_.mnuTileEditor->isChecked());
 }
 
 void TileEditing::wire()
 {
-    connect(mnuTileEditor, &QAction::toggled, this, [this](bool shown) {
-        QSettings().setValue(settings::ShowTileEditor, shown);
+    connect(form_.mnuTileEditor, &QAction::toggled, this, [this](bool shown) {
+        form_.RememberCheck(form_.mnuTileEditor);
         dckTileEditor->setVisible(shown);
         refresh();
     });
-    connect(mnuSaveTileSet, &QAction::triggered, this, [this] {
+    connect(form_.mnuSaveTileSet, &QAction::triggered, this, [this] {
         followWindow();
         SaveTileSet(*this);
     });
-    connect(mnuSaveTileSetAs, &QAction::triggered, this, [this] {
+    connect(form_.mnuSaveTileSetAs, &QAction::triggered, this, [this] {
         followWindow();
         SaveTileSetAs(*this);
-    });
-    connect(&HistoryOf(*form_.mainWindow()), &FileHistory::opened, this, [this](FileKind kind, const QString&) {
-        if (kind == FileKind::TileSet) takeFromWindow();
     });
     // Steps of others (palette edits, an undone optimisation) may change what
     // the dock shows; it follows once they are done, never while the window
@@ -241,10 +242,10 @@ void TileEditing::refresh()
 {
     followWindow();
     const bool editable = hasTileSet() && document().edited().hasIndices();
-    for (QAction* action : mnuTiles->actions()) action->setEnabled(editable);
-    mnuTiles->menuAction()->setEnabled(editable);
-    mnuSaveTileSet->setEnabled(editable);
-    mnuSaveTileSetAs->setEnabled(editable);
+    for (QAction* action : form_.mnuTiles->actions()) action->setEnabled(editable);
+    form_.mnuTiles->menuAction()->setEnabled(editable);
+    form_.mnuSaveTileSet->setEnabled(editable);
+    form_.mnuSaveTileSetAs->setEnabled(editable);
     if (dckTileEditor->isVisible()) dckTileEditor->refresh();
 }
 
@@ -263,7 +264,8 @@ void TileEditing::followWindow()
                                           tiles.width() == form_.Palette->tileSet().width
                                     : !tiles.hasIndices() && tiles.width() == form_.State.TileSetWidth &&
                                           tiles.height() == form_.State.TileSetHeight;
-    if (!same) document().open(WindowTileSet(form_));
+    const bool samePath = tiles.origin().path == NativeName(form_.State.TileSetPath);
+    if (!same || !samePath) document().open(WindowTileSet(form_));
 }
 
 QWidget& TileEditing::window()
@@ -371,22 +373,12 @@ void TileEditing::tileSetSavedAs(const QString& path)
 {
     if (path == form_.State.TileSetPath) return;
     form_.State.TileSetPath = path;
-    HistoryOf(*form_.mainWindow()).NoteOpened(FileKind::TileSet, path);
+    form_.Folders().NoteOpened(FileKind::TileSet, path);
 }
 
 TileEditing& TileEditingOf(EditorWindow& form)
 {
     return *form.mainWindow()->findChild<TileEditing*>(QStringLiteral("TileEditing"), Qt::FindDirectChildrenOnly);
-}
-
-std::vector<QAction*> TileEditingMenuItems(const EditorWindow& form)
-{
-    const auto* editing = form.mainWindow()->findChild<const TileEditing*>(QStringLiteral("TileEditing"), Qt::FindDirectChildrenOnly);
-    if (!editing) return {};
-    std::vector<QAction*> items{editing->mnuSaveTileSet, editing->mnuSaveTileSetAs, editing->mnuTiles->menuAction(),
-                                editing->mnuTileEditor};
-    for (QAction* item : editing->mnuTiles->actions()) items.push_back(item);
-    return items;
 }
 
 void WireTileEditing(EditorWindow& form)

@@ -7,8 +7,6 @@
 
 #include <vector>
 
-class QAction;
-class QMenu;
 
 namespace quil {
 
@@ -41,10 +39,6 @@ public:
     void say(const QString& text) override;
     void tileSetSavedAs(const QString& path) override;
 
-    QAction* mnuTileEditor = nullptr;
-    QAction* mnuSaveTileSet = nullptr;
-    QAction* mnuSaveTileSetAs = nullptr;
-    QMenu* mnuTiles = nullptr;
     TileEditorDock* dckTileEditor = nullptr;
 
 private:
@@ -64,10 +58,9 @@ private:
     int dragFrom_ = -1;
 };
 
-// The window's tile editing.
+// The window's tile editing, whose takeFromWindow the main window runs
+// whenever a tile set was opened.
 TileEditing& TileEditingOf(EditorWindow& form);
-// Its menu items, which the window's lists of items take in.
-std::vector<QAction*> TileEditingMenuItems(const EditorWindow& form);
 // Builds it with its menu items and dock.
 void WireTileEditing(EditorWindow& form);
 // The tile set's unsaved-changes question (see tileeditor/TileSetSaving.h).
