@@ -3,6 +3,7 @@
 
 #include "app/ExitQuestion.h"
 #include "app/LiveReload.h"
+#include "app/ProjectCommands.h"
 #include "tileeditor/TileEditing.h"
 #include "files/KnownFiles.h"
 #include "convert/CompressionKind.h"
@@ -421,6 +422,15 @@ TEST_F(TileEditorTest, UnsavedTileSetChangesGetTheirOwnExitAndOpenQuestions)
               QStringLiteral("The TileSet has changes that were not saved.\nDo you want to save the TileSet before opening another?"));
     EXPECT_TRUE(dialogs.fileRequests().empty());
 
+    // Opening a project asks too, before anything is read.
+    dialogs.clearRecords();
+    dialogs.queueAnswer(AnswerCancel);
+    OpenProjectFile(*form, files.path(QStringLiteral("none.quilproj")));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              QStringLiteral("The TileSet has changes that were not saved.\nDo you want to save the TileSet before opening another?"));
+    EXPECT_EQ(form->State.TileSetPath, path);
+
     // Yes saves it, and the program may end.
     dialogs.clearRecords();
     dialogs.queueAnswer(AnswerYes);
@@ -495,6 +505,12 @@ TEST_F(TileEditorTest, AFlipIn8BppAsksFirstAndThenShowsTheTileFlipped)
     form->mnu8BPP->trigger();
     ASSERT_EQ(form->Mode(), ColourMode::EightBpp);
     dialogs.clearRecords();
+    // All 256 colours to paint with, 16 to a row.
+    auto* colours = child<QWidget>(QStringLiteral("picTileColours"));
+    selectTile(1);
+    EXPECT_EQ(colours->size(), QSize(256, 256));
+    QTest::mouseClick(colours, Qt::LeftButton, {}, QPoint(16 * 7 + 3, 16 * 3 + 3));
+    EXPECT_EQ(child<QLabel>(QStringLiteral("lblTileColour"))->text(), QStringLiteral("Colour 55"));
     for (int y = 0; y < form->Map().height(); ++y)
         for (int x = 0; x < form->Map().width(); ++x) form->Map().paint({x, y}, Brush::Single(static_cast<std::uint16_t>(x % 3)));
     DrawTileMap(*form, false);
