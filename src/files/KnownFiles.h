@@ -7,7 +7,6 @@
 #include <mutex>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace quil {
 
