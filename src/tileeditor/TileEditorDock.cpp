@@ -103,7 +103,8 @@ void TileEditorDock::press(Qt::MouseButton button, QPoint pixel)
 {
     const TileSet& tiles = host_.document().edited();
     const int tile = host_.brushTile();
-    if (!host_.hasTileSet() || !tiles.hasIndices() || !ShowsTile(tiles, tile)) return;
+    const bool onTile = pixel.x() >= 0 && pixel.x() < kTileSide && pixel.y() >= 0 && pixel.y() < kTileSide;
+    if (!host_.hasTileSet() || !tiles.hasIndices() || !ShowsTile(tiles, tile) || !onTile) return;
     if (button == Qt::RightButton) {
         const TilePixelPoint origin = TileOrigin(tiles, tile);
         const int index = tiles.indices().at(origin.x + pixel.x(), origin.y + pixel.y());
