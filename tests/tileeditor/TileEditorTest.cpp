@@ -206,6 +206,19 @@ TEST_F(TileEditorTest, APickFromTheMapShowsThePickedTile)
     EXPECT_EQ(canvas()->grab().toImage().pixel(16 + 8, 16 + 8), form->Palette->palette()[index]);
 }
 
+TEST_F(TileEditorTest, APaintShowsInPaletteColoursToo)
+{
+    form->mnuPaletteColours->trigger();
+    ASSERT_TRUE(form->mnuPaletteColours->isChecked());
+    selectTile(1);
+    QTest::mouseClick(child<QWidget>(QStringLiteral("picTileColours")), Qt::LeftButton, {}, QPoint(9 * 16 + 3, 5));
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, QPoint(3 * 16 + 3, 2 * 16 + 3));
+    const std::uint32_t colour = form->Palette->palette()[9];
+    EXPECT_EQ(form->picTileSet->image().pixel(8 + 3, 2), colour);
+    // Cell (1, 0) shows tile 1 mirrored left to right in bank 0.
+    EXPECT_EQ(form->picTileMap->image().pixel(8 + 4, 2), colour);
+}
+
 TEST_F(TileEditorTest, ARightPressPicksTheIndexUnderIt)
 {
     selectTile(2);
