@@ -5,7 +5,7 @@
 // the repaint of both pictures.
 
 #include "BenchMaps.h"
-#include "app/TileEditing.h"
+#include "tileeditor/TileEditing.h"
 #include "convert/PngWriter.h"
 #include "platform/Dialogs.h"
 #include "tileeditor/TileEditorDock.h"
