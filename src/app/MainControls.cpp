@@ -1,5 +1,7 @@
 #include "app/MainControls.h"
 
+#include "app/RomWiring.h"
+#include "romwindow/RomWindow.h"
 #include "window/EditorWindow.h"
 
 #include <QAction>
@@ -106,6 +108,7 @@ std::vector<QAction*> AddedMenuItems(const EditorWindow& form)
                              form.mnuTiles->menuAction(), form.mnuTileInsert, form.mnuTileDuplicate,
                              form.mnuTileDelete, form.mnuTileMoveLeft, form.mnuTileMoveRight, form.mnuTileFlipH,
                              form.mnuTileFlipV});
+    if (const RomWindow* rom = RomWindowOf(*form.mainWindow())) list.insert(list.end(), {rom->mnuOpenRom, rom->mnuRomWindow});
     return list;
 }
 

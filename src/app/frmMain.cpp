@@ -12,6 +12,7 @@
 #include "app/ToolMenus.h"
 #include "tilemap/MapFileStatus.h"
 #include "app/ProjectCommands.h"
+#include "app/RomWiring.h"
 #include "app/ShellHandlers.h"
 #include "tileeditor/TileEditing.h"
 #include "app/ViewCommands.h"
@@ -63,6 +64,7 @@ frmMain::frmMain(QWidget* parent)
     WireProjectCommands(*this);
     new LiveReload(*this);
     WireConvertHandlers(*this);
+    BuildRomWindow(*this);
     WireTileEditing(*this);
     QObject::connect(&HistoryOf(*this), &FileHistory::opened, this, [this](FileKind kind, const QString&) {
         if (kind == FileKind::TileSet) TileEditingOf(*this).takeFromWindow();

@@ -6,11 +6,14 @@
 #include "cli/ImportCommand.h"
 #include "cli/OptimiseCommand.h"
 #include "cli/RenderCommand.h"
+#include "cli/RomCommand.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
 #include <functional>
+#include <sstream>
 
 namespace quil {
 
@@ -34,11 +37,23 @@ void Print(std::FILE* stream, const QString& text)
     if (!text.isEmpty()) std::fputs((text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n')).toLocal8Bit().constData(), stream);
 }
 
+// The ROM command is written with standard strings and streams.
+CommandOutcome RunRom(const QStringList& arguments)
+{
+    std::vector<std::string> words;
+    for (const QString& argument : arguments) words.push_back(QFile::encodeName(argument).toStdString());
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exitCode = RunRomCommand(words, out, err);
+    return {exitCode, QString::fromLocal8Bit(out.str()), QString::fromLocal8Bit(err.str())};
+}
+
 }  // namespace
 
 CommandOutcome RunCommand(const QStringList& arguments)
 {
     if (arguments.isEmpty()) return {1, {}, CommandListText()};
+    if (arguments[0] == QLatin1String("rom")) return RunRom(arguments.mid(1));
     for (const CommandHandler& handler : kHandlers) {
         if (arguments[0] != QLatin1String(handler.word)) continue;
         try {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/RomCommand.h"
+
 #include <QString>
 
 #include <string_view>
@@ -20,6 +22,9 @@ inline constexpr CommandWord kCommandWords[] = {
     {"compress", "IN OUT [--rle]"},
     {"decompress", "IN OUT"},
     {"optimise", "TILESET MAP -o BASE [--keep-unused] [--no-flips] [--mode 4bpp|8bpp|8bpp-text]"},
+    {"rom", kRomUsages[0]},
+    {"rom", kRomUsages[1]},
+    {"rom", kRomUsages[2]},
 };
 
 bool IsCommandWord(std::string_view word);

@@ -20,4 +20,11 @@ DecompressResult Decompress(std::span<const std::uint8_t> stream)
     return {DecompressStatus::WrongType, {}};
 }
 
+DecompressResult DecompressPrefix(std::span<const std::uint8_t> bytes)
+{
+    if (!bytes.empty() && bytes[0] == kLz77Type) return DecompressLz77Prefix(bytes);
+    if (!bytes.empty() && bytes[0] == kRunLengthType) return DecompressRunLengthPrefix(bytes);
+    return {DecompressStatus::WrongType, {}};
+}
+
 }  // namespace quil

@@ -18,4 +18,8 @@ CompressionKind DetectCompression(std::span<const std::uint8_t> bytes);
 // run-length); WrongType for any other.
 DecompressResult Decompress(std::span<const std::uint8_t> stream);
 
+// The stream at the start of bytes that may go on with other data, in the
+// format its type byte names.
+DecompressResult DecompressPrefix(std::span<const std::uint8_t> bytes);
+
 }  // namespace quil

@@ -19,6 +19,7 @@ enum class DecompressStatus {
 struct DecompressResult {
     DecompressStatus status = DecompressStatus::Ok;
     std::vector<std::uint8_t> bytes;
+    std::size_t streamLength = 0;  // bytes the stream took, header included, padding not (Ok only)
 
     bool ok() const { return status == DecompressStatus::Ok; }
 };

@@ -13,7 +13,7 @@ constexpr int kShortestMatch = 3;
 
 }  // namespace
 
-DecompressResult DecompressLz77(std::span<const std::uint8_t> stream)
+DecompressResult DecompressLz77Prefix(std::span<const std::uint8_t> stream)
 {
     const HeaderRead read = ReadStreamHeader(stream, kLz77Type, kMostBytesPerInputByte);
     if (read.status != DecompressStatus::Ok) return {read.status, {}};
@@ -40,8 +40,14 @@ DecompressResult DecompressLz77(std::span<const std::uint8_t> stream)
             for (std::size_t k = 0; k < length; ++k, ++written) out[written] = out[written - distance];
         }
     }
-    if (!OnlyPaddingFollows(stream, in)) return {DecompressStatus::OverrunsStatedSize, {}};
-    return {DecompressStatus::Ok, std::move(out)};
+    return {DecompressStatus::Ok, std::move(out), in};
+}
+
+DecompressResult DecompressLz77(std::span<const std::uint8_t> stream)
+{
+    DecompressResult result = DecompressLz77Prefix(stream);
+    if (result.ok() && !OnlyPaddingFollows(stream, result.streamLength)) return {DecompressStatus::OverrunsStatedSize, {}};
+    return result;
 }
 
 }  // namespace quil

@@ -16,4 +16,8 @@ namespace quil {
 // ignored).
 DecompressResult DecompressLz77(std::span<const std::uint8_t> stream);
 
+// The stream at the start of bytes that may go on with other data (as in a
+// ROM image): whole once the stated size is reached, whatever follows.
+DecompressResult DecompressLz77Prefix(std::span<const std::uint8_t> bytes);
+
 }  // namespace quil

@@ -15,7 +15,7 @@ constexpr std::size_t kShortestCopy = 1;
 
 }  // namespace
 
-DecompressResult DecompressRunLength(std::span<const std::uint8_t> stream)
+DecompressResult DecompressRunLengthPrefix(std::span<const std::uint8_t> stream)
 {
     const HeaderRead read = ReadStreamHeader(stream, kRunLengthType, kMostBytesPerInputByte);
     if (read.status != DecompressStatus::Ok) return {read.status, {}};
@@ -40,8 +40,14 @@ DecompressResult DecompressRunLength(std::span<const std::uint8_t> stream)
         in += dataBytes;
         written += length;
     }
-    if (!OnlyPaddingFollows(stream, in)) return {DecompressStatus::OverrunsStatedSize, {}};
-    return {DecompressStatus::Ok, std::move(out)};
+    return {DecompressStatus::Ok, std::move(out), in};
+}
+
+DecompressResult DecompressRunLength(std::span<const std::uint8_t> stream)
+{
+    DecompressResult result = DecompressRunLengthPrefix(stream);
+    if (result.ok() && !OnlyPaddingFollows(stream, result.streamLength)) return {DecompressStatus::OverrunsStatedSize, {}};
+    return result;
 }
 
 }  // namespace quil

@@ -14,4 +14,8 @@ namespace quil {
 // is reached, apart from zero padding to a multiple of 4.
 DecompressResult DecompressRunLength(std::span<const std::uint8_t> stream);
 
+// The stream at the start of bytes that may go on with other data (as in a
+// ROM image): whole once the stated size is reached, whatever follows.
+DecompressResult DecompressRunLengthPrefix(std::span<const std::uint8_t> bytes);
+
 }  // namespace quil

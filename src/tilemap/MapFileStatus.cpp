@@ -24,6 +24,8 @@ MapFileStatus::MapFileStatus(EditorWindow& form) : QObject(form.mainWindow()), f
 
 void MapFileStatus::SetFile(const QString& path)
 {
+    item_.clear();
+    write_ = nullptr;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (absolute == path_) {
         show();
@@ -36,6 +38,8 @@ void MapFileStatus::SetFile(const QString& path)
 
 void MapFileStatus::Forget()
 {
+    item_.clear();
+    write_ = nullptr;
     if (path_.isEmpty()) {
         show();
         return;
@@ -45,14 +49,35 @@ void MapFileStatus::Forget()
     emit fileChanged(path_);
 }
 
+void MapFileStatus::SetItem(const QString& name, ItemWriter write)
+{
+    Forget();
+    item_ = name;
+    write_ = std::move(write);
+    show();
+}
+
+bool MapFileStatus::WriteItem(std::span<const std::uint8_t> bytes)
+{
+    // The writer stays whole while it runs, whatever it shows.
+    const ItemWriter write = write_;
+    const std::optional<QString> name = write(bytes);
+    if (!name) return false;
+    item_ = *name;
+    show();
+    return true;
+}
+
 // "map.raw" or "map.raw *" with unsaved changes; a map without a file shows
 // only the mark.
 void MapFileStatus::show()
 {
-    const QString name = path_.isEmpty() ? QString() : QFileInfo(path_).fileName();
+    const QString name = path_.isEmpty() ? item_ : QFileInfo(path_).fileName();
     const bool changed = form_.History->IsChanged();
     label_->setText(changed ? (name.isEmpty() ? QStringLiteral("*") : name + QStringLiteral(" *")) : name);
-    QString tip = path_.isEmpty() ? QStringLiteral("The TileMap has no file yet.") : QDir::toNativeSeparators(path_);
+    QString tip = !path_.isEmpty() ? QDir::toNativeSeparators(path_)
+                  : item_.isEmpty() ? QStringLiteral("The TileMap has no file yet.")
+                                    : item_;
     if (changed) {
         tip += QStringLiteral("\nUnsaved changes.");
     }

@@ -3,6 +3,11 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+
 class QLabel;
 
 namespace quil {
@@ -21,6 +26,17 @@ public:
     void SetFile(const QString& path);
     void Forget();
 
+    // A map that is no file of its own but data inside another (a ROM
+    // image's), named so in the status bar until another map replaces it.
+    // Save TileMap writes it back through write, which gives the name the
+    // data have then, or nothing when it wrote nothing (and said why).
+    using ItemWriter = std::function<std::optional<QString>(std::span<const std::uint8_t> bytes)>;
+    void SetItem(const QString& name, ItemWriter write);
+    QString ItemName() const { return item_; }
+    bool HasItem() const { return static_cast<bool>(write_); }
+    // Whether the bytes were written back.
+    bool WriteItem(std::span<const std::uint8_t> bytes);
+
 signals:
     // The map's file is another one, or none (an empty path).
     void fileChanged(const QString& path);
@@ -31,6 +47,8 @@ private:
     EditorWindow& form_;
     QLabel* label_;
     QString path_;
+    QString item_;
+    ItemWriter write_;
 };
 
 }  // namespace quil

@@ -114,6 +114,15 @@ QString SaveTarget(EditorWindow& form, bool askAlways)
 
 void SaveMap(EditorWindow& form, bool askAlways)
 {
+    // A map from inside another file (a ROM image) goes back there; Save As
+    // gives it a file of its own.
+    if (!askAlways && form.MapFile->HasItem()) {
+        if (form.MapFile->WriteItem(MapBytesInFileOrder(form))) {
+            form.State.TileMapSaved = true;
+            form.History->MarkUnchanged();
+        }
+        return;
+    }
     EditorState& state = form.State;
     const QString path = SaveTarget(form, askAlways);
     if (path.isEmpty())

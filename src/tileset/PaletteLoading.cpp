@@ -6,6 +6,7 @@
 #include "window/EditorWindow.h"
 #include "files/RegularFile.h"
 #include "palette/PaletteFile.h"
+#include "palette/PaletteReaders.h"
 #include "platform/Dialogs.h"
 #include "palettewindow/PaletteChange.h"
 #include "palettewindow/PaletteStepNames.h"
@@ -94,6 +95,19 @@ void LoadPaletteFile(EditorWindow& form, const QString& path, int bank)
     banks.load(read.palette, bank, QFileInfo(path).absoluteFilePath().toStdString());
     ChangePalette(form, kLoadPaletteStep, banks, PaletteStep::Load);
     form.Folders().NoteOpened(FileKind::Palette, path);
+}
+
+bool LoadPaletteData(EditorWindow& form, std::span<const std::uint8_t> colours, const QString& name)
+{
+    const PaletteRead read = ReadRawPalette(colours);
+    if (read.problem) {
+        RefusePalette(form, QString::fromStdString(Describe(*read.problem)));
+        return false;
+    }
+    PaletteBanks banks = form.Palette->banks();
+    banks.load(read.palette, SelectedBank(form), name.toStdString());
+    ChangePalette(form, kLoadPaletteStep, banks, PaletteStep::Load);
+    return true;
 }
 
 QString ReloadPaletteFile(EditorWindow& form, const QString& path)

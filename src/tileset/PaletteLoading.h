@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 class QString;
 
 namespace quil {
@@ -19,6 +22,10 @@ void AskForPalette(EditorWindow& form, int bank);
 // into the selected bank, or into `bank`.
 void OpenPaletteFile(EditorWindow& form, const QString& path);
 void LoadPaletteFile(EditorWindow& form, const QString& path, int bank);
+
+// Console colours from elsewhere than a file (a ROM image), named so, into
+// the selected bank as one undo step; whether they were taken.
+bool LoadPaletteData(EditorWindow& form, std::span<const std::uint8_t> colours, const QString& name);
 
 // The file changed on disk: every bank it filled takes its colours again,
 // with no undo step. Returns the problem that kept it from being read, or

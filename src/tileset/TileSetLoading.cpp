@@ -3,6 +3,7 @@
 #include "window/AppTitle.h"
 #include "window/FileFolders.h"
 #include "tilemap/MapFileStatus.h"
+#include "tileset/ImportModes.h"
 #include "window/clsCommonDialog.h"
 #include "window/EditorWindow.h"
 #include "files/RegularFile.h"
@@ -141,9 +142,9 @@ bool LoadChosenFile(EditorWindow& form)
     return true;
 }
 
-void LoadChosenTileSet(EditorWindow& form)
+// The tile set shown: a new map on it, the editor enabled.
+void StartMapOnTileSet(EditorWindow& form)
 {
-    if (!LoadChosenFile(form)) return;
     EditorState& state = form.State;
     FitTileSetScrollBars(form);
     state.SkipClearConfirm = true;
@@ -151,7 +152,13 @@ void LoadChosenTileSet(EditorWindow& form)
     form.SetEditorEnabled(true);
     ShowMapCommands(form);
     form.mainWindow()->setWindowTitle(state.BaseCaption);
-    form.Folders().NoteOpened(FileKind::TileSet, state.TileSetPath);
+}
+
+void LoadChosenTileSet(EditorWindow& form)
+{
+    if (!LoadChosenFile(form)) return;
+    StartMapOnTileSet(form);
+    form.Folders().NoteOpened(FileKind::TileSet, form.State.TileSetPath);
 }
 
 // The map may be replaced: no tile set yet, nothing to lose, or the user
@@ -189,6 +196,26 @@ void mnuOpenTileSet_Click(EditorWindow& form)
         return;
     }
     LoadTileSetFile(form, path);
+}
+
+bool OpenTileSetData(EditorWindow& form, std::span<const std::uint8_t> tiles, const QString& name)
+{
+    const RawTileDepth depth = form.Is4BPP() ? RawTileDepth::FourBpp : RawTileDepth::EightBpp;
+    RawTilesRead read = ReadRawTiles(tiles, depth, TileModeOf(form.Mode()));
+    if (!read.ok()) {
+        MsgBox(form.mainWindow(), QStringLiteral("Invalid tile data!\n") + QString::fromStdString(read.refusal->message),
+               MsgIcon::Stop, MsgButtons::OK, AppShortName);
+        return false;
+    }
+    if (!MayReplaceTileSet(form)) return false;
+    form.History->Restart();
+    form.MapFile->Forget();
+    form.State.TileSetPath = name;
+    ForgetTileSetColours(form);
+    ShowRawTileSet(form, std::move(read));
+    StartMapOnTileSet(form);
+    ShowPaletteView(form);
+    return true;
 }
 
 bool OpenTileSetFile(EditorWindow& form, const QString& path)

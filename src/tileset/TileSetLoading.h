@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 class QString;
 
 namespace quil {
@@ -16,6 +19,11 @@ void mnuOpenTileSet_Click(EditorWindow& form);
 // files): the offer to save, then the load. False when the user stopped at
 // the offer, so nothing was loaded.
 bool OpenTileSetFile(EditorWindow& form, const QString& path);
+
+// Console tile data of the colour mode from elsewhere than a file (a ROM
+// image), named so: checked first, so that data refused change nothing;
+// then the offer to save and the load. Whether they were loaded.
+bool OpenTileSetData(EditorWindow& form, std::span<const std::uint8_t> tiles, const QString& name);
 
 // The load alone, for a caller that has settled what becomes of the map.
 void LoadTileSetFile(EditorWindow& form, const QString& path);

@@ -138,7 +138,7 @@ TEST_F(InitialStateTest, MenuOrder)
               QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSaveTileMapAs mnuSep1 mnuOpenTileSet mnuSaveTileSet "
                              "mnuSaveTileSetAs mnuOpenPalette "
                              "mnuSavePalette mnuImportImage mnuExportMap mnuExportSource mnuSepProject mnuOpenProject "
-                             "mnuSaveProject mnuSep2 mnuRecent mnuSepRecent mnuExit"));
+                             "mnuSaveProject mnuOpenRom mnuSep2 mnuRecent mnuSepRecent mnuExit"));
     EXPECT_EQ(names(form->mnuRecent),
               QStringLiteral("mnuRecentFile(0) mnuRecentFile(1) mnuRecentFile(2) mnuRecentFile(3) mnuRecentFile(4) "
                              "mnuRecentFile(5) mnuRecentFile(6) mnuRecentFile(7) mnuSepClearRecent mnuClearRecent"));
@@ -154,7 +154,7 @@ TEST_F(InitialStateTest, MenuOrder)
     EXPECT_EQ(form->mnuChangePals->actions().size(), 16);
     EXPECT_EQ(names(form->mnuView),
               QStringLiteral("mnuZoomIn mnuZoomOut mnuZoomReset mnuViewSep1 mnuShowGrid mnuShowScreen "
-                             "mnuSepPalette mnuPaletteColours mnuPaletteWindow mnuTileEditor mnuShowTileUses"));
+                             "mnuSepPalette mnuPaletteColours mnuPaletteWindow mnuTileEditor mnuShowTileUses mnuRomWindow"));
     EXPECT_EQ(form->mnuZoomIn->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
     QStringList bar;

@@ -192,7 +192,8 @@ TEST_F(CommandsTest, TheProgramRunsCommandsWithoutADisplay)
     const auto [help, helpOut, helpErr] = run({"--help"});
     EXPECT_EQ(help, 0);
     for (const char* command : {"quil import IMAGE", "quil render TILESET MAP", "quil compress IN OUT",
-                                "quil decompress IN OUT", "quil optimise TILESET MAP"})
+                                "quil decompress IN OUT", "quil optimise TILESET MAP", "quil rom list GAME.gba",
+                                "quil rom extract GAME.gba OFFSET", "quil rom insert GAME.gba IN"})
         EXPECT_TRUE(helpOut.contains(QLatin1String(command))) << command;
 }
 

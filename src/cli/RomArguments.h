@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quil {
+
+// Thrown by the ROM command's steps with a message for standard error;
+// nothing has been written when it is thrown.
+struct RomCommandFailure {
+    std::string message;
+};
+
+struct RomOption {
+    std::string_view name;  // "--all", "-o"
+    bool takesValue;
+};
+
+// A ROM command's words after the sub-command: the positional ones and the
+// options of its table, each at most once. Anything else stops the command.
+class RomArguments {
+public:
+    RomArguments(const std::vector<std::string>& words, const std::vector<RomOption>& options,
+                 std::size_t positionalCount);
+
+    const std::string& Positional(std::size_t index) const { return positional_[index]; }
+    bool Has(std::string_view option) const;
+    std::optional<std::string> Value(std::string_view option) const;
+
+private:
+    std::vector<std::string> positional_;
+    std::map<std::string, std::string, std::less<>> options_;
+};
+
+// The offset, length and choice words the commands take, or the failure
+// that names the bad one.
+std::size_t ReadOffsetArgument(const std::string& text);
+std::size_t ReadLengthArgument(const std::string& text);
+
+}  // namespace quil

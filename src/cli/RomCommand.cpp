@@ -1,0 +1,207 @@
+#include "cli/RomCommand.h"
+
+#include "cli/RomArguments.h"
+#include "convert/Lz77Compressor.h"
+#include "convert/RunLengthCompressor.h"
+#include "convert/StreamHeader.h"
+#include "files/AtomicFileWrite.h"
+#include "files/RegularFile.h"
+#include "rom/BlockScanner.h"
+#include "rom/RomFile.h"
+#include "rom/RomPointers.h"
+#include "rom/RomText.h"
+#include "rom/RomWritePlan.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace quil {
+
+namespace {
+
+std::string Quoted(const std::string& path)
+{
+    return "\"" + path + "\"";
+}
+
+RomImage ReadRom(const std::string& path)
+{
+    RomImageLoad load = ReadRomFile(path);
+    if (!load.image) throw RomCommandFailure{Quoted(path) + " can't be opened as a ROM image. " + load.error};
+    return std::move(*load.image);
+}
+
+void TellHeaderProblems(const RomImage& rom, std::ostream& err)
+{
+    if (!rom.FixedByteHolds())
+        err << "The header's fixed byte at 0xB2 is " << FormatHexByte(rom.Bytes()[kRomFixedByteOffset]) << ", not 0x96.\n";
+    if (!rom.ComplementHolds())
+        err << "The header's complement at 0xBD is " << FormatHexByte(rom.StoredComplement()) << "; its bytes make it "
+            << FormatHexByte(rom.ExpectedComplement()) << ".\n";
+}
+
+// An offset the data may start at: inside the image, aligned.
+std::size_t ReadDataOffset(const RomImage& rom, const std::string& text)
+{
+    const std::size_t offset = ReadOffsetArgument(text);
+    if (offset >= rom.Size())
+        throw RomCommandFailure{"The offset " + FormatRomOffset(offset) + " is past the end of the image (" +
+                                GroupThousands(rom.Size()) + " bytes)."};
+    if (offset % 4 != 0) throw RomCommandFailure{"The offset " + FormatRomOffset(offset) + " is not a multiple of 4."};
+    return offset;
+}
+
+void WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes)
+{
+    if (auto problem = WriteFileAtomically(path, bytes)) throw RomCommandFailure{"Cannot write " + Quoted(path) + ": " + *problem};
+}
+
+void RunList(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const RomArguments arguments(args, {{"--all", false}}, 1);
+    const RomImage rom = ReadRom(arguments.Positional(0));
+    TellHeaderProblems(rom, err);
+    const RomPointerIndex pointers(rom.Bytes());
+    for (const RomBlock& block : ScanRomBlocks(rom.Bytes(), pointers, arguments.Has("--all")))
+        out << FormatRomOffset(block.offset) << '\t' << KindName(block.kind) << '\t' << block.packedBytes << '\t'
+            << block.unpackedBytes << '\t' << block.pointers << '\t' << GuessBlockUse(block.unpackedBytes) << '\n';
+}
+
+std::vector<std::uint8_t> ExtractedBytes(const RomImage& rom, std::size_t offset, const std::optional<std::string>& raw)
+{
+    if (raw) {
+        const std::size_t length = ReadLengthArgument(*raw);
+        if (length > rom.Size() - offset)
+            throw RomCommandFailure{GroupThousands(length) + " bytes at " + FormatRomOffset(offset) +
+                                    " would run past the end of the image (" + GroupThousands(rom.Size()) + " bytes)."};
+        const auto bytes = rom.Bytes().subspan(offset, length);
+        return {bytes.begin(), bytes.end()};
+    }
+    DecompressResult read = ReadRomStream(rom.Bytes(), offset);
+    if (!read.ok()) throw RomCommandFailure{"No compressed data at " + FormatRomOffset(offset) + ": " + Describe(read.status)};
+    return std::move(read.bytes);
+}
+
+void RunExtract(const std::vector<std::string>& args, std::ostream&, std::ostream&)
+{
+    const RomArguments arguments(args, {{"-o", true}, {"--raw", true}}, 2);
+    const auto output = arguments.Value("-o");
+    if (!output) throw RomCommandFailure{"Name the output file with -o OUT."};
+    std::error_code unknown;
+    if (std::filesystem::equivalent(*output, arguments.Positional(0), unknown))
+        throw RomCommandFailure{"The output " + Quoted(*output) + " would replace the ROM image itself."};
+    const RomImage rom = ReadRom(arguments.Positional(0));
+    const std::size_t offset = ReadDataOffset(rom, arguments.Positional(1));
+    WriteOutput(*output, ExtractedBytes(rom, offset, arguments.Value("--raw")));
+}
+
+std::vector<std::uint8_t> ReadInput(const std::string& path)
+{
+    const std::optional<RegularFile> file = RegularFile::Open(path);
+    const auto bytes = file ? file->ReadUpTo(kMaxDecompressedBytes + 1) : std::nullopt;
+    if (!bytes) throw RomCommandFailure{"Cannot read " + Quoted(path) + "."};
+    if (bytes->empty()) throw RomCommandFailure{Quoted(path) + " is empty."};
+    if (bytes->size() > kMaxDecompressedBytes) throw RomCommandFailure{Quoted(path) + " is too large (16 MiB at most)."};
+    return *bytes;
+}
+
+std::vector<std::uint8_t> StoredForm(std::vector<std::uint8_t> data, const std::optional<std::string>& compress)
+{
+    if (!compress) return data;
+    if (*compress == "lz77") return *CompressLz77(data);
+    if (*compress == "rle") return *CompressRunLength(data);
+    throw RomCommandFailure{"--compress takes lz77 or rle, not \"" + *compress + "\"."};
+}
+
+std::uint8_t ReadFreeByte(const std::optional<std::string>& text)
+{
+    if (!text || *text == "ff" || *text == "FF") return 0xFF;
+    if (*text == "00") return 0x00;
+    throw RomCommandFailure{"--free-byte takes ff or 00, not \"" + *text + "\"."};
+}
+
+// The space the old data take: a stream's, or, for raw data written over
+// themselves, the new data's own length.
+RomSpace OldSpaceAt(const RomImage& rom, std::size_t offset, const RomWriteRequest& request)
+{
+    const DecompressResult stream = ReadRomStream(rom.Bytes(), offset);
+    if (stream.ok()) return {offset, stream.streamLength};
+    const bool overwritten = request.placement == RomPlacement::At && request.at == offset;
+    return {offset, overwritten ? request.data.size() : 0};
+}
+
+void ChoosePlacement(const RomArguments& arguments, const RomImage& rom, RomWriteRequest& request)
+{
+    const auto at = arguments.Value("--at");
+    if (at.has_value() == arguments.Has("--free")) throw RomCommandFailure{"Give either --at OFFSET or --free."};
+    if (at && arguments.Has("--from")) throw RomCommandFailure{"--from goes with --free only."};
+    if (at) {
+        request.placement = RomPlacement::At;
+        request.at = ReadDataOffset(rom, *at);
+        return;
+    }
+    request.placement = RomPlacement::Free;
+    const auto from = arguments.Value("--from");
+    request.freeFrom = from ? ReadDataOffset(rom, *from)
+                            : EndOfBlocks(ScanRomBlocks(rom.Bytes(), RomPointerIndex(rom.Bytes()), false));
+}
+
+void RunInsert(const std::vector<std::string>& args, std::ostream& out, std::ostream&)
+{
+    const RomArguments arguments(args,
+                                 {{"--at", true}, {"--free", false}, {"--from", true}, {"--repoint", true},
+                                  {"--compress", true}, {"--free-byte", true}},
+                                 2);
+    const std::string& path = arguments.Positional(0);
+    const RomImage rom = ReadRom(path);
+    RomWriteRequest request;
+    request.data = StoredForm(ReadInput(arguments.Positional(1)), arguments.Value("--compress"));
+    request.freeByte = ReadFreeByte(arguments.Value("--free-byte"));
+    ChoosePlacement(arguments, rom, request);
+    if (const auto old = arguments.Value("--repoint")) request.old = OldSpaceAt(rom, ReadDataOffset(rom, *old), request);
+
+    const RomWritePlanned planned = PlanRomWrite(rom.Bytes(), request);
+    if (!planned.plan) throw RomCommandFailure{planned.error + " Nothing was written."};
+    const std::vector<std::uint8_t> image = planned.plan->changes.AppliedTo(rom.Bytes());
+    if (auto problem = SaveRomFile(path, image, WriteFileAtomically))
+        throw RomCommandFailure{"Cannot write " + Quoted(path) + ": " + *problem + " Nothing was written."};
+    out << DescribeRomWrite(planned.plan->offset, request.data.size(), planned.plan->pointersRepointed) << '\n';
+}
+
+struct RomSubcommand {
+    const char* word;
+    std::function<void(const std::vector<std::string>&, std::ostream&, std::ostream&)> run;
+};
+
+const RomSubcommand kSubcommands[] = {
+    {"list", RunList},
+    {"extract", RunExtract},
+    {"insert", RunInsert},
+};
+
+}  // namespace
+
+int RunRomCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    for (const RomSubcommand& subcommand : kSubcommands) {
+        if (args.empty() || args[0] != subcommand.word) continue;
+        try {
+            subcommand.run({args.begin() + 1, args.end()}, out, err);
+            return 0;
+        } catch (const RomCommandFailure& failure) {
+            err << failure.message << '\n';
+            return 1;
+        }
+    }
+    err << RomUsageText() << '\n';
+    return 1;
+}
+
+std::string RomUsageText()
+{
+    std::string text = "Usage:";
+    for (const char* usage : kRomUsages) text += std::string("\n  quil rom ") + usage;
+    return text;
+}
+
+}  // namespace quil
