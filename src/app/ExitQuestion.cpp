@@ -2,6 +2,7 @@
 
 #include "app/UnsavedChangesQuestion.h"
 #include "palettewindow/PaletteExitQuestion.h"
+#include "window/EditorWindow.h"
 
 #include <QString>
 
@@ -10,6 +11,7 @@ namespace quil {
 bool MayEndProgram(EditorWindow& form)
 {
     return MayLetMapGo(form, QStringLiteral("Do you want to save the TileMap before exiting?")) &&
+           form.MayLetTileSetGo(QStringLiteral("Do you want to save the TileSet before exiting?")) &&
            MayLeavePalette(form);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/FileHistory.h"
 #include "tilemap/MapFileStatus.h"
+#include "tileeditor/TileEditing.h"
 #include "app/frmMain.h"
 #include "files/KnownFiles.h"
 #include "platform/Dialogs.h"
@@ -12,6 +13,8 @@
 #include "tilemap/MapStepNames.h"
 #include "tileset/HeaderProbe.h"
 #include "tileset/PaletteLoading.h"
+#include "window/PaletteColours.h"
+#include "tileset/PaletteSwatches.h"
 #include "tileset/PaletteView.h"
 #include "tileset/RawTileSet.h"
 #include "tileset/TileSetPicture.h"
@@ -168,7 +171,7 @@ void LiveReload::reload(const QString& path)
                 .arg(NameOf(path)));
         return;
     }
-    if (path == tileSet_ && form_.State.TileSetPath == path)
+    if (path == tileSet_ && form_.State.TileSetPath == path && mayReplaceEditedTileSet(path))
         reloadTileSet(path);
     if (palettes_.contains(path)) {
         const QString problem = ReloadPaletteFile(form_, path);
@@ -179,6 +182,18 @@ void LiveReload::reload(const QString& path)
     }
     if (path == map_ && form_.MapFile->Path() == path)
         reloadMap(path);
+}
+
+bool LiveReload::mayReplaceEditedTileSet(const QString& path)
+{
+    if (!TileEditingOf(form_).document().isChanged())
+        return true;
+    const int answer = MsgBox(&form_,
+                              QStringLiteral("The TileSet file \"%1\" was changed by another program.\n"
+                                             "Do you want to keep your unsaved changes? No reads the file again.")
+                                  .arg(QDir::toNativeSeparators(path)),
+                              MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("INFO"));
+    return answer == AnswerNo;
 }
 
 // The map's tile numbers only keep their meaning while the tile set keeps
@@ -211,7 +226,13 @@ void LiveReload::reloadTileSet(const QString& path)
         keepOld(QStringLiteral("can't be read whole"));
         return;
     }
-    ForgetTileSetColours(form_);
+    // The picture's own colours are new: the palette view draws everything
+    // again. The colour indices just read stay (forgetting the tile set's
+    // colours would drop them).
+    if (form_.Palette->isShown()) {
+        HidePaletteSwatches(form_);
+        form_.Palette->markShown(false);
+    }
     showReloadedTileSet(path);
 }
 
@@ -237,6 +258,7 @@ void LiveReload::reloadRawTileSet(const QString& path)
 
 void LiveReload::showReloadedTileSet(const QString& path)
 {
+    TileEditingOf(form_).takeFromWindow();
     ShowPaletteView(form_);
     RedrawBrushPreview(form_);
     DrawTileMap(form_, EntryBytesOf(form_.Mode()) == 2);

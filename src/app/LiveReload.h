@@ -13,11 +13,11 @@ class frmMain;
 // Follows the tile set image, the palette file and the map's file on disk.
 // When another program writes one, it is read again once the writes have
 // settled: the tile set and the palette are shown anew with the map, the
-// brush and the history kept; the map is read again when it has no unsaved
-// changes, and otherwise the user chooses. A file that goes is reported
-// once, and the last good version stays shown. A file that holds what the
-// editor itself last wrote or read is no change, however the watcher
-// reports it: the editor's own saves are never read back.
+// brush and the history kept; the map and the tile set are read again when
+// they have no unsaved changes, and otherwise the user chooses. A file that
+// goes is reported once, and the last good version stays shown. A file that
+// holds what the editor itself last wrote or read is no change, however the
+// watcher reports it: the editor's own saves are never read back.
 class LiveReload : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +42,8 @@ private:
     void reloadPending();
     void reload(const QString& path);
     void folderChanged(const QString& folder);
+    // With unsaved edits of the tile set, the user chooses.
+    bool mayReplaceEditedTileSet(const QString& path);
     void reloadTileSet(const QString& path);
     void reloadRawTileSet(const QString& path);
     void showReloadedTileSet(const QString& path);

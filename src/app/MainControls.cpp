@@ -105,6 +105,10 @@ std::vector<QAction*> AddedMenuItems(const EditorWindow& form)
                                form.mnuImportImage, form.mnuExportSource, form.mnuOptimiseTileSet,
                                form.mnuSaveAll, form.mnuSepLayers, form.mnuLayersWindow, form.mnuShowAllLayers};
     list.insert(list.end(), form.mnuRecentFile.begin(), form.mnuRecentFile.end());
+    list.insert(list.end(), {form.mnuSaveTileSet, form.mnuSaveTileSetAs, form.mnuTileEditor,
+                             form.mnuTiles->menuAction(), form.mnuTileInsert, form.mnuTileDuplicate,
+                             form.mnuTileDelete, form.mnuTileMoveLeft, form.mnuTileMoveRight, form.mnuTileFlipH,
+                             form.mnuTileFlipV});
     if (const RomWindow* rom = RomWindowOf(*form.mainWindow())) list.insert(list.end(), {rom->mnuOpenRom, rom->mnuRomWindow});
     return list;
 }

@@ -337,9 +337,20 @@ bool IsProjectPath(const QString& path)
     return path.endsWith(kExtension, Qt::CaseInsensitive);
 }
 
+namespace {
+
+// The map's and then the tile set's unsaved changes may go.
+bool MayOpenProject(frmMain& form)
+{
+    return MayOpenAnotherMap(form) &&
+           form.MayLetTileSetGo(QStringLiteral("Do you want to save the TileSet before opening another?"));
+}
+
+}  // namespace
+
 void mnuOpenProject_Click(frmMain& form)
 {
-    if (!MayOpenAnotherMap(form))
+    if (!MayOpenProject(form))
         return;
     const QString path = clsCommonDialog().ShowOpen(&form, kOpenTitle, HistoryOf(form).StartFolder(FileKind::Project),
                                                     kFilter, kOpenFlags);
@@ -349,7 +360,7 @@ void mnuOpenProject_Click(frmMain& form)
 
 void OpenProjectFile(frmMain& form, const QString& path)
 {
-    if (MayOpenAnotherMap(form))
+    if (MayOpenProject(form))
         OpenProject(form, path);
 }
 

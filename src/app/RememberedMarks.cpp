@@ -20,6 +20,7 @@ const RememberedMark kMarks[] = {
     {&MenuItems::mnuPaletteColours, settings::ShowPaletteColours, settings::ShowPaletteColoursDefault},
     {&MenuItems::mnuPaletteWindow, settings::ShowPaletteWindow, settings::ShowPaletteWindowDefault},
     {&MenuItems::mnuLayersWindow, settings::ShowLayersWindow, settings::ShowLayersWindowDefault},
+    {&MenuItems::mnuTileEditor, settings::ShowTileEditor, settings::ShowTileEditorDefault},
 };
 
 const RememberedMark* MarkOf(const MenuItems& items, const QAction& item)

@@ -25,6 +25,9 @@ inline constexpr bool ShowPaletteWindowDefault = false;
 // View > &Layers Window: the check mark.
 inline constexpr QLatin1String ShowLayersWindow("view/layersWindow");
 inline constexpr bool ShowLayersWindowDefault = false;
+// View > &Tile Editor: the check mark.
+inline constexpr QLatin1String ShowTileEditor("view/tileEditor");
+inline constexpr bool ShowTileEditorDefault = false;
 // The View menu and the main window's place.
 inline constexpr QLatin1String Zoom("view/zoom");
 inline constexpr int ZoomDefault = 1;

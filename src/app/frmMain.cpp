@@ -14,6 +14,7 @@
 #include "app/ProjectCommands.h"
 #include "app/RomWiring.h"
 #include "app/ShellHandlers.h"
+#include "tileeditor/TileEditing.h"
 #include "app/ViewCommands.h"
 #include "app/WindowGeometryMemory.h"
 #include "app/frmAbout.h"
@@ -70,6 +71,10 @@ frmMain::frmMain(QWidget* parent)
     BuildRomWindow(*this);
     WireLayerHandlers(*this);
     QObject::connect(mnuSaveAll, &QAction::triggered, this, [this] { mnuSaveAll_Click(*this); });
+    WireTileEditing(*this);
+    QObject::connect(&HistoryOf(*this), &FileHistory::opened, this, [this](FileKind kind, const QString&) {
+        if (kind == FileKind::TileSet) TileEditingOf(*this).takeFromWindow();
+    });
     load();
 }
 
@@ -93,6 +98,8 @@ void frmMain::UpdateToolCommands() { quil::UpdateToolCommands(*this); }
 void frmMain::UpdateConvertCommands() { quil::UpdateConvertCommands(*this); }
 
 bool frmMain::MayOpenAnotherMap() { return quil::MayOpenAnotherMap(*this); }
+
+bool frmMain::MayLetTileSetGo(const QString& reason) { return quil::MayLetTileSetGo(*this, reason); }
 
 void frmMain::ClearTileMap(ColourMode mode) { quil::ClearTileMap(*this, mode); }
 

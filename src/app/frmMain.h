@@ -37,6 +37,7 @@ public:
     void UpdateToolCommands() override;
     void UpdateConvertCommands() override;
     bool MayOpenAnotherMap() override;
+    bool MayLetTileSetGo(const QString& reason) override;
     void ClearTileMap(ColourMode mode) override;
     void PickTileSetBlock(int x, int y) override;
     void ShowPaletteChange(std::uint16_t changedBanks) override;

@@ -12,6 +12,19 @@ namespace {
 // Steps kept: a step holds the map's bytes twice, some 16 KiB at most.
 constexpr int kKeptSteps = 1000;
 
+// The layer's map step a step is, or the last one among the steps it is
+// made of (a tile command renumbering the map with its tile set).
+const MapEditCommand* LastMapStepOf(const QUndoCommand* command, int layerId)
+{
+    if (const auto* step = dynamic_cast<const MapEditCommand*>(command))
+        return step->layerId() == layerId ? step : nullptr;
+    for (int i = command->childCount() - 1; i >= 0; --i) {
+        if (const MapEditCommand* step = LastMapStepOf(command->child(i), layerId))
+            return step;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 MapHistory::MapHistory(EditorWindow& form) : form_(form)
@@ -76,8 +89,7 @@ void MapHistory::AddLayer(int layerId)
 std::uint64_t MapHistory::doneStep(int layerId) const
 {
     for (int i = stack_.index() - 1; i >= 0; --i) {
-        const auto* step = dynamic_cast<const MapEditCommand*>(stack_.command(i));
-        if (step && step->layerId() == layerId)
+        if (const MapEditCommand* step = LastMapStepOf(stack_.command(i), layerId))
             return step->serial();
     }
     const auto found = layers_.find(layerId);

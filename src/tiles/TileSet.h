@@ -19,8 +19,11 @@ enum class TileSetFileKind { IndexedPng, GreyscalePng, ConsoleTiles, OtherImage 
 struct TileSetOrigin {
     std::string path;
     TileSetFileKind kind = TileSetFileKind::OtherImage;
-    int bitDepth = 8;  // of an indexed or greyscale PNG
+    int bitDepth = 8;  // of an indexed or greyscale PNG; 4 or 8 for console tiles
     CompressionKind compression = CompressionKind::None;  // of console tiles
+    // An indexed PNG's own colour table exactly as read (0x00RRGGBB), which
+    // a save writes back in place of the colours the console shows.
+    std::vector<std::uint32_t> fileColours;
 
     bool operator==(const TileSetOrigin&) const = default;
 };
@@ -30,6 +33,9 @@ struct TileSetOrigin {
 // row), and their colour indices with the file's own colour table where the
 // file has them.
 class TileSet {
+    friend class TileSetEditor;
+    friend class TileSetDelta;
+
 public:
     TileSet() = default;
     TileSet(int width, int height, std::vector<std::uint32_t> pixels, std::optional<IndexedImage> indices,
@@ -43,7 +49,9 @@ public:
     int height() const { return height_; }
     int tilesWide() const { return width_ / kTileSide; }
     int tilesHigh() const { return height_ / kTileSide; }
-    int tileCount() const { return tilesWide() * tilesHigh(); }
+    // The tiles in use: the whole sheet as read; after edits the last row
+    // may end in blank places that are no tiles.
+    int tileCount() const { return usedTiles_ >= 0 ? usedTiles_ : tilesWide() * tilesHigh(); }
     bool isEmpty() const { return tileCount() == 0; }
 
     bool hasIndices() const { return indices_.has_value(); }
@@ -53,6 +61,10 @@ public:
     {
         return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
     }
+
+    // Fewer tiles than the sheet has places (console tile data read into
+    // rows of a sheet end in blank places that are no tiles).
+    void useTiles(int count) { usedTiles_ = count > 0 && count < tilesWide() * tilesHigh() ? count : -1; }
 
     const TileSetOrigin& origin() const { return origin_; }
     void setOrigin(TileSetOrigin origin) { origin_ = std::move(origin); }
@@ -65,6 +77,7 @@ protected:
     std::vector<std::uint32_t> pixels_;
     std::optional<IndexedImage> indices_;
     TileSetOrigin origin_;
+    int usedTiles_ = -1;  // the whole sheet
 };
 
 }  // namespace quil

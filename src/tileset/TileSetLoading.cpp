@@ -159,6 +159,7 @@ void LoadChosenTileSet(EditorWindow& form)
 // let the offer to save go on.
 bool MayReplaceTileSet(EditorWindow& form)
 {
+    if (!form.MayLetTileSetGo(QStringLiteral("Do you want to save the TileSet before opening another?"))) return false;
     return form.State.TileSetPath.isEmpty() || !form.History->IsChanged() || OfferToSaveMap(form);
 }
 

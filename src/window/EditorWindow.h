@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class QAction;
+class QString;
 
 namespace quil {
 
@@ -61,6 +62,9 @@ public:
     virtual void UpdateConvertCommands() = 0;
     // False when the user kept the unsaved map (and cancelled the opening).
     virtual bool MayOpenAnotherMap() = 0;
+    // False when the user kept the tile set's unsaved edits; `reason` is
+    // the question's second line.
+    virtual bool MayLetTileSetGo(const QString& reason) = 0;
     // Empties the map for a colour mode.
     virtual void ClearTileMap(ColourMode mode) = 0;
     // The tile set block at tile set pixel x, y becomes the brush.

@@ -24,6 +24,8 @@ struct MenuItems {
     QAction* mnuSaveTileMapAs = nullptr;
     QAction* mnuSep1 = nullptr;
     QAction* mnuOpenTileSet = nullptr;
+    QAction* mnuSaveTileSet = nullptr;
+    QAction* mnuSaveTileSetAs = nullptr;
     QAction* mnuOpenPalette = nullptr;
     QAction* mnuSavePalette = nullptr;
     QAction* mnuImportImage = nullptr;
@@ -97,6 +99,16 @@ struct MenuItems {
     QAction* mnuPaletteColours = nullptr;
     QAction* mnuShowTileUses = nullptr;
     QAction* mnuPaletteWindow = nullptr;
+    QAction* mnuTileEditor = nullptr;
+    // Edit > Tiles, on the tile selected in the tile set.
+    QMenu* mnuTiles = nullptr;
+    QAction* mnuTileInsert = nullptr;
+    QAction* mnuTileDuplicate = nullptr;
+    QAction* mnuTileDelete = nullptr;
+    QAction* mnuTileMoveLeft = nullptr;
+    QAction* mnuTileMoveRight = nullptr;
+    QAction* mnuTileFlipH = nullptr;
+    QAction* mnuTileFlipV = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuAbout = nullptr;
     // The layers: File > Save All, View > Layers Window and Show All Layers.

@@ -135,7 +135,7 @@ TEST_F(InitialStateTest, MenuOrder)
         return list.join(QLatin1Char(' '));
     };
     EXPECT_EQ(names(form->mnuFile),
-              QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSaveTileMapAs mnuSaveAll mnuSep1 mnuOpenTileSet mnuOpenPalette "
+              QStringLiteral("mnuOpenTileMap mnuSaveTileMap mnuSaveTileMapAs mnuSaveAll mnuSep1 mnuOpenTileSet mnuSaveTileSet mnuSaveTileSetAs mnuOpenPalette "
                              "mnuSavePalette mnuImportImage mnuExportMap mnuExportSource mnuSepProject mnuOpenProject "
                              "mnuSaveProject mnuOpenRom mnuSep2 mnuRecent mnuSepRecent mnuExit"));
     EXPECT_EQ(names(form->mnuRecent),
@@ -144,7 +144,7 @@ TEST_F(InitialStateTest, MenuOrder)
     EXPECT_EQ(names(form->mnuEdit),
               QStringLiteral("mnuUndo mnuRedo mnuSepUndo mnuToolPencil mnuToolSelect mnuToolFill mnuSepTools "
                              "mnuCut mnuCopy mnuPaste mnuDelete mnuSelectAll mnuSelectNone mnuFlipBrushH "
-                             "mnuFlipBrushV mnuPaintWhat mnuSepEditTools mnuChangeMode mnuScreenblockOrder "
+                             "mnuFlipBrushV mnuPaintWhat mnuTiles mnuSepEditTools mnuChangeMode mnuScreenblockOrder "
                              "mnuChangeSize mnuShiftOptions mnuZoom mnuExtraTools mnuOptimiseTileSet"));
     EXPECT_EQ(names(form->mnuChangeMode), QStringLiteral("mnu4BPP mnu8BPP mnu8BPPText"));
     EXPECT_EQ(names(form->mnuChangeSize),
@@ -153,7 +153,7 @@ TEST_F(InitialStateTest, MenuOrder)
     EXPECT_EQ(form->mnuChangePals->actions().size(), 16);
     EXPECT_EQ(names(form->mnuView),
               QStringLiteral("mnuZoomIn mnuZoomOut mnuZoomReset mnuViewSep1 mnuShowGrid mnuShowScreen "
-                             "mnuSepPalette mnuPaletteColours mnuPaletteWindow mnuShowTileUses mnuSepLayers mnuLayersWindow "
+                             "mnuSepPalette mnuPaletteColours mnuPaletteWindow mnuTileEditor mnuShowTileUses mnuSepLayers mnuLayersWindow "
                              "mnuShowAllLayers mnuRomWindow"));
     EXPECT_EQ(form->mnuZoomIn->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}));

@@ -4,7 +4,7 @@
 # includes the main window.
 set -u
 src=${1:?usage: window_includes.sh SOURCE_FOLDER}
-folders=(app window layers tilemap tileset palettewindow convertgui rompointer romwindow)
+folders=(app window layers tilemap tileset palettewindow convertgui rompointer romwindow tileeditor)
 failed=0
 
 outside=$(grep -rl '#include "app/frmMain.h"' "$src" --include='*.h' --include='*.cpp' | grep -v "^$src/app/")

@@ -109,6 +109,70 @@ TEST(PngWriter, IndexedFilesReadBackWithLibpngAndTheLoader)
     }
 }
 
+// libpng's own reading of the header and unpacked samples (with
+// png_set_packing), for files of fewer than 8 bits a pixel.
+struct RawSamples {
+    int bitDepth = 0;
+    int colourType = 0;
+    Bytes samples;
+};
+
+RawSamples ReadSamplesWithLibpng(const Bytes& file)
+{
+    struct Reader {
+        const Bytes* file;
+        std::size_t at = 0;
+    } reader{&file};
+    RawSamples out;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_read_fn(png, &reader, [](png_structp p, png_bytep data, png_size_t length) {
+        auto* r = static_cast<Reader*>(png_get_io_ptr(p));
+        std::copy_n(r->file->begin() + static_cast<std::ptrdiff_t>(r->at), length, data);
+        r->at += length;
+    });
+    png_read_info(png, info);
+    out.bitDepth = png_get_bit_depth(png, info);
+    out.colourType = png_get_color_type(png, info);
+    png_set_packing(png);
+    png_read_update_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    out.samples.resize(static_cast<std::size_t>(width) * height);
+    for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, out.samples.data() + y * width, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return out;
+}
+
+TEST(PngWriter, PackedDepthsReadBackWithLibpngAndTheLoader)
+{
+    for (const int depth : {1, 2, 4, 8})
+        for (const bool grey : {false, true}) {
+            SCOPED_TRACE(testing::Message() << depth << (grey ? " grey" : " indexed"));
+            // Widths that end rows inside a byte at every depth.
+            const PictureCase c{"", 13 + depth, 9, 1 << depth, static_cast<unsigned>(depth)};
+            const Bytes indices = Indices(c);
+            const std::vector<std::uint32_t> colours = Colours(c.colours, c.seed);
+            const Bytes file = grey ? EncodeGreyscalePng(c.width, c.height, indices, depth)
+                                    : EncodeIndexedPng(c.width, c.height, indices, colours, depth);
+            const RawSamples raw = ReadSamplesWithLibpng(file);
+            EXPECT_EQ(raw.bitDepth, depth);
+            EXPECT_EQ(raw.colourType, grey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_PALETTE);
+            EXPECT_EQ(raw.samples, indices);
+
+            MemoryPicture picture;
+            Sink sink;
+            LoadPNG loader;
+            loader.PicBox(&picture);
+            loader.IndexSink(&sink);
+            loader.OpenPNGfromMemory(file);
+            ASSERT_EQ(loader.ErrorNumber(), 0);
+            EXPECT_EQ(sink.indices, indices);
+            if (!grey) {
+                EXPECT_EQ(sink.palette.size(), colours.size() * 3);
+            }
+        }
+}
+
 TEST(PngWriter, TruecolourFilesReadBackWithLibpng)
 {
     std::mt19937 random(9);

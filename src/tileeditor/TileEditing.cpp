@@ -1,0 +1,394 @@
+#include "tileeditor/TileEditing.h"
+
+#include "tileeditor/LayerMapStep.h"
+#include "convert/RawTileData.h"
+#include "files/RegularFile.h"
+#include "platform/PictureArea.h"
+#include "tileeditor/TileCommands.h"
+#include "tileeditor/TileEditorDock.h"
+#include "tileeditor/TileSetSaving.h"
+#include "tilemap/MapDrawing.h"
+#include "tilemap/MapEditor.h"
+#include "tilemap/MapHistory.h"
+#include "tileset/PaletteView.h"
+#include "tileset/RawTileSet.h"
+#include "tileset/TilePicking.h"
+#include "tileset/TileSetScrolling.h"
+#include "tiles/TileSetOrigins.h"
+#include "window/EditorWindow.h"
+#include "window/FileFolders.h"
+#include "window/PaletteColours.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStatusBar>
+#include <QUndoStack>
+
+#include <cmath>
+#include <cstring>
+
+namespace quil {
+
+namespace {
+
+constexpr int kSaidMilliseconds = 5000;
+
+std::string NativeName(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// The file's bytes, as far as any tile set file may reach.
+std::vector<std::uint8_t> FileBytes(const QString& path)
+{
+    const std::optional<RegularFile> file = RegularFile::Open(NativeName(path));
+    if (!file) return {};
+    return file->ReadUpTo(kMaxRawTileFileBytes + 1).value_or(std::vector<std::uint8_t>{});
+}
+
+// The tiles console tile data hold; the sheet they were read into pads its
+// last row with blank places.
+int ConsoleTileCount(const std::vector<std::uint8_t>& file, const TileSetOrigin& origin)
+{
+    const std::size_t bytes =
+        origin.compression == CompressionKind::None ? file.size() : Decompress(file).bytes.size();
+    return static_cast<int>(bytes / static_cast<std::size_t>(origin.bitDepth * kTilePixelCount / 8));
+}
+
+std::vector<std::uint32_t> PixelsOf(const QImage& picture, int width, int height)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < std::min(height, argb.height()); ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * width, argb.constScanLine(y),
+                    static_cast<std::size_t>(std::min(width, argb.width())) * 4);
+    return pixels;
+}
+
+// The tile set the window shows: its colour indices where it has them, and
+// the picture as loaded (raw tiles, whose picture follows the palette, in
+// the grey ramp of their colour table).
+TileSet WindowTileSet(EditorWindow& form)
+{
+    const QString path = form.State.TileSetPath;
+    const int width = form.State.TileSetWidth, height = form.State.TileSetHeight;
+    std::optional<IndexedImage> indices;
+    if (form.Palette->isIndexed()) indices = form.Palette->tileSet();
+    std::vector<std::uint32_t> pixels;
+    if (indices && form.Palette->ownPictureFollowsBanks()) {
+        for (const std::uint8_t index : indices->indices) pixels.push_back(indices->colourTable[index]);
+    } else {
+        pixels = PixelsOf(form.Palette->ownPicture(), width, height);
+    }
+    const int consoleDepth = indices && indices->colourTable.count == kBankColours ? 4 : 8;
+    const std::vector<std::uint8_t> file = FileBytes(path);
+    TileSetOrigin origin = OriginOfTileSetFile(NativeName(path), file, HasRawTileName(path), consoleDepth);
+    const bool console = origin.kind == TileSetFileKind::ConsoleTiles;
+    TileSet tiles(indices ? indices->width : width, indices ? indices->height : height, std::move(pixels),
+                  std::move(indices), std::move(origin));
+    if (console) tiles.useTiles(ConsoleTileCount(file, tiles.origin()));
+    return tiles;
+}
+
+QImage ImageOf(const TileSet& tiles)
+{
+    QImage image(tiles.width(), tiles.height(), QImage::Format_ARGB32);
+    for (int y = 0; y < tiles.height(); ++y)
+        std::memcpy(image.scanLine(y), tiles.pixels().data() + static_cast<std::size_t>(y) * tiles.width(),
+                    static_cast<std::size_t>(tiles.width()) * 4);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QAction* AddItem(QMenu* menu, QAction* before, const char* name, const QString& caption)
+{
+    auto* action = new QAction(caption, menu);
+    action->setObjectName(QLatin1String(name));
+    menu->insertAction(before, action);
+    return action;
+}
+
+}  // namespace
+
+TileEditing::TileEditing(EditorWindow& form) : QObject(form.mainWindow()), form_(form)
+{
+    setObjectName(QStringLiteral("TileEditing"));
+    buildMenus();
+    buildDock();
+    wire();
+    refresh();
+}
+
+void TileEditing::buildMenus()
+{
+    const QList<QAction*> file = form_.mnuFile->actions();
+    const qsizetype openAt = file.indexOf(form_.mnuOpenTileSet);
+    QAction* afterOpen = openAt + 1 < file.size() ? file[openAt + 1] : nullptr;
+    form_.mnuSaveTileSet = AddItem(form_.mnuFile, afterOpen, "mnuSaveTileSet", QStringLiteral("Save TileSe&t"));
+    form_.mnuSaveTileSetAs =
+        AddItem(form_.mnuFile, afterOpen, "mnuSaveTileSetAs", QStringLiteral("Save TileSet As..."));
+
+    form_.mnuTiles = new QMenu(QStringLiteral("T&iles"), form_.mnuEdit);
+    form_.mnuTiles->setObjectName(QStringLiteral("mnuTiles"));
+    form_.mnuTiles->menuAction()->setObjectName(QStringLiteral("mnuTiles"));
+    form_.mnuEdit->insertMenu(form_.mnuSepEditTools, form_.mnuTiles);
+    struct Command {
+        QAction* MenuItems::*item;
+        const char* name;
+        const char* caption;
+        void (*run)(TileEditorHost&);
+    };
+    static constexpr Command kCommands[] = {
+        {&MenuItems::mnuTileInsert, "mnuTileInsert", "&Insert Blank Tile", InsertBlankTile},
+        {&MenuItems::mnuTileDuplicate, "mnuTileDuplicate", "&Duplicate Tile", DuplicateTile},
+        {&MenuItems::mnuTileDelete, "mnuTileDelete", "Dele&te Tile", DeleteTile},
+        {&MenuItems::mnuTileMoveLeft, "mnuTileMoveLeft", "Move Tile &Left",
+         [](TileEditorHost& host) { MoveTileBy(host, -1); }},
+        {&MenuItems::mnuTileMoveRight, "mnuTileMoveRight", "Move Tile &Right",
+         [](TileEditorHost& host) { MoveTileBy(host, 1); }},
+        {&MenuItems::mnuTileFlipH, "mnuTileFlipH", "Flip Tile Pixels &Horizontally",
+         [](TileEditorHost& host) { FlipTilePixels(host, true); }},
+        {&MenuItems::mnuTileFlipV, "mnuTileFlipV", "Flip Tile Pixels &Vertically",
+         [](TileEditorHost& host) { FlipTilePixels(host, false); }},
+    };
+    for (const Command& command : kCommands) {
+        QAction* action = AddItem(form_.mnuTiles, nullptr, command.name, QString::fromUtf8(command.caption));
+        form_.*command.item = action;
+        connect(action, &QAction::triggered, this, [this, run = command.run] {
+            followWindow();
+            run(*this);
+        });
+    }
+
+    const QList<QAction*> view = form_.mnuView->actions();
+    const qsizetype paletteAt = view.indexOf(form_.mnuPaletteWindow);
+    form_.mnuTileEditor = AddItem(form_.mnuView, paletteAt + 1 < view.size() ? view[paletteAt + 1] : nullptr,
+                                  "mnuTileEditor", QStringLiteral("&Tile Editor"));
+    form_.mnuTileEditor->setCheckable(true);
+}
+
+void TileEditing::buildDock()
+{
+    dckTileEditor = new TileEditorDock(*this, form_.mainWindow());
+    form_.mainWindow()->addDockWidget(Qt::RightDockWidgetArea, dckTileEditor);
+    form_.RestoreCheck(form_.mnuTileEditor);
+    dckTileEditor->setVisible(form_.mnuTileEditor->isChecked());
+}
+
+void TileEditing::wire()
+{
+    connect(form_.mnuTileEditor, &QAction::toggled, this, [this](bool shown) {
+        form_.RememberCheck(form_.mnuTileEditor);
+        dckTileEditor->setVisible(shown);
+        refresh();
+    });
+    connect(form_.mnuSaveTileSet, &QAction::triggered, this, [this] {
+        followWindow();
+        SaveTileSet(*this);
+    });
+    connect(form_.mnuSaveTileSetAs, &QAction::triggered, this, [this] {
+        followWindow();
+        SaveTileSetAs(*this);
+    });
+    // Steps of others (palette edits, an undone optimisation) may change what
+    // the dock shows; it follows once they are done, never while the window
+    // is being taken down with its history.
+    laterRefresh_.setSingleShot(true);
+    connect(&laterRefresh_, &QTimer::timeout, this, [this] { refresh(); });
+    connect(&undoStack(), &QUndoStack::indexChanged, &laterRefresh_, qOverload<>(&QTimer::start));
+    connect(form_.cmbPal, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    for (QAction* mode : {form_.mnu4BPP, form_.mnu8BPP, form_.mnu8BPPText})
+        connect(mode, &QAction::triggered, this, [this] { refresh(); });
+    wireTileDrag();
+}
+
+// A Ctrl+drag of a tile in picTileSet moves it to the tile dropped on.
+void TileEditing::wireTileDrag()
+{
+    connect(form_.picTileSet, &PictureArea::mouseDown, this, [this](int button, int shift, double x, double y) {
+        dragFrom_ = button == LeftButton && (shift & CtrlKey) ? tileAt(x, y) : -1;
+        refresh();
+    });
+    connect(form_.picTileSet, &PictureArea::mouseMove, this, [this](int button, int, double, double) {
+        if (button == LeftButton && dragFrom_ < 0) refresh();
+    });
+    connect(form_.picTileSet, &PictureArea::mouseUp, this, [this](int button, int shift, double x, double y) {
+        const int from = std::exchange(dragFrom_, -1);
+        const int to = tileAt(x, y);
+        if (button != LeftButton || !(shift & CtrlKey) || from < 0 || to < 0 || from == to) {
+            refresh();
+            return;
+        }
+        followWindow();
+        MoveTile(*this, from, to);
+    });
+    // A pick from the map (a right press) makes its tile the brush's.
+    connect(form_.picTileMap, &PictureArea::mouseUp, this, [this] { refresh(); });
+}
+
+int TileEditing::tileAt(double x, double y)
+{
+    const TileSet& tiles = document().edited();
+    const int column = static_cast<int>(std::nearbyint(x)) / kTileSide;
+    const int row = static_cast<int>(std::nearbyint(y)) / kTileSide;
+    if (x < 0 || y < 0 || column >= tiles.tilesWide()) return -1;
+    const int tile = row * tiles.tilesWide() + column;
+    return tile < tiles.tileCount() ? tile : -1;
+}
+
+void TileEditing::refresh()
+{
+    followWindow();
+    const bool editable = hasTileSet() && document().edited().hasIndices();
+    for (QAction* action : form_.mnuTiles->actions()) action->setEnabled(editable);
+    form_.mnuTiles->menuAction()->setEnabled(editable);
+    form_.mnuSaveTileSet->setEnabled(editable);
+    form_.mnuSaveTileSetAs->setEnabled(editable);
+    if (dckTileEditor->isVisible()) dckTileEditor->refresh();
+}
+
+void TileEditing::takeFromWindow()
+{
+    document().open(WindowTileSet(form_));
+    refresh();
+}
+
+void TileEditing::followWindow()
+{
+    if (!hasTileSet()) return;
+    const TileSet& tiles = document().edited();
+    const bool windowIndexed = form_.Palette->isIndexed();
+    const bool same = windowIndexed ? tiles.hasIndices() && tiles.indices().indices == form_.Palette->tileSet().indices &&
+                                          tiles.width() == form_.Palette->tileSet().width
+                                    : !tiles.hasIndices() && tiles.width() == form_.State.TileSetWidth &&
+                                          tiles.height() == form_.State.TileSetHeight;
+    const bool samePath = tiles.origin().path == NativeName(form_.State.TileSetPath);
+    if (!same || !samePath) document().open(WindowTileSet(form_));
+}
+
+QWidget& TileEditing::window()
+{
+    return *form_.mainWindow();
+}
+
+bool TileEditing::hasTileSet() const
+{
+    return !form_.State.TileSetPath.isEmpty();
+}
+
+TileSetDocument& TileEditing::document()
+{
+    // The active layer's tile set is the one edited.
+    document_.share(form_.scene.active().tiles);
+    return document_;
+}
+
+void TileEditing::showTiles()
+{
+    const TileSet& tiles = document().edited();
+    if (hasTileSet() && tiles.hasIndices()) {
+        if (tiles.origin().kind == TileSetFileKind::ConsoleTiles) {
+            form_.Palette->setRawTiles(tiles.indices());
+            form_.picTileSet->setPicture(form_.Palette->ownPicture());
+        } else {
+            const QImage image = ImageOf(tiles);
+            form_.picTileSet->setPicture(image);
+            form_.Palette->setTileSet(tiles.indices(), image);
+        }
+        const bool resized = form_.State.TileSetWidth != tiles.width() || form_.State.TileSetHeight != tiles.height();
+        form_.State.TileSetWidth = tiles.width();
+        form_.State.TileSetHeight = tiles.height();
+        if (resized) FitTileSetScrollBars(form_);
+        ShowPaletteView(form_);
+        RedrawBrushPreview(form_);
+        DrawTileMap(form_, EntryBytesOf(form_.Mode()) == 2);
+    }
+    if (dckTileEditor->isVisible()) dckTileEditor->refresh();
+}
+
+ColourMode TileEditing::mode() const
+{
+    return form_.Mode();
+}
+
+const MapDocument& TileEditing::map() const
+{
+    return form_.Map();
+}
+
+int TileEditing::renumberMaps(const QString& step, const TileRenumbering& renumbering)
+{
+    int renumbered = 0;
+    Scene& scene = form_.scene;
+    for (int i = 0; i < scene.layerCount(); ++i) {
+        Layer& layer = scene.layer(i);
+        if (layer.tiles != document_.tiles() || i == scene.activeIndex()) continue;
+        MapSnapshot before = layer.map.snapshot();
+        renumbered += Renumber(layer.map, renumbering).entries;
+        if (!(layer.map.snapshot() == before))
+            undoStack().push(new LayerMapStep(form_, layer.bg, std::move(before), layer.map.snapshot()));
+    }
+    // The active layer's map through its own history, which tells the map's
+    // unsaved changes and redraws it on undo.
+    form_.History->Record(step, [&] { renumbered += Renumber(form_.Map(), renumbering).entries; });
+    return renumbered;
+}
+
+QUndoStack& TileEditing::undoStack()
+{
+    return form_.History->Stack();
+}
+
+int TileEditing::brushTile() const
+{
+    return TileOf(form_.Editor->brush().at(0, 0), form_.Mode());
+}
+
+int TileEditing::brushBank() const
+{
+    return std::max(0, form_.cmbPal->currentIndex());
+}
+
+void TileEditing::selectTile(int tile)
+{
+    const int wide = document().edited().tilesWide();
+    if (wide <= 0) return;
+    picTileSet_MouseDown(form_, LeftButton, 0, tile % wide * kTileSide, tile / wide * kTileSide);
+    refresh();
+}
+
+const ConsolePalette& TileEditing::shownColours() const
+{
+    return form_.Palette->palette();
+}
+
+void TileEditing::say(const QString& text)
+{
+    form_.mainWindow()->statusBar()->showMessage(text, kSaidMilliseconds);
+}
+
+void TileEditing::tileSetSavedAs(const QString& path)
+{
+    if (path == form_.State.TileSetPath) return;
+    form_.State.TileSetPath = path;
+    form_.Folders().NoteOpened(FileKind::TileSet, path);
+}
+
+TileEditing& TileEditingOf(EditorWindow& form)
+{
+    return *form.mainWindow()->findChild<TileEditing*>(QStringLiteral("TileEditing"), Qt::FindDirectChildrenOnly);
+}
+
+void WireTileEditing(EditorWindow& form)
+{
+    new TileEditing(form);
+}
+
+bool MayLetTileSetGo(EditorWindow& form, const QString& reason)
+{
+    return MayLetTileSetGo(static_cast<TileEditorHost&>(TileEditingOf(form)), reason);
+}
+
+}  // namespace quil

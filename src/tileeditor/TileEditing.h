@@ -1,0 +1,69 @@
+#pragma once
+
+#include "tileeditor/TileEditorHost.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <vector>
+
+
+namespace quil {
+
+class TileEditorDock;
+class EditorWindow;
+
+// The window's side of tile editing: the tile set document kept equal to the
+// tile set the window shows, the Tile Editor dock, the Edit > Tiles commands,
+// Ctrl+drag of a tile in picTileSet and the tile set's saving.
+class TileEditing : public QObject, public TileEditorHost {
+    Q_OBJECT
+public:
+    explicit TileEditing(EditorWindow& form);
+
+    // The tile set the window has just read becomes the document, as in its file.
+    void takeFromWindow();
+
+    QWidget& window() override;
+    bool hasTileSet() const override;
+    TileSetDocument& document() override;
+    void showTiles() override;
+    ColourMode mode() const override;
+    const MapDocument& map() const override;
+    int renumberMaps(const QString& step, const TileRenumbering& renumbering) override;
+    QUndoStack& undoStack() override;
+    int brushTile() const override;
+    int brushBank() const override;
+    void selectTile(int tile) override;
+    const ConsolePalette& shownColours() const override;
+    void say(const QString& text) override;
+    void tileSetSavedAs(const QString& path) override;
+
+    TileEditorDock* dckTileEditor = nullptr;
+
+private:
+    void buildMenus();
+    void buildDock();
+    void wire();
+    void wireTileDrag();
+    void refresh();
+    // The window's tile set when something other than the tile editor
+    // changed it (an undone optimisation, say).
+    void followWindow();
+    int tileAt(double x, double y);
+
+    EditorWindow& form_;
+    TileSetDocument document_;
+    QTimer laterRefresh_;
+    int dragFrom_ = -1;
+};
+
+// The window's tile editing, whose takeFromWindow the main window runs
+// whenever a tile set was opened.
+TileEditing& TileEditingOf(EditorWindow& form);
+// Builds it with its menu items and dock.
+void WireTileEditing(EditorWindow& form);
+// The tile set's unsaved-changes question (see tileeditor/TileSetSaving.h).
+bool MayLetTileSetGo(EditorWindow& form, const QString& reason);
+
+}  // namespace quil

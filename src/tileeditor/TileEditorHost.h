@@ -1,0 +1,50 @@
+#pragma once
+
+#include "map/ColourMode.h"
+#include "map/MapDocument.h"
+#include "palette/ConsolePalette.h"
+#include "tiles/MapRenumbering.h"
+#include "tiles/TileSetDocument.h"
+
+#include <QString>
+
+class QUndoStack;
+class QWidget;
+
+namespace quil {
+
+// What the tile editor, the tile commands and the tile set's saving need of
+// the window: the tile set document it shows, the maps naming its tiles,
+// the one undo history, the brush and the colours of the palette view.
+class TileEditorHost {
+public:
+    virtual ~TileEditorHost() = default;
+
+    virtual QWidget& window() = 0;
+    // Whether a tile set is open at all.
+    virtual bool hasTileSet() const = 0;
+    // The tile set as the window shows it.
+    virtual TileSetDocument& document() = 0;
+    // The document's tiles shown everywhere: the tile set, the brush, the map.
+    virtual void showTiles() = 0;
+    virtual ColourMode mode() const = 0;
+    virtual const MapDocument& map() const = 0;
+    // Every map using the tile set renumbered, as one step of the history
+    // (inside the tile command's step); gives the entries renumbered.
+    virtual int renumberMaps(const QString& step, const TileRenumbering& renumbering) = 0;
+    virtual QUndoStack& undoStack() = 0;
+
+    // The brush's tile (its top-left tile for a block) and palette bank.
+    virtual int brushTile() const = 0;
+    virtual int brushBank() const = 0;
+    virtual void selectTile(int tile) = 0;
+    // The 256 colours the palette view shows the banks in.
+    virtual const ConsolePalette& shownColours() const = 0;
+
+    // A short note in the status bar.
+    virtual void say(const QString& text) = 0;
+    // The tile set now lives in this file.
+    virtual void tileSetSavedAs(const QString& path) = 0;
+};
+
+}  // namespace quil

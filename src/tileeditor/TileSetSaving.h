@@ -1,0 +1,21 @@
+#pragma once
+
+class QString;
+
+namespace quil {
+
+class TileEditorHost;
+
+// File > Save TileSet: the tile set written into its own file as the kind it
+// was read; a tile set read from a BMP or GIF is saved as an indexed PNG
+// under a name the user gives. False when nothing was saved.
+bool SaveTileSet(TileEditorHost& host);
+// File > Save TileSet As...: always asks for the name.
+bool SaveTileSetAs(TileEditorHost& host);
+
+// Before something ends or replaces a tile set with unsaved changes: Yes
+// saves it (going on only if it was saved), No lets them go, Cancel stays.
+// `reason` is the question's second line.
+bool MayLetTileSetGo(TileEditorHost& host, const QString& reason);
+
+}  // namespace quil
