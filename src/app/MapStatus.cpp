@@ -82,6 +82,12 @@ MapStatus::MapStatus(frmMain& form) : form_(form)
     entry_ = addPart(*form.staMain, "lblStatusEntry", true);
     selection_ = addPart(*form.staMain, "lblStatusSelection", true);
     zoom_ = addPart(*form.staMain, "lblStatusZoom", true);
+    // A note is drawn left of the permanent parts: they give it their room
+    // while it shows, so that it is not cut.
+    connect(form.staMain, &QStatusBar::messageChanged, this, [bar = form.staMain](const QString& message) {
+        for (FittingLabel* part : bar->findChildren<FittingLabel*>())
+            part->setYielding(!message.isEmpty());
+    });
 }
 
 void MapStatus::update()

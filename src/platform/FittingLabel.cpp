@@ -30,7 +30,14 @@ QSize FittingLabel::sizeOf(const QString& text) const
             QLabel::sizeHint().height()};
 }
 
-QSize FittingLabel::sizeHint() const { return sizeOf(fullText()); }
+void FittingLabel::setYielding(bool yielding)
+{
+    if (yielding == yielding_) return;
+    yielding_ = yielding;
+    updateGeometry();
+}
+
+QSize FittingLabel::sizeHint() const { return yielding_ ? minimumSizeHint() : sizeOf(fullText()); }
 
 QSize FittingLabel::minimumSizeHint() const { return sizeOf(forms_.isEmpty() ? QString() : forms_.last()); }
 
