@@ -37,7 +37,9 @@ void FittingLabel::setYielding(bool yielding)
     updateGeometry();
 }
 
-QSize FittingLabel::sizeHint() const { return yielding_ ? minimumSizeHint() : sizeOf(fullText()); }
+QSize FittingLabel::fullSizeHint() const { return sizeOf(fullText()); }
+
+QSize FittingLabel::sizeHint() const { return yielding_ ? minimumSizeHint() : fullSizeHint(); }
 
 QSize FittingLabel::minimumSizeHint() const { return sizeOf(forms_.isEmpty() ? QString() : forms_.last()); }
 

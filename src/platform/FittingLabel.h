@@ -20,6 +20,8 @@ public:
     // shortest form needs, leaving the rest to a note beside it.
     void setYielding(bool yielding);
 
+    // The room the full text needs, yielding or not.
+    QSize fullSizeHint() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

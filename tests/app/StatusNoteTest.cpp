@@ -63,5 +63,20 @@ TEST_F(StatusNoteTest, ANoteIsNotCutByTheBarsParts)
     EXPECT_EQ(PartTexts(), before);
 }
 
+// Where the bar has room for a note beside the parts' full texts, they keep
+// them while it shows.
+TEST_F(StatusNoteTest, WithRoomThePartsKeepTheirTexts)
+{
+    OpenTileSet(*form, dialogs, tileSets.png(128, 128));
+    form->resize(1400, form->height());
+    QTest::qWait(50);
+    const QStringList before = PartTexts();
+    const QString note = QStringLiteral("TileMap was saved successfully!");
+    form->statusBar()->showMessage(note, 8000);
+    QTest::qWait(50);
+    EXPECT_EQ(PartTexts(), before);
+    EXPECT_LE(form->statusBar()->fontMetrics().horizontalAdvance(note), NoteRoom());
+}
+
 }  // namespace
 }  // namespace quil
