@@ -1,12 +1,14 @@
 #include "app/RomWiring.h"
 
 #include "app/frmMain.h"
+#include "map/MapDocument.h"
 #include "platform/Dialogs.h"
 #include "romwindow/RomItemHost.h"
 #include "romwindow/RomWindow.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapFileOrder.h"
 #include "tilemap/MapFileStatus.h"
+#include "tilemap/MapGeometry.h"
 #include "tilemap/MapHistory.h"
 #include "tilemap/bytes/MapFileFormat.h"
 #include "tileset/PaletteLoading.h"
@@ -48,8 +50,9 @@ public:
                    MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
             return false;
         }
-        if (!form_.MayOpenAnotherMap()) return false;
+        if (!form_.MayOpenAnotherMap() || !MayReplaceMissingTiles(entries, *size)) return false;
         OpenMapFileBytes(form_, std::move(entries), size->width, size->height);
+        form_.Map().replaceMissingTiles(TileCount(form_));
         DrawTileMap(form_, twoByteEntries);
         form_.History->Restart();
         form_.MapCompression = CompressionKind::None;
@@ -73,6 +76,19 @@ public:
     }
 
 private:
+    // Asked before the map is replaced, so that No ("the loading will be
+    // canceled") leaves the map, and the file Save TileMap writes to, as
+    // they were: the ROM is never written with a map the user refused.
+    bool MayReplaceMissingTiles(const std::vector<std::uint8_t>& entries, MapSize size)
+    {
+        MapDocument data;
+        data.reset(form_.Mode(), size.width, size.height);
+        data.open(entries, size.width, size.height);
+        if (!data.namesMissingTiles(TileCount(form_))) return true;
+        form_.State.LastAnswer = AskReplaceMissingTiles(form_);
+        return form_.State.LastAnswer == AnswerYes;
+    }
+
     EditorWindow& form_;
 };
 
