@@ -27,13 +27,13 @@ RomArguments::RomArguments(const std::vector<std::string>& words, const std::vec
                            std::size_t positionalCount)
 {
     for (const RomOption& option : options) parser_.Add(std::string(NameOf(option.name)), option.takesValue);
-    if (!parser_.Parse(words)) throw RomCommandFailure{Refusal(parser_)};
+    if (!parser_.Parse(words)) throw CommandFailure{Refusal(parser_)};
     for (const RomOption& option : options)
         if (parser_.Count(NameOf(option.name)) > 1)
-            throw RomCommandFailure{"The option \"" + std::string(option.name) + "\" is given twice."};
+            throw CommandFailure{"The option \"" + std::string(option.name) + "\" is given twice."};
     const std::size_t given = parser_.Positionals().size();
     if (given != positionalCount)
-        throw RomCommandFailure{"Expected " + std::to_string(positionalCount) +
+        throw CommandFailure{"Expected " + std::to_string(positionalCount) +
                                 (positionalCount == 1 ? " argument" : " arguments") + " besides the options, got " +
                                 std::to_string(given) + ".\n" + RomUsageText()};
 }
@@ -52,7 +52,7 @@ std::optional<std::string> RomArguments::Value(std::string_view option) const
 std::size_t ReadOffsetArgument(const std::string& text)
 {
     const auto offset = ParseRomOffset(text);
-    if (!offset) throw RomCommandFailure{"\"" + text + "\" is no offset: give it in hexadecimal, with or without \"0x\"."};
+    if (!offset) throw CommandFailure{"\"" + text + "\" is no offset: give it in hexadecimal, with or without \"0x\"."};
     return *offset;
 }
 
@@ -60,7 +60,7 @@ std::size_t ReadLengthArgument(const std::string& text)
 {
     const auto length = ParseByteCount(text);
     if (!length || *length == 0)
-        throw RomCommandFailure{"\"" + text + "\" is no length: give the bytes in decimal, or in hexadecimal after \"0x\"."};
+        throw CommandFailure{"\"" + text + "\" is no length: give the bytes in decimal, or in hexadecimal after \"0x\"."};
     return *length;
 }
 

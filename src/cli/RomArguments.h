@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CommandFailure.h"
 #include "cli/OptionParser.h"
 
 #include <optional>
@@ -8,12 +9,6 @@
 #include <vector>
 
 namespace quil {
-
-// Thrown by the ROM command's steps with a message for standard error;
-// nothing has been written when it is thrown.
-struct RomCommandFailure {
-    std::string message;
-};
 
 struct RomOption {
     std::string_view name;  // "--all", "-o"
