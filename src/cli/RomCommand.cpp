@@ -1,8 +1,7 @@
 #include "cli/RomCommand.h"
 
+#include "cli/DataFile.h"
 #include "cli/RomArguments.h"
-#include "convert/Lz77Compressor.h"
-#include "convert/RunLengthCompressor.h"
 #include "convert/StreamHeader.h"
 #include "files/AtomicFileWrite.h"
 #include "files/RegularFile.h"
@@ -105,11 +104,11 @@ std::vector<std::uint8_t> ReadInput(const std::string& path)
     return *bytes;
 }
 
-std::vector<std::uint8_t> StoredForm(std::vector<std::uint8_t> data, const std::optional<std::string>& compress)
+CompressionKind ReadCompression(const std::optional<std::string>& compress)
 {
-    if (!compress) return data;
-    if (*compress == "lz77") return *CompressLz77(data);
-    if (*compress == "rle") return *CompressRunLength(data);
+    if (!compress) return CompressionKind::None;
+    if (*compress == "lz77") return CompressionKind::Lz77;
+    if (*compress == "rle") return CompressionKind::RunLength;
     throw CommandFailure{"--compress takes lz77 or rle, not \"" + *compress + "\"."};
 }
 
@@ -155,7 +154,7 @@ void RunInsert(const std::vector<std::string>& args, std::ostream& out, std::ost
     const std::string& path = arguments.Positional(0);
     const RomImage rom = ReadRom(path);
     RomWriteRequest request;
-    request.data = StoredForm(ReadInput(arguments.Positional(1)), arguments.Value("--compress"));
+    request.data = CompressedAs(ReadInput(arguments.Positional(1)), ReadCompression(arguments.Value("--compress")));
     request.freeByte = ReadFreeByte(arguments.Value("--free-byte"));
     ChoosePlacement(arguments, rom, request);
     if (const auto old = arguments.Value("--repoint")) request.old = OldSpaceAt(rom, ReadDataOffset(rom, *old), request);
