@@ -1,5 +1,7 @@
 #include "files/AtomicFileWrite.h"
 
+#include "files/PathParts.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,12 +26,6 @@ std::string SystemReason()
 FileStaging Refused(std::string why)
 {
     return {std::nullopt, std::move(why)};
-}
-
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // The file a path finally names, through any links (which may dangle): a
