@@ -3,7 +3,6 @@
 #include "cli/RomCommand.h"
 #include "rom/RomText.h"
 
-
 namespace quil {
 
 namespace {
@@ -34,8 +33,8 @@ RomArguments::RomArguments(const std::vector<std::string>& words, const std::vec
     const std::size_t given = parser_.Positionals().size();
     if (given != positionalCount)
         throw CommandFailure{"Expected " + std::to_string(positionalCount) +
-                                (positionalCount == 1 ? " argument" : " arguments") + " besides the options, got " +
-                                std::to_string(given) + ".\n" + RomUsageText()};
+                             (positionalCount == 1 ? " argument" : " arguments") + " besides the options, got " +
+                             std::to_string(given) + ".\n" + RomUsageText()};
 }
 
 bool RomArguments::Has(std::string_view option) const

@@ -45,7 +45,7 @@ std::size_t ReadDataOffset(const RomImage& rom, const std::string& text)
     const std::size_t offset = ReadOffsetArgument(text);
     if (offset >= rom.Size())
         throw CommandFailure{"The offset " + FormatRomOffset(offset) + " is past the end of the image (" +
-                                GroupThousands(rom.Size()) + " bytes)."};
+                             GroupThousands(rom.Size()) + " bytes)."};
     if (offset % 4 != 0) throw CommandFailure{"The offset " + FormatRomOffset(offset) + " is not a multiple of 4."};
     return offset;
 }
@@ -72,7 +72,7 @@ std::vector<std::uint8_t> ExtractedBytes(const RomImage& rom, std::size_t offset
         const std::size_t length = ReadLengthArgument(*raw);
         if (length > rom.Size() - offset)
             throw CommandFailure{GroupThousands(length) + " bytes at " + FormatRomOffset(offset) +
-                                    " would run past the end of the image (" + GroupThousands(rom.Size()) + " bytes)."};
+                                 " would run past the end of the image (" + GroupThousands(rom.Size()) + " bytes)."};
         const auto bytes = rom.Bytes().subspan(offset, length);
         return {bytes.begin(), bytes.end()};
     }

@@ -49,13 +49,13 @@ std::vector<std::uint8_t> FileBytes(const QString& path)
     return file->ReadUpTo(kMaxRawTileFileBytes + 1).value_or(std::vector<std::uint8_t>{});
 }
 
-// The tiles console tile data hold; the sheet they were read into pads its
-// last row with blank places.
 int TilesIn(std::size_t bytes, int depth)
 {
     return static_cast<int>(bytes / static_cast<std::size_t>(depth * kTilePixelCount / 8));
 }
 
+// The tiles console tile data hold; the sheet they were read into pads its
+// last row with blank places.
 int ConsoleTileCount(const std::vector<std::uint8_t>& file, const TileSetOrigin& origin)
 {
     const std::size_t bytes =

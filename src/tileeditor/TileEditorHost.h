@@ -9,8 +9,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <span>
 
 class QUndoStack;
