@@ -443,6 +443,15 @@ TEST_F(RomWindowTest, ATileSetFromTheRomIsAskedForAndSavedAsAFileLeavesTheRom)
     EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("The TileSet has changes that were not saved.")));
     EXPECT_EQ(Read(romPath_), rom_.bytes);
 
+    // A read-only ROM is said, and the edits stay unsaved.
+    std::filesystem::permissions(romPath_, std::filesystem::perms::owner_read);
+    form->mnuSaveTileSet->trigger();
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_TRUE(dialogs.messages()[1].text.contains(QStringLiteral("read-only"))) << dialogs.messages()[1].text.toStdString();
+    EXPECT_TRUE(TileEditingOf(*form).document().isChanged());
+    std::filesystem::permissions(romPath_, std::filesystem::perms::owner_all);
+    EXPECT_EQ(Read(romPath_), rom_.bytes);
+
     const QString file = folder_.filePath(QStringLiteral("tiles.4bpp"));
     dialogs.queueFile(file);
     action(QStringLiteral("mnuSaveTileSetAs"))->trigger();
