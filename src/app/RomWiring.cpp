@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "romwindow/RomItemHost.h"
 #include "romwindow/RomWindow.h"
+#include "tileeditor/TileEditing.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapFileOrder.h"
 #include "tilemap/MapFileStatus.h"
@@ -32,7 +33,7 @@ public:
 
     // As a map file is opened, but with no undo step to go back to: the map
     // shown and the data Save TileMap writes back must stay one.
-    bool OpenMapData(std::vector<std::uint8_t> entries, const QString& name, MapWriteBack writeBack) override
+    bool OpenMapData(std::vector<std::uint8_t> entries, const QString& name, RomItemWriteBack writeBack) override
     {
         if (form_.State.TileSetPath.isEmpty()) {
             MsgBox(form_.mainWindow(), QStringLiteral("A TileSet is needed first.\nOpen a TileSet, then the TileMap."),
@@ -60,9 +61,12 @@ public:
         return true;
     }
 
-    bool OpenTileSetData(std::span<const std::uint8_t> tiles, const QString& name) override
+    // As console tile data are opened, and Save TileSet then writes them back.
+    bool OpenTileSetData(std::span<const std::uint8_t> tiles, const QString& name, RomItemWriteBack writeBack) override
     {
-        return quil::OpenTileSetData(form_, tiles, name);
+        if (!quil::OpenTileSetData(form_, tiles, name)) return false;
+        TileEditingOf(form_).takeItem(name, tiles.size(), std::move(writeBack));
+        return true;
     }
 
     bool OpenPaletteData(std::span<const std::uint8_t> colours, const QString& name) override

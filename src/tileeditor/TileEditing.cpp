@@ -49,13 +49,18 @@ std::vector<std::uint8_t> FileBytes(const QString& path)
     return file->ReadUpTo(kMaxRawTileFileBytes + 1).value_or(std::vector<std::uint8_t>{});
 }
 
+int TilesIn(std::size_t bytes, int depth)
+{
+    return static_cast<int>(bytes / static_cast<std::size_t>(depth * kTilePixelCount / 8));
+}
+
 // The tiles console tile data hold; the sheet they were read into pads its
 // last row with blank places.
 int ConsoleTileCount(const std::vector<std::uint8_t>& file, const TileSetOrigin& origin)
 {
     const std::size_t bytes =
         origin.compression == CompressionKind::None ? file.size() : Decompress(file).bytes.size();
-    return static_cast<int>(bytes / static_cast<std::size_t>(origin.bitDepth * kTilePixelCount / 8));
+    return TilesIn(bytes, origin.bitDepth);
 }
 
 std::vector<std::uint32_t> PixelsOf(const QImage& picture, int width, int height)
@@ -70,8 +75,9 @@ std::vector<std::uint32_t> PixelsOf(const QImage& picture, int width, int height
 
 // The tile set the window shows: its colour indices where it has them, and
 // the picture as loaded (raw tiles, whose picture follows the palette, in
-// the grey ramp of their colour table).
-TileSet WindowTileSet(EditorWindow& form)
+// the grey ramp of their colour table). The kind of file is read from the
+// file, unless the tile set is console data of itemBytes inside another.
+TileSet WindowTileSet(EditorWindow& form, std::optional<std::size_t> itemBytes)
 {
     const QString path = form.State.TileSetPath;
     const int width = form.State.TileSetWidth, height = form.State.TileSetHeight;
@@ -84,12 +90,19 @@ TileSet WindowTileSet(EditorWindow& form)
         pixels = PixelsOf(form.Palette->ownPicture(), width, height);
     }
     const int consoleDepth = indices && indices->colourTable.count == kBankColours ? 4 : 8;
-    const std::vector<std::uint8_t> file = FileBytes(path);
-    TileSetOrigin origin = OriginOfTileSetFile(NativeName(path), file, HasRawTileName(path), consoleDepth);
+    std::vector<std::uint8_t> file;
+    TileSetOrigin origin{NativeName(path), TileSetFileKind::ConsoleTiles, consoleDepth};
+    if (!itemBytes) {
+        file = FileBytes(path);
+        origin = OriginOfTileSetFile(NativeName(path), file, HasRawTileName(path), consoleDepth);
+    }
     const bool console = origin.kind == TileSetFileKind::ConsoleTiles;
     TileSet tiles(indices ? indices->width : width, indices ? indices->height : height, std::move(pixels),
                   std::move(indices), std::move(origin));
-    if (console) tiles.useTiles(ConsoleTileCount(file, tiles.origin()));
+    if (itemBytes)
+        tiles.useTiles(TilesIn(*itemBytes, consoleDepth));
+    else if (console)
+        tiles.useTiles(ConsoleTileCount(file, tiles.origin()));
     return tiles;
 }
 
@@ -249,10 +262,22 @@ void TileEditing::refresh()
     if (dckTileEditor->isVisible()) dckTileEditor->refresh();
 }
 
+std::optional<std::size_t> TileEditing::itemBytes() const
+{
+    if (!item_.write || item_.name != form_.State.TileSetPath) return std::nullopt;
+    return item_.bytes;
+}
+
 void TileEditing::takeFromWindow()
 {
-    document().open(WindowTileSet(form_));
+    document().open(WindowTileSet(form_, itemBytes()));
     refresh();
+}
+
+void TileEditing::takeItem(const QString& name, std::size_t bytes, ItemWriter write)
+{
+    item_ = {name, std::move(write), bytes};
+    takeFromWindow();
 }
 
 void TileEditing::followWindow()
@@ -265,7 +290,7 @@ void TileEditing::followWindow()
                                     : !tiles.hasIndices() && tiles.width() == form_.State.TileSetWidth &&
                                           tiles.height() == form_.State.TileSetHeight;
     const bool samePath = tiles.origin().path == NativeName(form_.State.TileSetPath);
-    if (!same || !samePath) document().open(WindowTileSet(form_));
+    if (!same || !samePath) document().open(WindowTileSet(form_, itemBytes()));
 }
 
 QWidget& TileEditing::window()
@@ -372,8 +397,31 @@ void TileEditing::say(const QString& text)
 void TileEditing::tileSetSavedAs(const QString& path)
 {
     if (path == form_.State.TileSetPath) return;
+    // From now on the tile set is that file's, not the other file's data.
+    item_ = {};
     form_.State.TileSetPath = path;
     form_.Folders().NoteOpened(FileKind::TileSet, path);
+}
+
+bool TileEditing::tileSetIsItem() const
+{
+    return hasTileSet() && itemBytes().has_value();
+}
+
+bool TileEditing::writeTileSetItem(std::span<const std::uint8_t> bytes)
+{
+    // The writer stays whole while it runs, whatever it shows.
+    const ItemWriter write = item_.write;
+    const std::optional<QString> name = write(bytes);
+    if (!name) return false;
+    item_.name = *name;
+    item_.bytes = bytes.size();
+    form_.State.TileSetPath = *name;
+    TileSet& tiles = document().edited();
+    TileSetOrigin origin = tiles.origin();
+    origin.path = NativeName(*name);
+    tiles.setOrigin(std::move(origin));
+    return true;
 }
 
 TileEditing& TileEditingOf(EditorWindow& form)

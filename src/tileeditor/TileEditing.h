@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QTimer>
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <vector>
-
 
 namespace quil {
 
@@ -23,6 +25,13 @@ public:
 
     // The tile set the window has just read becomes the document, as in its file.
     void takeFromWindow();
+    // Writes data inside another file back: their name then, or nothing
+    // when nothing was written.
+    using ItemWriter = std::function<std::optional<QString>(std::span<const std::uint8_t> bytes)>;
+    // The tile set the window has just read from console tile data (of
+    // bytes) inside another file (a ROM image), under name: Save TileSet
+    // writes it back through write until it is saved to a file of its own.
+    void takeItem(const QString& name, std::size_t bytes, ItemWriter write);
 
     QWidget& window() override;
     bool hasTileSet() const override;
@@ -38,6 +47,8 @@ public:
     const ConsolePalette& shownColours() const override;
     void say(const QString& text) override;
     void tileSetSavedAs(const QString& path) override;
+    bool tileSetIsItem() const override;
+    bool writeTileSetItem(std::span<const std::uint8_t> bytes) override;
 
     TileEditorDock* dckTileEditor = nullptr;
 
@@ -51,9 +62,20 @@ private:
     // changed it (an undone optimisation, say).
     void followWindow();
     int tileAt(double x, double y);
+    // The bytes of the tile set's data inside another file, if it is such.
+    std::optional<std::size_t> itemBytes() const;
+
+    // Console tile data inside another file, and their bytes as last read or
+    // written there.
+    struct Item {
+        QString name;
+        ItemWriter write;
+        std::size_t bytes = 0;
+    };
 
     EditorWindow& form_;
     TileSetDocument document_;
+    Item item_;
     QTimer laterRefresh_;
     int dragFrom_ = -1;
 };

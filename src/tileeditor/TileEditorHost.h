@@ -8,6 +8,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <span>
+
 class QUndoStack;
 class QWidget;
 
@@ -45,6 +48,12 @@ public:
     virtual void say(const QString& text) = 0;
     // The tile set now lives in this file.
     virtual void tileSetSavedAs(const QString& path) = 0;
+    // Whether the tile set is no file of its own but data inside another (a
+    // ROM image's), which Save TileSet writes back into.
+    virtual bool tileSetIsItem() const = 0;
+    // Writes the tile set's bytes back into the file holding them: whether
+    // they were written (the writer said where, or why not).
+    virtual bool writeTileSetItem(std::span<const std::uint8_t> bytes) = 0;
 };
 
 }  // namespace quil
