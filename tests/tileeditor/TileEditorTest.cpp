@@ -19,6 +19,7 @@
 #include "tilemap/MapHistory.h"
 #include "window/PaletteColours.h"
 
+#include <QComboBox>
 #include <QDockWidget>
 #include <QDir>
 #include <QFile>
@@ -226,6 +227,72 @@ TEST_F(TileEditorTest, ARightPressPicksTheIndexUnderIt)
     const int index = file.indices[static_cast<std::size_t>(1 * kWide * 8 + 16 + 3)];
     EXPECT_EQ(editing().dckTileEditor->chosenIndex(), index);
     EXPECT_EQ(child<QLabel>(QStringLiteral("lblTileColour"))->text(), QStringLiteral("Colour %1").arg(index));
+}
+
+// A tile set exported with a 256-colour palette: tile t holds bank 3 (even
+// t) or 13 (odd t) in the high nibble of its indices; tile 7 is blank.
+IndexedFile BankedTileSet()
+{
+    IndexedFile file;
+    for (int i = 0; i < 256; ++i) file.colours.push_back(static_cast<std::uint32_t>(i * 0x010307 + 0x203040) & 0xffffffu);
+    for (int y = 0; y < kHigh * 8; ++y)
+        for (int x = 0; x < kWide * 8; ++x) {
+            const int tile = y / 8 * kWide + x / 8;
+            const int bank = tile % 2 ? 13 : 3;
+            file.indices.push_back(tile == 7 ? 0 : static_cast<std::uint8_t>(bank * 16 + (tile * 3 + x % 8 + y % 8) % 16));
+        }
+    file.bytes = EncodeIndexedPng(kWide * 8, kHigh * 8, file.indices, file.colours, 8);
+    return file;
+}
+
+// A paint keeps the bank the tile's indices carry, so the file is saved with
+// the same bank bits; the colours to paint with stay the 16 of a bank.
+TEST_F(TileEditorTest, APaintKeepsTheBankInTheHighNibbleOfAnEightBitFile)
+{
+    const IndexedFile banked = BankedTileSet();
+    const QString bankedPath = files.file(QStringLiteral("banked.png"), QByteArray(reinterpret_cast<const char*>(banked.bytes.data()),
+                                                                                  static_cast<qsizetype>(banked.bytes.size())));
+    OpenTileSet(*form, dialogs, bankedPath);
+    ASSERT_TRUE(dialogs.messages().empty());
+    ASSERT_EQ(form->Mode(), ColourMode::FourBpp);
+    ASSERT_EQ(tiles().indices().indices, banked.indices);
+    auto* colours = child<QWidget>(QStringLiteral("picTileColours"));
+    const auto paint = [&](int tile, int colour, QPoint from, QPoint to) {
+        selectTile(tile);
+        QTest::mouseClick(colours, Qt::LeftButton, {}, QPoint(colour * 16 + 3, 5));
+        QTest::mousePress(canvas(), Qt::LeftButton, {}, QPoint(from.x() * 16 + 4, from.y() * 16 + 4));
+        QMouseEvent move(QEvent::MouseMove, QPointF(to.x() * 16 + 4, to.y() * 16 + 4), QPointF(), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &move);
+        QTest::mouseRelease(canvas(), Qt::LeftButton, {}, QPoint(to.x() * 16 + 4, to.y() * 16 + 4));
+    };
+    paint(1, 9, {0, 2}, {7, 2});   // bank 13
+    paint(4, 2, {3, 0}, {3, 7});   // bank 3
+    form->cmbPal->setCurrentIndex(5);
+    paint(7, 11, {0, 0}, {2, 2});  // blank: the brush's bank
+    std::vector<std::uint8_t> expected = banked.indices;
+    const auto at = [](int tile, int x, int y) { return static_cast<std::size_t>((tile / kWide * 8 + y) * kWide * 8 + tile % kWide * 8 + x); };
+    for (int x = 0; x < 8; ++x) expected[at(1, x, 2)] = 0xd9;
+    for (int y = 0; y < 8; ++y) expected[at(4, 3, y)] = 0x32;
+    for (int i = 0; i < 3; ++i) expected[at(7, i, i)] = 0x5b;
+    EXPECT_EQ(tiles().indices().indices, expected);
+
+    // The colours shown are the brush's bank's, and a pick gives a colour of the bank.
+    selectTile(1);
+    form->cmbPal->setCurrentIndex(13);
+    const QImage swatches = colours->grab().toImage();
+    ASSERT_EQ(swatches.size(), QSize(256, 16));
+    for (int i : {0, 9, 15}) EXPECT_EQ(swatches.pixel(i * 16 + 8, 8), form->Palette->palette()[13 * 16 + i]) << i;
+    QTest::mouseClick(canvas(), Qt::RightButton, {}, QPoint(5 * 16 + 3, 2 * 16 + 3));
+    EXPECT_EQ(editing().dckTileEditor->chosenIndex(), 9);
+    EXPECT_EQ(child<QLabel>(QStringLiteral("lblTileColour"))->text(), QStringLiteral("Colour 9"));
+
+    action(QStringLiteral("mnuSaveTileSet"))->trigger();
+    EXPECT_TRUE(dialogs.messages().empty());
+    const Read read = ReadPng(bankedPath);
+    EXPECT_EQ(read.bitDepth, 8);
+    EXPECT_EQ(read.indices, expected);
+    EXPECT_EQ(read.palette, Triples(banked.colours));
 }
 
 struct CommandCase {
