@@ -1,12 +1,12 @@
 #include "tileeditor/TileEditing.h"
 
-#include "tileeditor/LayerMapStep.h"
 #include "convert/RawTileData.h"
 #include "files/RegularFile.h"
 #include "platform/PictureArea.h"
 #include "tileeditor/TileCommands.h"
 #include "tileeditor/TileEditorDock.h"
 #include "tileeditor/TileSetSaving.h"
+#include "tilemap/ComposedMap.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapEditor.h"
 #include "tilemap/MapHistory.h"
@@ -251,7 +251,7 @@ void TileEditing::refresh()
 
 void TileEditing::takeFromWindow()
 {
-    document().open(WindowTileSet(form_));
+    adoptWindowTileSet();
     refresh();
 }
 
@@ -265,7 +265,38 @@ void TileEditing::followWindow()
                                     : !tiles.hasIndices() && tiles.width() == form_.State.TileSetWidth &&
                                           tiles.height() == form_.State.TileSetHeight;
     const bool samePath = tiles.origin().path == NativeName(form_.State.TileSetPath);
-    if (!same || !samePath) document().open(WindowTileSet(form_));
+    if (!same || !samePath) adoptWindowTileSet();
+}
+
+// The file read again changes its one model, whichever layers share it; a
+// file another layer of the same mode uses is that layer's model; any other
+// file gets a model of its own, so that no other layer's tile set changes.
+void TileEditing::adoptWindowTileSet()
+{
+    TileSet read = WindowTileSet(form_);
+    Scene& scene = form_.scene;
+    Layer& active = scene.active();
+    if (!active.tiles->origin().path.empty() && active.tiles->origin().path == read.origin().path) {
+        document().open(std::move(read));
+        showLayers();
+        return;
+    }
+    for (int i = 0; i < scene.layerCount(); ++i) {
+        const Layer& other = scene.layer(i);
+        if (i == scene.activeIndex() || other.mode() != active.mode() || other.tiles->origin().path != read.origin().path)
+            continue;
+        active.tiles = other.tiles;
+        // Its edits not saved yet stay, and the window shows them.
+        if (document().isChanged()) {
+            showTiles();
+        } else if (!(document().edited() == read)) {
+            document().open(std::move(read));
+            showLayers();
+        }
+        return;
+    }
+    active.tiles = std::make_shared<TileSet>(std::move(read));
+    document();
 }
 
 QWidget& TileEditing::window()
@@ -303,9 +334,26 @@ void TileEditing::showTiles()
         if (resized) FitTileSetScrollBars(form_);
         ShowPaletteView(form_);
         RedrawBrushPreview(form_);
-        DrawTileMap(form_, EntryBytesOf(form_.Mode()) == 2);
     }
+    showLayers();
     if (dckTileEditor->isVisible()) dckTileEditor->refresh();
+}
+
+// The other layers' tile sets as the window keeps them for their next turn
+// as the active layer, equal to their models, and every layer drawn anew.
+void TileEditing::showLayers()
+{
+    Scene& scene = form_.scene;
+    for (int i = 0; i < scene.layerCount(); ++i) {
+        const TileSet& tiles = *scene.layer(i).tiles;
+        ShownTileSet& shown = form_.Layers[static_cast<std::size_t>(i)].tileSet;
+        if (i == scene.activeIndex() || !tiles.hasIndices() || shown.path.isEmpty() ||
+            NativeName(shown.path) != tiles.origin().path || (shown.indices && *shown.indices == tiles.indices()))
+            continue;
+        shown.indices = tiles.indices();
+        shown.picture = ImageOf(tiles);
+    }
+    RedrawLayers(form_);
 }
 
 ColourMode TileEditing::mode() const
@@ -313,9 +361,13 @@ ColourMode TileEditing::mode() const
     return form_.Mode();
 }
 
-const MapDocument& TileEditing::map() const
+int TileEditing::cellsNamingTile(int tile) const
 {
-    return form_.Map();
+    int cells = 0;
+    const Scene& scene = form_.scene;
+    for (int i = 0; i < scene.layerCount(); ++i)
+        if (scene.layer(i).tiles == scene.active().tiles) cells += CellsNamingTile(scene.layer(i).map, tile);
+    return cells;
 }
 
 int TileEditing::renumberMaps(const QString& step, const TileRenumbering& renumbering)
@@ -323,15 +375,11 @@ int TileEditing::renumberMaps(const QString& step, const TileRenumbering& renumb
     int renumbered = 0;
     Scene& scene = form_.scene;
     for (int i = 0; i < scene.layerCount(); ++i) {
-        Layer& layer = scene.layer(i);
-        if (layer.tiles != document_.tiles() || i == scene.activeIndex()) continue;
-        MapSnapshot before = layer.map.snapshot();
-        renumbered += Renumber(layer.map, renumbering).entries;
-        if (!(layer.map.snapshot() == before))
-            undoStack().push(new LayerMapStep(form_, layer.bg, std::move(before), layer.map.snapshot()));
+        if (scene.layer(i).tiles != document_.tiles() || i == scene.activeIndex()) continue;
+        form_.History->RecordLayer(form_.Layers[static_cast<std::size_t>(i)].id, step,
+                                   [&](MapDocument& map) { renumbered += Renumber(map, renumbering).entries; });
     }
-    // The active layer's map through its own history, which tells the map's
-    // unsaved changes and redraws it on undo.
+    // The active layer's map through its own history, which redraws it on undo.
     form_.History->Record(step, [&] { renumbered += Renumber(form_.Map(), renumbering).entries; });
     return renumbered;
 }

@@ -29,7 +29,7 @@ public:
     TileSetDocument& document() override;
     void showTiles() override;
     ColourMode mode() const override;
-    const MapDocument& map() const override;
+    int cellsNamingTile(int tile) const override;
     int renumberMaps(const QString& step, const TileRenumbering& renumbering) override;
     QUndoStack& undoStack() override;
     int brushTile() const override;
@@ -50,6 +50,9 @@ private:
     // The window's tile set when something other than the tile editor
     // changed it (an undone optimisation, say).
     void followWindow();
+    // The window's tile set made the active layer's model.
+    void adoptWindowTileSet();
+    void showLayers();
     int tileAt(double x, double y);
 
     EditorWindow& form_;

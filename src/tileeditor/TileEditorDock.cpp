@@ -145,9 +145,8 @@ void TileEditorDock::release()
     if (!strokeBefore_) return;
     TileSet before = std::move(*strokeBefore_);
     strokeBefore_.reset();
-    const TileSet& after = host_.document().edited();
-    if (before == after) return;
-    host_.undoStack().push(new TileSetStep(host_, QStringLiteral("Edit Tile"), before, after));
+    if (before == host_.document().edited()) return;
+    host_.undoStack().push(new TileSetStep(host_, QStringLiteral("Edit Tile"), host_.document().tiles(), before));
 }
 
 }  // namespace quil

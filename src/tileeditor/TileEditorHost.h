@@ -1,7 +1,6 @@
 #pragma once
 
 #include "map/ColourMode.h"
-#include "map/MapDocument.h"
 #include "palette/ConsolePalette.h"
 #include "tiles/MapRenumbering.h"
 #include "tiles/TileSetDocument.h"
@@ -25,11 +24,13 @@ public:
     virtual bool hasTileSet() const = 0;
     // The tile set as the window shows it.
     virtual TileSetDocument& document() = 0;
-    // The document's tiles shown everywhere: the tile set, the brush, the map.
+    // The tile sets shown everywhere as they are now: the tile set, the
+    // brush, every layer's map using them.
     virtual void showTiles() = 0;
     virtual ColourMode mode() const = 0;
-    virtual const MapDocument& map() const = 0;
-    // Every map using the tile set renumbered, as one step of the history
+    // The cells of every map using the tile set whose entry names the tile.
+    virtual int cellsNamingTile(int tile) const = 0;
+    // Every map using the tile set renumbered, each as a step of its layer
     // (inside the tile command's step); gives the entries renumbered.
     virtual int renumberMaps(const QString& step, const TileRenumbering& renumbering) = 0;
     virtual QUndoStack& undoStack() = 0;

@@ -1,5 +1,6 @@
 #include "support/FormTest.h"
 #include "support/TileSetFixtures.h"
+#include "IndexedTileSets.h"
 
 #include "app/ExitQuestion.h"
 #include "app/LiveReload.h"
@@ -34,30 +35,7 @@
 namespace quil {
 namespace {
 
-constexpr int kWide = 4;   // tiles
-constexpr int kHigh = 2;
-constexpr int kTiles = kWide * kHigh;
-
-// A 4-bit indexed PNG of 8 tiles, tile t holding index (t + x + y) % 16, with
-// a colour table of 8-bit colours a paint program would write.
-struct IndexedFile {
-    std::vector<std::uint8_t> indices;
-    std::vector<std::uint32_t> colours;
-    std::vector<std::uint8_t> bytes;
-};
-
-IndexedFile FourBitTileSet()
-{
-    IndexedFile file;
-    for (int i = 0; i < 16; ++i) file.colours.push_back(static_cast<std::uint32_t>(0x102030 * (i + 1) + i) & 0xffffffu);
-    for (int y = 0; y < kHigh * 8; ++y)
-        for (int x = 0; x < kWide * 8; ++x) {
-            const int tile = y / 8 * kWide + x / 8;
-            file.indices.push_back(static_cast<std::uint8_t>((tile * 3 + x % 8 + y % 8) % 16));
-        }
-    file.bytes = EncodeIndexedPng(kWide * 8, kHigh * 8, file.indices, file.colours, 4);
-    return file;
-}
+using namespace test;
 
 struct Read : PaletteIndexSink {
     void TakeIndices(std::int32_t, std::int32_t, std::vector<std::uint8_t>&& taken,
@@ -229,22 +207,6 @@ TEST_F(TileEditorTest, ARightPressPicksTheIndexUnderIt)
     EXPECT_EQ(child<QLabel>(QStringLiteral("lblTileColour"))->text(), QStringLiteral("Colour %1").arg(index));
 }
 
-// A tile set exported with a 256-colour palette: tile t holds bank 3 (even
-// t) or 13 (odd t) in the high nibble of its indices; tile 7 is blank.
-IndexedFile BankedTileSet()
-{
-    IndexedFile file;
-    for (int i = 0; i < 256; ++i) file.colours.push_back(static_cast<std::uint32_t>(i * 0x010307 + 0x203040) & 0xffffffu);
-    for (int y = 0; y < kHigh * 8; ++y)
-        for (int x = 0; x < kWide * 8; ++x) {
-            const int tile = y / 8 * kWide + x / 8;
-            const int bank = tile % 2 ? 13 : 3;
-            file.indices.push_back(tile == 7 ? 0 : static_cast<std::uint8_t>(bank * 16 + (tile * 3 + x % 8 + y % 8) % 16));
-        }
-    file.bytes = EncodeIndexedPng(kWide * 8, kHigh * 8, file.indices, file.colours, 8);
-    return file;
-}
-
 // A paint keeps the bank the tile's indices carry, so the file is saved with
 // the same bank bits; the colours to paint with stay the 16 of a bank.
 TEST_F(TileEditorTest, APaintKeepsTheBankInTheHighNibbleOfAnEightBitFile)
@@ -355,28 +317,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"FlipHorizontally", "mnuTileFlipH", 6, true, 8},
                     CommandCase{"FlipVertically", "mnuTileFlipV", 1, true, 8}),
     [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
-
-// The scene's layers share the tile set: the edited tile set is the active
-// layer's, and a second layer using it is renumbered and undone with it.
-TEST_F(TileEditorTest, EveryLayerUsingTheTileSetIsRenumberedWithIt)
-{
-    EXPECT_EQ(form->scene.active().tiles.get(), editing().document().tiles().get());
-    EXPECT_EQ(form->scene.active().tiles->indices().indices, file.indices);
-    const std::optional<int> added = form->scene.addLayer();
-    ASSERT_TRUE(added);
-    Layer& other = form->scene.layer(*added);
-    other.tiles = form->scene.active().tiles;
-    other.map.reset(ColourMode::FourBpp, 4, 1);
-    for (int x = 0; x < 4; ++x) other.map.paint({x, 0}, Brush::Single(static_cast<std::uint16_t>(x + 2)));
-    const std::vector<std::uint8_t> before = other.map.bytes();
-    selectTile(3);
-    action(QStringLiteral("mnuTileInsert"))->trigger();
-    EXPECT_EQ(other.map.entryAt({0, 0}), 2);
-    EXPECT_EQ(other.map.entryAt({1, 0}), 4);
-    EXPECT_EQ(other.map.entryAt({3, 0}), 6);
-    form->History->Stack().undo();
-    EXPECT_EQ(form->scene.layer(*added).map.bytes(), before);
-}
 
 TEST_F(TileEditorTest, DeletingAUsedTileAsksHowManyCellsAndNoKeepsEverything)
 {

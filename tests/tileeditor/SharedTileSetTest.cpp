@@ -1,0 +1,206 @@
+#include "IndexedTileSets.h"
+#include "support/FormTest.h"
+#include "support/TileSetFixtures.h"
+
+#include "app/ExitQuestion.h"
+#include "platform/PictureArea.h"
+#include "scene/SceneComposition.h"
+#include "tileeditor/TileEditing.h"
+#include "tilemap/MapDrawing.h"
+#include "tilemap/MapHistory.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QUndoStack>
+
+namespace quil {
+namespace {
+
+using namespace test;
+
+// Two layers on one 4-bit tile set file: BG0 (in front) names tiles 3 to 7,
+// BG1 (the active layer) tile 0 and tile 1 only, so that a command on tile
+// 3 renumbers BG0's map alone.
+class SharedTileSetTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        file = FourBitTileSet();
+        path = files.file(QStringLiteral("shared.png"),
+                          QByteArray(reinterpret_cast<const char*>(file.bytes.data()), static_cast<qsizetype>(file.bytes.size())));
+        OpenTileSet(*form, dialogs, path);
+        fill([](int x, int y) { return static_cast<std::uint16_t>((3 + (x + 2 * y) % 5) | (x % 4) << 10); });
+        form->cmdAddLayer->click();
+        OpenTileSet(*form, dialogs, path);
+        fill([](int x, int y) { return static_cast<std::uint16_t>((x * y) % 2); });
+        ASSERT_EQ(form->scene.activeIndex(), 1);
+        ASSERT_TRUE(dialogs.messages().empty());
+        dialogs.clearRecords();
+    }
+
+    // The active layer's map, drawn, as its file has it.
+    template <typename Entry>
+    void fill(Entry entry)
+    {
+        for (int y = 0; y < form->Map().height(); ++y)
+            for (int x = 0; x < form->Map().width(); ++x) form->Map().paint({x, y}, Brush::Single(entry(x, y)));
+        DrawTileMap(*form, true);
+        form->History->MarkUnchanged();
+    }
+
+    void selectTile(int tile)
+    {
+        QTest::mouseClick(form->picTileSet, Qt::LeftButton, {}, QPoint(tile % kWide * 8 + 2, tile / kWide * 8 + 2));
+    }
+
+    QImage mapPicture() const { return form->picTileMap->image().copy(); }
+
+    // What picTileMap shows composed, from the scene as it is now.
+    QImage composedNow() const
+    {
+        const ScreenRect area = ScreenAreaOf(form->scene.active(), {0, 0, form->Map().width(), form->Map().height()});
+        const std::vector<std::uint32_t> pixels = ComposeScene(form->scene, area);
+        QImage image(area.width, area.height, QImage::Format_RGB32);
+        for (int y = 0; y < area.height; ++y)
+            for (int x = 0; x < area.width; ++x)
+                image.setPixel(x, y, pixels[static_cast<std::size_t>(y * area.width + x)]);
+        return image;
+    }
+
+    bool frontChanged() const { return form->History->IsChanged(form->Layers[0].id); }
+    bool backChanged() const { return form->History->IsChanged(form->Layers[1].id); }
+
+    TileSetFixtures files;
+    IndexedFile file;
+    QString path;
+};
+
+TEST_F(SharedTileSetTest, LayersOnOneFileShareOneModelWithTheWindow)
+{
+    EXPECT_EQ(form->scene.layer(0).tiles, form->scene.layer(1).tiles);
+    EXPECT_EQ(TileEditingOf(*form).document().tiles(), form->scene.active().tiles);
+    EXPECT_EQ(form->scene.active().tiles->indices().indices, file.indices);
+    // Switching layers keeps the one model.
+    form->lstLayers->setCurrentRow(0);
+    EXPECT_EQ(form->scene.layer(0).tiles, form->scene.layer(1).tiles);
+    EXPECT_EQ(TileEditingOf(*form).document().tiles(), form->scene.layer(0).tiles);
+}
+
+struct SharedCase {
+    const char* name;
+    const char* item;
+    int tile;
+};
+
+void PrintTo(const SharedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SharedTileCommandTest : public SharedTileSetTest, public testing::WithParamInterface<SharedCase> {};
+
+// The command renumbers the other layer too: the composed view looks as
+// before at every step, and that layer's map is unsaved until undone.
+TEST_P(SharedTileCommandTest, RenumbersAndRedrawsTheOtherLayerAsOneStep)
+{
+    ASSERT_TRUE(form->mnuShowAllLayers->isChecked());
+    selectTile(GetParam().tile);
+    const QImage before = mapPicture();
+    ASSERT_EQ(before, composedNow());
+    const std::vector<std::uint8_t> frontBefore = form->scene.layer(0).map.bytes();
+    const std::vector<std::uint8_t> backBefore = form->Map().bytes();
+
+    action(QString::fromLatin1(GetParam().item))->trigger();
+    EXPECT_NE(form->scene.layer(0).map.bytes(), frontBefore);
+    EXPECT_EQ(form->Map().bytes(), backBefore);
+    EXPECT_EQ(mapPicture(), composedNow());
+    EXPECT_EQ(mapPicture(), before);
+    EXPECT_TRUE(frontChanged());
+    EXPECT_FALSE(backChanged());
+
+    form->History->Stack().undo();
+    EXPECT_EQ(form->scene.layer(0).map.bytes(), frontBefore);
+    EXPECT_EQ(mapPicture(), before);
+    EXPECT_FALSE(frontChanged());
+
+    // Redone, the tile set comes back before the map it renumbers.
+    form->History->Stack().redo();
+    EXPECT_NE(form->scene.layer(0).map.bytes(), frontBefore);
+    EXPECT_EQ(mapPicture(), composedNow());
+    EXPECT_EQ(mapPicture(), before);
+    EXPECT_TRUE(frontChanged());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SharedTileCommandTest,
+                         testing::Values(SharedCase{"Insert", "mnuTileInsert", 3}, SharedCase{"Duplicate", "mnuTileDuplicate", 2},
+                                         SharedCase{"MoveRight", "mnuTileMoveRight", 4},
+                                         SharedCase{"FlipVertically", "mnuTileFlipV", 5}),
+                         [](const testing::TestParamInfo<SharedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SharedTileSetTest, ARenumberedLayerIsAskedForAtExitAndSavedBySaveAll)
+{
+    selectTile(3);
+    action(QStringLiteral("mnuTileInsert"))->trigger();
+    ASSERT_TRUE(frontChanged());
+    TileEditingOf(*form).document().markSaved();
+    dialogs.queueAnswer(AnswerCancel);
+    EXPECT_FALSE(MayEndProgram(*form));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("The TileMap has changes that were not saved.\n"
+                                                         "Do you want to save the TileMap before exiting?"));
+
+    const std::vector<std::uint8_t> front = form->scene.layer(0).map.bytes();
+    const QString saved = files.path(QStringLiteral("front.raw"));
+    dialogs.clearRecords();
+    dialogs.queueFile(saved);
+    form->mnuSaveAll->trigger();
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    QFile written(saved);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), front);
+    EXPECT_FALSE(frontChanged());
+    EXPECT_EQ(form->scene.activeIndex(), 1);
+}
+
+// A pixel painted into a tile both layers use shows in the composed view at
+// once, from the scene's own model of the tile set.
+TEST_F(SharedTileSetTest, APixelEditShowsInEveryLayerComposed)
+{
+    selectTile(4);
+    const QImage before = mapPicture();
+    QTest::mouseClick(child<QWidget>(QStringLiteral("picTileColours")), Qt::LeftButton, {}, QPoint(9 * 16 + 3, 5));
+    QWidget* canvas = child<QWidget>(QStringLiteral("picTileEditor"));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(4, 4));
+
+    const std::shared_ptr<TileSet>& tiles = form->scene.layer(0).tiles;
+    EXPECT_EQ(tiles, form->scene.layer(1).tiles);
+    EXPECT_EQ(tiles->indices().at(0, 8), 9);
+    EXPECT_NE(mapPicture(), before);
+    EXPECT_EQ(mapPicture(), composedNow());
+    // BG0 cell (0, 3) names tile 4 unflipped, in front: its top-left pixel
+    // is the painted colour on the console's screen.
+    const std::vector<std::uint32_t> screen = ComposeScene(form->scene, {0, 0, 240, 160});
+    EXPECT_EQ(screen[24 * 240], form->Palette->palette()[9]);
+
+    // Another layer active, then back: the edit is still the tile set's, unsaved.
+    form->lstLayers->setCurrentRow(0);
+    EXPECT_EQ(form->scene.layer(0).tiles->indices().at(0, 8), 9);
+    EXPECT_EQ(form->scene.layer(0).tiles, form->scene.layer(1).tiles);
+    EXPECT_TRUE(TileEditingOf(*form).document().isChanged());
+    EXPECT_EQ(mapPicture(), composedNow());
+    form->lstLayers->setCurrentRow(1);
+    EXPECT_TRUE(TileEditingOf(*form).document().isChanged());
+
+    form->History->Stack().undo();
+    EXPECT_EQ(tiles->indices().indices, file.indices);
+    EXPECT_EQ(mapPicture(), before);
+    EXPECT_FALSE(TileEditingOf(*form).document().isChanged());
+}
+
+}  // namespace
+}  // namespace quil
