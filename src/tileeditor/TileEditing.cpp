@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -410,6 +411,34 @@ void TileEditing::selectTile(int tile)
 const ConsolePalette& TileEditing::shownColours() const
 {
     return form_.Palette->palette();
+}
+
+std::vector<int> TileEditing::layersWithUnsavedTileSets()
+{
+    std::vector<int> layers;
+    std::vector<const TileSet*> asked;
+    const Scene& scene = form_.scene;
+    const auto note = [&](int i) {
+        const std::shared_ptr<TileSet>& tiles = scene.layer(i).tiles;
+        if (!document_.isChanged(tiles) || std::find(asked.begin(), asked.end(), tiles.get()) != asked.end()) return;
+        asked.push_back(tiles.get());
+        layers.push_back(form_.Layers[static_cast<std::size_t>(i)].id);
+    };
+    document();
+    if (hasTileSet()) note(scene.activeIndex());
+    for (int i = 0; i < scene.layerCount(); ++i)
+        if (i != scene.activeIndex()) note(i);
+    return layers;
+}
+
+int TileEditing::activeLayer() const
+{
+    return form_.ActiveLayerId();
+}
+
+void TileEditing::showLayer(int layer)
+{
+    form_.ShowLayerOf(layer);
 }
 
 void TileEditing::say(const QString& text)

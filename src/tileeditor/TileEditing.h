@@ -36,6 +36,9 @@ public:
     int brushBank() const override;
     void selectTile(int tile) override;
     const ConsolePalette& shownColours() const override;
+    std::vector<int> layersWithUnsavedTileSets() override;
+    int activeLayer() const override;
+    void showLayer(int layer) override;
     void say(const QString& text) override;
     void tileSetSavedAs(const QString& path) override;
 

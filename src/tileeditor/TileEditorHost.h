@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QUndoStack;
 class QWidget;
 
@@ -41,6 +43,13 @@ public:
     virtual void selectTile(int tile) = 0;
     // The 256 colours the palette view shows the banks in.
     virtual const ConsolePalette& shownColours() const = 0;
+
+    // One layer of each tile set with unsaved changes, the active layer
+    // first; the layers by the numbers that stay theirs while layers move.
+    virtual std::vector<int> layersWithUnsavedTileSets() = 0;
+    virtual int activeLayer() const = 0;
+    // The layer made the active one, whose tile set the document is then.
+    virtual void showLayer(int layer) = 0;
 
     // A short note in the status bar.
     virtual void say(const QString& text) = 0;

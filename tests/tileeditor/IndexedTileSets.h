@@ -1,8 +1,17 @@
 #pragma once
 
 #include "convert/PngWriter.h"
+#include "png/LoadPNG.h"
+#include "png/MemoryPicture.h"
+#include "png/PaletteIndexSink.h"
+
+#include <QFile>
+#include <QString>
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace quil::test {
@@ -46,6 +55,32 @@ inline IndexedFile BankedTileSet()
         }
     file.bytes = EncodeIndexedPng(kWide * 8, kHigh * 8, file.indices, file.colours, 8);
     return file;
+}
+
+// A PNG's colour indices, colour table and bit depth as read back.
+struct Read : PaletteIndexSink {
+    void TakeIndices(std::int32_t, std::int32_t, std::vector<std::uint8_t>&& taken,
+                     std::span<const std::uint8_t> triples) override
+    {
+        indices = std::move(taken);
+        palette.assign(triples.begin(), triples.end());
+    }
+    std::vector<std::uint8_t> indices;
+    std::vector<std::uint8_t> palette;
+    int bitDepth = 0;
+};
+
+inline Read ReadPng(const QString& path)
+{
+    Read read;
+    MemoryPicture picture;
+    LoadPNG loader;
+    loader.PicBox(&picture);
+    loader.IndexSink(&read);
+    loader.OpenPNG(QFile::encodeName(path).toStdString());
+    EXPECT_EQ(loader.ErrorNumber(), 0);
+    read.bitDepth = loader.Bitdepht();
+    return read;
 }
 
 }  // namespace quil::test

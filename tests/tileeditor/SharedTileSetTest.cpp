@@ -202,5 +202,40 @@ TEST_F(SharedTileSetTest, APixelEditShowsInEveryLayerComposed)
     EXPECT_FALSE(TileEditingOf(*form).document().isChanged());
 }
 
+// Every layer's tile set with unsaved edits is asked for at exit, each
+// saved to its own file; the shared one once.
+TEST_F(SharedTileSetTest, TheExitQuestionSavesEveryLayersEditedTileSet)
+{
+    const IndexedFile banked = BankedTileSet();
+    const QString bankedPath = files.file(QStringLiteral("banked.png"), QByteArray(reinterpret_cast<const char*>(banked.bytes.data()),
+                                                                                  static_cast<qsizetype>(banked.bytes.size())));
+    form->cmdAddLayer->click();
+    OpenTileSet(*form, dialogs, bankedPath);
+    ASSERT_EQ(form->scene.activeIndex(), 2);
+    selectTile(2);
+    action(QStringLiteral("mnuTileFlipH"))->trigger();
+    form->lstLayers->setCurrentRow(0);
+    selectTile(5);
+    action(QStringLiteral("mnuTileFlipV"))->trigger();
+    const std::vector<std::uint8_t> shared = form->scene.layer(0).tiles->indices().indices;
+    const std::vector<std::uint8_t> own = form->scene.layer(2).tiles->indices().indices;
+    ASSERT_NE(own, banked.indices);
+    form->lstLayers->setCurrentRow(1);
+    dialogs.clearRecords();
+
+    dialogs.queueAnswer(AnswerNo);  // the maps renumbered by the flips
+    dialogs.queueAnswer(AnswerYes);
+    EXPECT_TRUE(MayEndProgram(*form));
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[1].text,
+              QStringLiteral("The TileSet has changes that were not saved.\nDo you want to save the TileSet before exiting?"));
+    EXPECT_TRUE(dialogs.fileRequests().empty());
+    EXPECT_EQ(ReadPng(path).indices, shared);
+    EXPECT_EQ(ReadPng(bankedPath).indices, own);
+    EXPECT_EQ(form->scene.activeIndex(), 1);
+    EXPECT_FALSE(TileEditingOf(*form).document().isChanged(form->scene.layer(0).tiles));
+    EXPECT_FALSE(TileEditingOf(*form).document().isChanged(form->scene.layer(2).tiles));
+}
+
 }  // namespace
 }  // namespace quil

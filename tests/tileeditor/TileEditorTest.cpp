@@ -37,31 +37,6 @@ namespace {
 
 using namespace test;
 
-struct Read : PaletteIndexSink {
-    void TakeIndices(std::int32_t, std::int32_t, std::vector<std::uint8_t>&& taken,
-                     std::span<const std::uint8_t> triples) override
-    {
-        indices = std::move(taken);
-        palette.assign(triples.begin(), triples.end());
-    }
-    std::vector<std::uint8_t> indices;
-    std::vector<std::uint8_t> palette;
-    int bitDepth = 0;
-};
-
-Read ReadPng(const QString& path)
-{
-    Read read;
-    MemoryPicture picture;
-    LoadPNG loader;
-    loader.PicBox(&picture);
-    loader.IndexSink(&read);
-    loader.OpenPNG(QFile::encodeName(path).toStdString());
-    EXPECT_EQ(loader.ErrorNumber(), 0);
-    read.bitDepth = loader.Bitdepht();
-    return read;
-}
-
 std::vector<std::uint8_t> Triples(const std::vector<std::uint32_t>& colours)
 {
     std::vector<std::uint8_t> out;
