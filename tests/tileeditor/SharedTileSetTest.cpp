@@ -3,6 +3,8 @@
 #include "support/TileSetFixtures.h"
 
 #include "app/ExitQuestion.h"
+#include "app/ProjectCommands.h"
+#include "scenefiles/ProjectRender.h"
 #include "platform/PictureArea.h"
 #include "scene/SceneComposition.h"
 #include "tileeditor/TileEditing.h"
@@ -235,6 +237,66 @@ TEST_F(SharedTileSetTest, TheExitQuestionSavesEveryLayersEditedTileSet)
     EXPECT_EQ(form->scene.activeIndex(), 1);
     EXPECT_FALSE(TileEditingOf(*form).document().isChanged(form->scene.layer(0).tiles));
     EXPECT_FALSE(TileEditingOf(*form).document().isChanged(form->scene.layer(2).tiles));
+}
+
+QByteArray EntryBytes(int width, int height, std::uint16_t (*entry)(int, int))
+{
+    QByteArray bytes;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint16_t value = entry(x, y);
+            bytes.append(static_cast<char>(value & 0xff));
+            bytes.append(static_cast<char>(value >> 8));
+        }
+    return bytes;
+}
+
+// A project whose two layers name one tile set file opens on one model; an
+// edit made in the window is what the scene composes, the same screen the
+// command line renders from the files once the tile set is saved.
+TEST_F(SharedTileSetTest, AProjectsLayersOnOneFileComposeTheWindowsEdits)
+{
+    files.file(QStringLiteral("front.bin"), EntryBytes(32, 32, [](int x, int y) { return static_cast<std::uint16_t>(3 + (x + y) % 5); }));
+    files.file(QStringLiteral("back.bin"), EntryBytes(32, 32, [](int x, int y) { return static_cast<std::uint16_t>((x + y) % 2); }));
+    const QString project = files.file(QStringLiteral("screen.quilproj"), R"({
+  "version": 2,
+  "layers": [
+    {"name": "Front", "tileSet": "shared.png", "map": "front.bin", "mapSize": {"width": 32, "height": 32}},
+    {"name": "Back", "tileSet": "shared.png", "map": "back.bin", "mapSize": {"width": 32, "height": 32}}
+  ],
+  "activeLayer": 1
+})");
+    OpenProjectFile(*form, project);
+    ASSERT_TRUE(dialogs.messages().empty()) << dialogs.messages()[0].text.toStdString();
+    ASSERT_EQ(form->scene.layerCount(), 2);
+    ASSERT_EQ(form->scene.activeIndex(), 1);
+    EXPECT_EQ(form->scene.layer(0).tiles, form->scene.layer(1).tiles);
+    EXPECT_EQ(TileEditingOf(*form).document().tiles(), form->scene.active().tiles);
+
+    selectTile(3);
+    QTest::mouseClick(child<QWidget>(QStringLiteral("picTileColours")), Qt::LeftButton, {}, QPoint(11 * 16 + 3, 5));
+    QWidget* canvas = child<QWidget>(QStringLiteral("picTileEditor"));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(4, 4));
+    QMouseEvent move(QEvent::MouseMove, QPointF(7 * 16 + 4, 7 * 16 + 4), QPointF(), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(7 * 16 + 4, 7 * 16 + 4));
+    ASSERT_EQ(form->scene.layer(0).tiles->indices().at(3 * 8 + 7, 7), 11);
+    const std::vector<std::uint32_t> shown = ComposeScene(form->scene, {0, 0, 240, 160});
+    // Cell (0, 0) of BG0, in front, names tile 3: its diagonal is painted.
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(shown[static_cast<std::size_t>(i * 240 + i)], form->Palette->palette()[11]) << i;
+    EXPECT_EQ(form->picTileMap->image().copy(0, 0, 240, 160), composedNow().copy(0, 0, 240, 160));
+
+    action(QStringLiteral("mnuSaveTileSet"))->trigger();
+    ASSERT_TRUE(dialogs.messages().empty());
+    const ProjectRender render = RenderProject(QFile::encodeName(project).toStdString(), {}, std::nullopt);
+    ASSERT_TRUE(render.failure.empty()) << render.failure;
+    const QImage rendered = QImage::fromData(QByteArray(reinterpret_cast<const char*>(render.png.data()),
+                                                        static_cast<qsizetype>(render.png.size())))
+                                .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(rendered.size(), QSize(240, 160));
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 240; ++x)
+            ASSERT_EQ(rendered.pixel(x, y), shown[static_cast<std::size_t>(y * 240 + x)]) << x << "," << y;
 }
 
 }  // namespace
