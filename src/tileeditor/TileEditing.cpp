@@ -269,15 +269,17 @@ void TileEditing::followWindow()
     if (!same || !samePath) adoptWindowTileSet();
 }
 
-// The file read again changes its one model, whichever layers share it; a
-// file another layer of the same mode uses is that layer's model; any other
-// file gets a model of its own, so that no other layer's tile set changes.
+// The file read again changes its one model, whichever layers (all of one
+// mode) share it; a file another layer of the same mode uses is that
+// layer's model; any other file gets a model of its own, so that no other
+// layer's tile set changes.
 void TileEditing::adoptWindowTileSet()
 {
     TileSet read = WindowTileSet(form_);
     Scene& scene = form_.scene;
     Layer& active = scene.active();
-    if (!active.tiles->origin().path.empty() && active.tiles->origin().path == read.origin().path) {
+    if (!active.tiles->origin().path.empty() && active.tiles->origin().path == read.origin().path &&
+        SharedInOneMode(scene, active.tiles)) {
         document().open(std::move(read));
         showLayers();
         return;

@@ -29,6 +29,14 @@ std::vector<std::uint32_t> PixelsOf(const QImage& picture)
 
 }  // namespace
 
+bool SharedInOneMode(const Scene& scene, const std::shared_ptr<TileSet>& tiles)
+{
+    for (int i = 0; i < scene.layerCount(); ++i)
+        if (scene.layer(i).tiles == tiles && scene.layer(i).mode() != scene.active().mode())
+            return false;
+    return true;
+}
+
 void KeepSceneTileSet(EditorWindow& form)
 {
     const bool hasTileSet = !form.State.TileSetPath.isEmpty();
@@ -52,10 +60,11 @@ void KeepSceneTileSet(EditorWindow& form)
     // active layer's): it stays the one model every layer using it shares.
     if (indexed && tiles && tiles->hasIndices() && tiles->indices() == *indexed)
         return;
+    const bool readAgain = indexed && tiles && SharedInOneMode(form.scene, tiles) &&
+                           tiles->origin().path == QFile::encodeName(form.State.TileSetPath).toStdString();
     TileSet shown(own.width(), own.height(), PixelsOf(own), std::move(indexed));
     // Its file read again: every layer sharing the model shows it.
-    const std::string path = QFile::encodeName(form.State.TileSetPath).toStdString();
-    if (tiles && tiles->origin().path == path) {
+    if (readAgain) {
         shown.setOrigin(tiles->origin());
         *tiles = std::move(shown);
         return;
