@@ -239,6 +239,35 @@ TEST_F(SharedTileSetTest, TheExitQuestionSavesEveryLayersEditedTileSet)
     EXPECT_FALSE(TileEditingOf(*form).document().isChanged(form->scene.layer(2).tiles));
 }
 
+// Edits let go and the file read again: both layers show the file; another
+// file opened in one layer leaves the other's tile set as it was.
+TEST_F(SharedTileSetTest, ReadingTheFileAgainOrAnotherFileKeepsEachLayersTileSetRight)
+{
+    const QImage sharedPicture = form->picTileSet->image().copy();
+    selectTile(4);
+    QTest::mouseClick(child<QWidget>(QStringLiteral("picTileColours")), Qt::LeftButton, {}, QPoint(9 * 16 + 3, 5));
+    QTest::mouseClick(child<QWidget>(QStringLiteral("picTileEditor")), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(TileEditingOf(*form).document().isChanged());
+    dialogs.queueAnswer(AnswerNo);  // let the tile set's edits go
+    dialogs.queueFile(path);
+    form->mnuOpenTileSet->trigger();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(form->scene.layer(0).tiles, form->scene.layer(1).tiles);
+    EXPECT_EQ(form->scene.layer(0).tiles->indices().indices, file.indices);
+    EXPECT_FALSE(TileEditingOf(*form).document().isChanged());
+    EXPECT_EQ(mapPicture(), composedNow());
+
+    const IndexedFile banked = BankedTileSet();
+    OpenTileSet(*form, dialogs, files.file(QStringLiteral("banked.png"), QByteArray(reinterpret_cast<const char*>(banked.bytes.data()),
+                                                                                   static_cast<qsizetype>(banked.bytes.size()))));
+    EXPECT_NE(form->scene.layer(0).tiles, form->scene.layer(1).tiles);
+    EXPECT_EQ(form->scene.layer(0).tiles->indices().indices, file.indices);
+    EXPECT_EQ(form->scene.layer(1).tiles->indices().indices, banked.indices);
+    form->lstLayers->setCurrentRow(0);
+    EXPECT_EQ(form->scene.layer(0).tiles->indices().indices, file.indices);
+    EXPECT_EQ(form->picTileSet->image(), sharedPicture);
+}
+
 QByteArray EntryBytes(int width, int height, std::uint16_t (*entry)(int, int))
 {
     QByteArray bytes;
