@@ -239,6 +239,25 @@ TEST_F(SharedTileSetTest, TheExitQuestionSavesEveryLayersEditedTileSet)
     EXPECT_FALSE(TileEditingOf(*form).document().isChanged(form->scene.layer(2).tiles));
 }
 
+// The question before a used tile is deleted counts the cells of every
+// layer using the tile set, here only those of the other layer.
+TEST_F(SharedTileSetTest, DeletingATileAnotherLayerUsesAsksFirst)
+{
+    int users = 0;
+    const MapDocument& front = form->scene.layer(0).map;
+    for (int y = 0; y < front.height(); ++y)
+        for (int x = 0; x < front.width(); ++x) users += (front.entryAt({x, y}) & 0x3ff) == 3;
+    ASSERT_GT(users, 0);
+    const std::vector<std::uint8_t> before = front.bytes();
+    selectTile(3);
+    dialogs.queueAnswer(AnswerNo);
+    action(QStringLiteral("mnuTileDelete"))->trigger();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("%1 cells use tile 0x03. Delete it and draw them with tile 0?").arg(users));
+    EXPECT_EQ(front.bytes(), before);
+    EXPECT_EQ(form->scene.active().tiles->tileCount(), kTiles);
+}
+
 // Edits let go and the file read again: both layers show the file; another
 // file opened in one layer leaves the other's tile set as it was.
 TEST_F(SharedTileSetTest, ReadingTheFileAgainOrAnotherFileKeepsEachLayersTileSetRight)
