@@ -125,8 +125,10 @@ TEST_P(SharedTileCommandTest, RenumbersAndRedrawsTheOtherLayerAsOneStep)
 
     form->History->Stack().undo();
     EXPECT_EQ(form->scene.layer(0).map.bytes(), frontBefore);
+    EXPECT_EQ(form->scene.layer(1).tiles->indices().indices, file.indices);
     EXPECT_EQ(mapPicture(), before);
     EXPECT_FALSE(frontChanged());
+    EXPECT_FALSE(TileEditingOf(*form).document().isChanged());
 
     // Redone, the tile set comes back before the map it renumbers.
     form->History->Stack().redo();
