@@ -38,13 +38,16 @@ public:
     TileSetDocument& document() override;
     void showTiles() override;
     ColourMode mode() const override;
-    const MapDocument& map() const override;
+    int cellsNamingTile(int tile) const override;
     int renumberMaps(const QString& step, const TileRenumbering& renumbering) override;
     QUndoStack& undoStack() override;
     int brushTile() const override;
     int brushBank() const override;
     void selectTile(int tile) override;
     const ConsolePalette& shownColours() const override;
+    std::vector<int> layersWithUnsavedTileSets() override;
+    int activeLayer() const override;
+    void showLayer(int layer) override;
     void say(const QString& text) override;
     void tileSetSavedAs(const QString& path) override;
     bool tileSetIsItem() const override;
@@ -61,6 +64,9 @@ private:
     // The window's tile set when something other than the tile editor
     // changed it (an undone optimisation, say).
     void followWindow();
+    // The window's tile set made the active layer's model.
+    void adoptWindowTileSet();
+    void showLayers();
     int tileAt(double x, double y);
     // The bytes of the tile set's data inside another file, if it is such.
     std::optional<std::size_t> itemBytes() const;

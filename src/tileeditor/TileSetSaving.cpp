@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <vector>
+
 namespace quil {
 
 namespace {
@@ -140,12 +142,20 @@ bool SaveTileSetAs(TileEditorHost& host)
 
 bool MayLetTileSetGo(TileEditorHost& host, const QString& reason)
 {
-    if (!host.hasTileSet() || !host.document().isChanged()) return true;
+    const std::vector<int> unsaved = host.layersWithUnsavedTileSets();
+    if (unsaved.empty()) return true;
     const int answer = MsgBox(&host.window(), QStringLiteral("The TileSet has changes that were not saved.\n") + reason,
                               MsgIcon::Information, MsgButtons::YesNoCancel, QStringLiteral("INFO"));
     if (answer == AnswerNo) return true;
     if (answer != AnswerYes) return false;
-    return SaveTileSet(host);
+    // Each saved with its layer shown, as Save All does with the maps.
+    const int shown = host.activeLayer();
+    for (const int layer : unsaved) {
+        host.showLayer(layer);
+        if (!SaveTileSet(host)) return false;
+    }
+    host.showLayer(shown);
+    return true;
 }
 
 }  // namespace quil

@@ -15,9 +15,9 @@ bool SaveTileSet(TileEditorHost& host);
 // that file's from then on.
 bool SaveTileSetAs(TileEditorHost& host);
 
-// Before something ends or replaces a tile set with unsaved changes: Yes
-// saves it (going on only if it was saved), No lets them go, Cancel stays.
-// `reason` is the question's second line.
+// Before something ends or replaces tile sets with unsaved changes (any
+// layer's): Yes saves each (going on only if all were saved), No lets them
+// go, Cancel stays. `reason` is the question's second line.
 bool MayLetTileSetGo(TileEditorHost& host, const QString& reason);
 
 }  // namespace quil
