@@ -49,6 +49,7 @@ void LayerTiles::prepare(const Layer& layer, const PaletteBanks& palette, bool r
                                               : Kind::EightBpp;
     fitLayout(kind, width, std::max(count, 0));
     fitColours(palette, tiles.hasIndices() ? tiles.indices().colourTable : kNoColours, remember);
+    remember_ = remember;
     if (++composition_ == 0) {
         for (auto& chunk : tileChunks_)
             if (chunk)
@@ -68,7 +69,6 @@ void LayerTiles::fitLayout(Kind kind, int sourceWidth, int tileCount)
     pixelBytes_ = kind == Kind::TrueColour ? sizeof(std::uint32_t) : 1;
     chunkCount_ = (static_cast<std::size_t>(tileCount) + kChunkTiles - 1) / kChunkTiles;
     tileChunks_.clear();
-    tileChunks_.resize(chunkCount_);
     for (auto& colouring : colourings_)
         colouring.clear();
     // Nothing coloured yet: any colours will do.
@@ -107,6 +107,8 @@ void LayerTiles::forgetColouring(int colouring)
 
 LayerTiles::TileChunk& LayerTiles::tileChunk(int tile)
 {
+    if (tileChunks_.empty())
+        tileChunks_.resize(chunkCount_);
     auto& chunk = tileChunks_[static_cast<std::size_t>(tile / kChunkTiles)];
     if (!chunk) {
         chunk.reset(new TileChunk);
@@ -118,6 +120,31 @@ LayerTiles::TileChunk& LayerTiles::tileChunk(int tile)
     return *chunk;
 }
 
+const std::uint8_t* LayerTiles::sourceOf(int tile) const
+{
+    const auto* sheet = kind_ == Kind::TrueColour ? reinterpret_cast<const std::uint8_t*>(tiles_->pixels().data())
+                                                  : tiles_->indices().indices.data();
+    return sheet + (static_cast<std::size_t>(tile / tilesWide_) * kTileSide * static_cast<std::size_t>(sourceWidth_) +
+                    static_cast<std::size_t>(tile % tilesWide_) * kTileSide) *
+                       pixelBytes_;
+}
+
+// Index 0 is transparent; in 4BPP, index 0 of any bank. True colour is
+// opaque.
+CellMask LayerTiles::opaqueOf(const std::uint8_t* indices, std::size_t stride) const
+{
+    if (kind_ == Kind::TrueColour)
+        return kWholeCell;
+    const std::uint64_t keep = kind_ == Kind::FourBpp ? 0x0f0f0f0f0f0f0f0fu : ~std::uint64_t{0};
+    CellMask opaque = 0;
+    for (int r = 0; r < kTileSide; ++r) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, indices + static_cast<std::size_t>(r) * stride, sizeof bytes);
+        opaque |= CellMask{NonZeroBytes(bytes, keep)} << (8 * r);
+    }
+    return opaque;
+}
+
 void LayerTiles::checkTile(int tile)
 {
     TileChunk& chunk = tileChunk(tile);
@@ -125,13 +152,7 @@ void LayerTiles::checkTile(int tile)
     chunk.checked[place] = composition_;
     const std::size_t rowBytes = kTileSide * pixelBytes_;
     const std::size_t stride = static_cast<std::size_t>(sourceWidth_) * pixelBytes_;
-    const auto* source =
-        kind_ == Kind::TrueColour
-            ? reinterpret_cast<const std::uint8_t*>(tiles_->pixels().data())
-            : tiles_->indices().indices.data();
-    source += (static_cast<std::size_t>(tile / tilesWide_) * kTileSide * static_cast<std::size_t>(sourceWidth_) +
-               static_cast<std::size_t>(tile % tilesWide_) * kTileSide) *
-              pixelBytes_;
+    const std::uint8_t* source = sourceOf(tile);
     std::uint8_t* seen = chunk.seen + static_cast<std::size_t>(place) * kCellPixelCount * pixelBytes_;
     bool changed = false;
     for (int r = 0; r < kTileSide; ++r) {
@@ -144,17 +165,7 @@ void LayerTiles::checkTile(int tile)
     }
     if (!changed)
         return;
-    if (kind_ != Kind::TrueColour) {
-        // Index 0 is transparent; in 4BPP, index 0 of any bank.
-        const std::uint64_t keep = kind_ == Kind::FourBpp ? 0x0f0f0f0f0f0f0f0fu : ~std::uint64_t{0};
-        CellMask opaque = 0;
-        for (int r = 0; r < kTileSide; ++r) {
-            std::uint64_t bytes;
-            std::memcpy(&bytes, seen + static_cast<std::size_t>(r) * kTileSide, sizeof bytes);
-            opaque |= CellMask{NonZeroBytes(bytes, keep)} << (8 * r);
-        }
-        chunk.opaque[place] = opaque;
-    }
+    chunk.opaque[place] = opaqueOf(seen, kTileSide);
     for (auto& colouring : colourings_)
         if (!colouring.empty())
             if (const auto& colours = colouring[static_cast<std::size_t>(tile / kChunkTiles)])
@@ -166,10 +177,15 @@ bool LayerTiles::cellOf(std::uint16_t entry, Cell& cell)
     const int tile = TileOf(entry, mode_);
     if (tile >= tileCount_)
         return false;
-    const auto& chunk = tileChunks_[static_cast<std::size_t>(tile / kChunkTiles)];
-    if (!chunk || chunk->checked[tile % kChunkTiles] != composition_)
-        checkTile(tile);
-    const CellMask opaque = tileChunks_[static_cast<std::size_t>(tile / kChunkTiles)]->opaque[tile % kChunkTiles];
+    CellMask opaque;
+    if (remember_) {
+        if (tileChunks_.empty() || !tileChunks_[static_cast<std::size_t>(tile / kChunkTiles)] ||
+            tileChunks_[static_cast<std::size_t>(tile / kChunkTiles)]->checked[tile % kChunkTiles] != composition_)
+            checkTile(tile);
+        opaque = tileChunks_[static_cast<std::size_t>(tile / kChunkTiles)]->opaque[tile % kChunkTiles];
+    } else {
+        opaque = opaqueOf(sourceOf(tile), static_cast<std::size_t>(sourceWidth_) * pixelBytes_);
+    }
     cell.tile = tile;
     cell.flipXor = 0;
     if (HasFlipBits(mode_)) {
@@ -193,6 +209,11 @@ bool LayerTiles::cellOf(std::uint16_t entry, Cell& cell)
 
 const std::uint32_t* LayerTiles::colours(const Cell& cell, CellMask needed)
 {
+    // Once, the pixels are coloured from the tile set as they are needed.
+    if (!remember_) {
+        colourPixels(cell, needed, sourceOf(cell.tile), static_cast<std::size_t>(sourceWidth_), once_.data());
+        return once_.data();
+    }
     auto& colouring = colourings_[static_cast<std::size_t>(cell.colouring)];
     if (colouring.empty())
         colouring.resize(chunkCount_);
@@ -205,7 +226,9 @@ const std::uint32_t* LayerTiles::colours(const Cell& cell, CellMask needed)
     std::uint32_t* colours = chunk->colours + place * kCellPixelCount;
     const CellMask missing = needed & ~chunk->coloured[place];
     if (missing != 0) {
-        colourPixels(cell, missing, colours);
+        const std::uint8_t* seen = tileChunks_[static_cast<std::size_t>(cell.tile / kChunkTiles)]->seen +
+                                   static_cast<std::size_t>(place) * kCellPixelCount * pixelBytes_;
+        colourPixels(cell, missing, seen, kTileSide, colours);
         chunk->coloured[place] |= missing;
     }
     return colours;
@@ -240,36 +263,49 @@ std::uint32_t LayerTiles::paletteColour(int index)
     return known;
 }
 
-void LayerTiles::colourPixels(const Cell& cell, CellMask pixels, std::uint32_t* colours)
+// The pixels of a tile whose rows lie `stride` pixels apart from `source`.
+// The pixels of a tile whose rows lie `stride` pixels apart from `source`.
+// No branches on transparency, which follows no pattern.
+void LayerTiles::colourPixels(const Cell& cell, CellMask pixels, const std::uint8_t* source, std::size_t stride,
+                              std::uint32_t* colours)
 {
-    const std::uint8_t* seen = tileChunks_[static_cast<std::size_t>(cell.tile / kChunkTiles)]->seen +
-                               static_cast<std::size_t>(cell.tile % kChunkTiles) * kCellPixelCount * pixelBytes_;
+    // A whole tile in plain loops, some of its pixels bit by bit; each gets
+    // its bit number and its place in the source.
+    const auto each = [pixels, stride](auto&& colour) {
+        if (pixels == kWholeCell) {
+            for (int r = 0; r < kTileSide; ++r)
+                for (int c = 0; c < kTileSide; ++c)
+                    colour(r * kTileSide + c, static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(c));
+            return;
+        }
+        for (CellMask left = pixels; left != 0; left &= left - 1) {
+            const int j = __builtin_ctzll(left);
+            colour(j, static_cast<std::size_t>(j >> 3) * stride + static_cast<std::size_t>(j & 7));
+        }
+    };
     switch (kind_) {
     case Kind::TrueColour: {
-        const auto* own = reinterpret_cast<const std::uint32_t*>(seen);
-        for (; pixels != 0; pixels &= pixels - 1) {
-            const int j = __builtin_ctzll(pixels);
-            colours[j] = own[j] | kOpaqueAlpha;
-        }
+        const auto* own = reinterpret_cast<const std::uint32_t*>(source);
+        each([&](int j, std::size_t at) { colours[j] = own[at] | kOpaqueAlpha; });
         break;
     }
     case Kind::FourBpp: {
         const bool tileSetColours = cell.colouring == kTileSetColouring;
-        const std::uint32_t* table = tileSetColours ? own_->colours.data() : banks_[static_cast<std::size_t>(cell.colouring)].data();
+        const std::uint32_t* table =
+            tileSetColours ? own_->colours.data() : banks_[static_cast<std::size_t>(cell.colouring)].data();
         const int mask = tileSetColours ? 0xff : 0x0f;
-        for (; pixels != 0; pixels &= pixels - 1) {
-            const int j = __builtin_ctzll(pixels);
-            const int index = seen[j];
-            colours[j] = index % kBankColours == 0 ? 0 : table[index & mask] | kOpaqueAlpha;
-        }
+        each([&](int j, std::size_t at) {
+            const int index = source[at];
+            const std::uint32_t shows = 0u - static_cast<std::uint32_t>(index % kBankColours != 0);
+            colours[j] = (table[index & mask] | kOpaqueAlpha) & shows;
+        });
         break;
     }
     case Kind::EightBpp:
-        for (; pixels != 0; pixels &= pixels - 1) {
-            const int j = __builtin_ctzll(pixels);
-            const int index = seen[j];
-            colours[j] = index == 0 ? 0 : paletteColour(index);
-        }
+        each([&](int j, std::size_t at) {
+            const int index = source[at];
+            colours[j] = paletteColour(index) & (0u - static_cast<std::uint32_t>(index != 0));
+        });
         break;
     case Kind::NoTiles:
         break;

@@ -54,13 +54,20 @@ private:
 
     void fitLayout(Kind kind, int sourceWidth, int tileCount);
     void fitColours(const PaletteBanks& palette, const ConsolePalette& own, bool remember);
+    const std::uint8_t* sourceOf(int tile) const;
+    CellMask opaqueOf(const std::uint8_t* indices, std::size_t stride) const;
     void checkTile(int tile);
-    void colourPixels(const Cell& cell, CellMask pixels, std::uint32_t* colours);
+    void colourPixels(const Cell& cell, CellMask pixels, const std::uint8_t* source, std::size_t stride,
+                      std::uint32_t* colours);
     void resolveBank(int bank);
     std::uint32_t paletteColour(int index);
     void forgetColouring(int colouring);
 
     const TileSet* tiles_ = nullptr;
+    // Whether anything is kept for the next composition; without, each
+    // cell is coloured from the tile set into once_.
+    bool remember_ = true;
+    std::array<std::uint32_t, 64> once_;
     ColourMode mode_ = ColourMode::FourBpp;
     Kind kind_ = Kind::NoTiles;
     int sourceWidth_ = 0;  // of the indices or pixels
