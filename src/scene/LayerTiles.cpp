@@ -16,6 +16,18 @@ constexpr int kTileSetColouring = kBanks;
 // The colour table of a tile set without indices: never read.
 const ConsolePalette kNoColours{};
 
+// The eight bytes of an indexed row compared in one step.
+bool SameRow(const std::uint8_t* row, const std::uint8_t* known, std::size_t bytes)
+{
+    if (bytes != sizeof(std::uint64_t))
+        return std::memcmp(row, known, bytes) == 0;
+    std::uint64_t a;
+    std::uint64_t b;
+    std::memcpy(&a, row, sizeof a);
+    std::memcpy(&b, known, sizeof b);
+    return a == b;
+}
+
 }  // namespace
 
 struct LayerTiles::TileChunk {
@@ -158,7 +170,7 @@ void LayerTiles::checkTile(int tile)
     for (int r = 0; r < kTileSide; ++r) {
         const std::uint8_t* row = source + static_cast<std::size_t>(r) * stride;
         std::uint8_t* known = seen + static_cast<std::size_t>(r) * rowBytes;
-        if (std::memcmp(row, known, rowBytes) != 0) {
+        if (!SameRow(row, known, rowBytes)) {
             std::memcpy(known, row, rowBytes);
             changed = true;
         }

@@ -79,6 +79,11 @@ void PlaceCells(CellLine& line, int areaStart, int scroll, int blocks, int mapCe
 // One shown layer of a composition.
 struct Placed {
     const MapDocument* map = nullptr;
+    // Its entries, read in place: one per cell of each row, as far as the
+    // bytes reach.
+    const std::uint8_t* bytes = nullptr;
+    std::size_t entryCount = 0;
+    bool twoBytes = true;
     LayerTiles* tiles = nullptr;
     CellLine columns;
     CellLine rows;
@@ -147,13 +152,18 @@ CellMask DrawLayer(const Block& block, Placed& layer, int bx, int by, CellMask f
         if (cy >= layer.map->height())
             continue;
         const int dy = j == 0 ? -layer.rows.offset : kTileSide - layer.rows.offset;
+        const std::size_t rowStart = static_cast<std::size_t>(cy) * static_cast<std::size_t>(layer.map->width());
         for (int i = 0; i < columnCells; ++i) {
-            const CellPoint at{layer.columns.cells[static_cast<std::size_t>(bx + i)], cy};
+            const int cx = layer.columns.cells[static_cast<std::size_t>(bx + i)];
+            const std::size_t k = rowStart + static_cast<std::size_t>(cx);
             // Cells of the wrapped area beyond the map have no entry either.
-            if (!layer.map->hasEntry(at))
+            if (cx >= layer.map->width() || k >= layer.entryCount)
                 continue;
+            const std::uint16_t entry =
+                layer.twoBytes ? static_cast<std::uint16_t>(layer.bytes[2 * k] | layer.bytes[2 * k + 1] << 8)
+                               : layer.bytes[k];
             const int dx = i == 0 ? -layer.columns.offset : kTileSide - layer.columns.offset;
-            free &= ~DrawCell(block, *layer.tiles, layer.map->entryAt(at), dx, dy, free, part);
+            free &= ~DrawCell(block, *layer.tiles, entry, dx, dy, free, part);
             if (free == 0)
                 return 0;
         }
@@ -190,6 +200,9 @@ void SceneComposer::compose(const Scene& scene, const ScreenRect& area, PixelRow
         const Layer& layer = *order[i];
         Placed& placed = layers[drawn];
         placed.map = &layer.map;
+        placed.bytes = layer.map.bytes().data();
+        placed.twoBytes = layer.map.entryBytes() == 2;
+        placed.entryCount = layer.map.bytes().size() / layer.map.entryBytes();
         placed.tiles = &tiles_[static_cast<std::size_t>(layer.bg)];
         placed.tiles->prepare(layer, scene.palette(), remembers_);
         if (layer.map.width() <= 0 || layer.map.height() <= 0)
