@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace quil {
 
@@ -54,26 +53,27 @@ std::uint32_t Backdrop(const Scene& scene)
 
 // Where the cells of one way (columns or rows) of a layer lie under the
 // area's blocks of 8 pixels: block k starts `offset` pixels into cell
-// cells[k] and, unless offset is 0, ends in cell cells[k + 1]. A cell at or
-// beyond `mapCells` has no entry.
+// cell(k) and, unless offset is 0, ends in cell(k + 1). A cell at or beyond
+// the map's has no entry.
 struct CellLine {
     int offset = 0;
-    std::vector<int> cells;
+    int first = 0;  // under block 0
+    int span = 1;   // cells, where the layer wraps
+
+    int cell(int k) const
+    {
+        const int cell = first + k;
+        if (cell < span)
+            return cell;
+        return cell < 2 * span ? cell - span : cell % span;
+    }
 };
 
-void PlaceCells(CellLine& line, int areaStart, int scroll, int blocks, int mapCells)
+CellLine PlaceCells(int areaStart, int scroll, int mapCells)
 {
     const int span = WrapSpan(mapCells * kTileSide);
     const int start = PositiveModulo(areaStart + scroll, span);
-    line.offset = start % kTileSide;
-    line.cells.resize(static_cast<std::size_t>(blocks) + 1);
-    int pixel = start;
-    for (int k = 0; k <= blocks; ++k) {
-        line.cells[static_cast<std::size_t>(k)] = pixel / kTileSide;
-        pixel += kTileSide;
-        if (pixel >= span)
-            pixel -= span;
-    }
+    return {start % kTileSide, start / kTileSide, span / kTileSide};
 }
 
 // One shown layer of a composition.
@@ -148,13 +148,13 @@ CellMask DrawLayer(const Block& block, Placed& layer, int bx, int by, CellMask f
     const int rowCells = layer.rows.offset == 0 ? 1 : 2;
     const int columnCells = layer.columns.offset == 0 ? 1 : 2;
     for (int j = 0; j < rowCells; ++j) {
-        const int cy = layer.rows.cells[static_cast<std::size_t>(by + j)];
+        const int cy = layer.rows.cell(by + j);
         if (cy >= layer.map->height())
             continue;
         const int dy = j == 0 ? -layer.rows.offset : kTileSide - layer.rows.offset;
         const std::size_t rowStart = static_cast<std::size_t>(cy) * static_cast<std::size_t>(layer.map->width());
         for (int i = 0; i < columnCells; ++i) {
-            const int cx = layer.columns.cells[static_cast<std::size_t>(bx + i)];
+            const int cx = layer.columns.cell(bx + i);
             const std::size_t k = rowStart + static_cast<std::size_t>(cx);
             // Cells of the wrapped area beyond the map have no entry either.
             if (cx >= layer.map->width() || k >= layer.entryCount)
@@ -207,8 +207,8 @@ void SceneComposer::compose(const Scene& scene, const ScreenRect& area, PixelRow
         placed.tiles->prepare(layer, scene.palette(), remembers_);
         if (layer.map.width() <= 0 || layer.map.height() <= 0)
             continue;
-        PlaceCells(placed.columns, area.x, layer.properties.scrollX, blocksWide, layer.map.width());
-        PlaceCells(placed.rows, area.y, layer.properties.scrollY, blocksHigh, layer.map.height());
+        placed.columns = PlaceCells(area.x, layer.properties.scrollX, layer.map.width());
+        placed.rows = PlaceCells(area.y, layer.properties.scrollY, layer.map.height());
         ++drawn;
     }
 
