@@ -1,6 +1,7 @@
 // The composition of a scene of 64 x 64-cell 4BPP layers: the whole
 // 512 x 512-pixel area and one cell's 8 x 8 pixels (what a paint stroke's
-// move redraws), with one layer shown and with four. FourLayersVsOne
+// move redraws), with one layer shown and with four; done once, and with a
+// composer kept from one call to the next as the window keeps one. FourLayersVsOne
 // composes both scenes in turn within one run and reports four layers'
 // best time over one layer's (the goals: at most 4 for the whole area, at
 // most 2 for a cell).
@@ -8,9 +9,11 @@
 
 #include "BestTime.h"
 #include "SceneSamples.h"
+#include "scene/SceneComposer.h"
 #include "scene/SceneComposition.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -60,6 +63,21 @@ void Compose(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * area.width * area.height);
 }
 BENCHMARK(Compose)->ArgNames({"layers", "whole"})->Args({1, 1})->Args({4, 1})->Args({1, 0})->Args({4, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+void ComposeKept(benchmark::State& state)
+{
+    const quil::Scene& scene = SceneOf(static_cast<int>(state.range(0)));
+    const quil::ScreenRect& area = AreaOf(static_cast<int>(state.range(1)));
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+    quil::SceneComposer composer;
+    for (auto _ : state) {
+        composer.compose(scene, area, {pixels.data(), area.width, area.height, area.width});
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    state.SetItemsProcessed(state.iterations() * area.width * area.height);
+}
+BENCHMARK(ComposeKept)->ArgNames({"layers", "whole"})->Args({1, 1})->Args({4, 1})->Args({1, 0})->Args({4, 0})
     ->Unit(benchmark::kMicrosecond);
 
 // Each run composes the area a number of times with each scene, in turn, so

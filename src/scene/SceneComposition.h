@@ -37,7 +37,9 @@ ScreenRect ScreenAreaOf(const Layer& layer, const CellRect& cells);
 std::vector<std::uint32_t> ComposeScene(const Scene& scene, const ScreenRect& area);
 
 // The same pixels written into `out` from its top-left corner, which must
-// hold the area: a window's picture is drawn in place.
+// hold the area: a window's picture is drawn in place. Whoever composes the
+// same scene again and again keeps a SceneComposer, which gives these
+// pixels with the layers' tiles kept coloured between calls.
 void ComposeScene(const Scene& scene, const ScreenRect& area, PixelRows out);
 
 }  // namespace quil

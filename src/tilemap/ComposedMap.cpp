@@ -2,7 +2,7 @@
 
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
-#include "scene/SceneComposition.h"
+#include "scene/SceneComposer.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapGeometry.h"
 #include "window/EditorWindow.h"
@@ -94,7 +94,7 @@ void ComposeMapCells(EditorWindow& form, const CellRect& cells)
     rows.pixels += static_cast<std::ptrdiff_t>(top * kCellPixels) * rows.stride + left * kCellPixels;
     rows.width = area.width;
     rows.height = area.height;
-    ComposeScene(form.scene, area, rows);
+    form.Composer.compose(form.scene, area, rows);
 }
 
 void RedrawLayers(EditorWindow& form)

@@ -3,6 +3,7 @@
 #include "convert/CompressionKind.h"
 #include "palette/PaletteChanges.h"
 #include "scene/Scene.h"
+#include "scene/SceneComposer.h"
 #include "window/EditorState.h"
 #include "window/LayerSlot.h"
 #include "window/PaletteColours.h"
@@ -21,6 +22,9 @@ class MapHistory;
 // only names them.
 struct EditorModel {
     Scene scene;
+    // The scene's composition as picTileMap shows it, its tiles kept
+    // coloured from one redraw to the next.
+    SceneComposer Composer;
 
     // The window's part of each layer, in the scene's order.
     std::vector<LayerSlot> Layers{LayerSlot{}};
