@@ -19,6 +19,11 @@
 #include "app/WindowGeometryMemory.h"
 #include "app/frmAbout.h"
 #include "convertgui/ConvertMenus.h"
+#include "app/PaletteWindowHostOfMain.h"
+#include "palettewindow/PaletteChange.h"
+#include "palettewindow/PaletteStatus.h"
+#include "palettewindow/PaletteStepNames.h"
+#include "palettewindow/PaletteWindow.h"
 #include "palettewindow/PaletteWiring.h"
 #include "rompointer/frmRepoint.h"
 #include "tilemap/MapEditor.h"
@@ -64,7 +69,7 @@ frmMain::frmMain(QWidget* parent)
     WireDesktopHandlers(*this);
     WireViewHandlers(*this);
     WireToolMenus(*this);
-    WirePaletteHandlers(*this);
+    WirePaletteHandlers(*new PaletteWindowHostOfMain(*this));
     WireProjectCommands(*this);
     new LiveReload(*this);
     WireConvertHandlers(*this);
@@ -109,6 +114,17 @@ void frmMain::ShowPaletteChange(std::uint16_t changedBanks) { quil::ShowPaletteC
 
 void frmMain::AskForPalette(int bank) { quil::AskForPalette(*this, bank); }
 
+void frmMain::LoadPalette(const PaletteBanks& banks)
+{
+    ChangePalette(PaletteHostOf(*this), kLoadPaletteStep, banks, PaletteStep::Load);
+}
+
+void frmMain::UpdatePaletteWindow()
+{
+    ShowPaletteStatus(PaletteHostOf(*this));
+    ShowPaletteWindow(PaletteHostOf(*this));
+}
+
 void frmMain::UpdateStatusBar()
 {
     // Building the window zooms before the status bar exists.
@@ -127,6 +143,8 @@ void frmMain::load()
     State.BaseCaption = windowTitle();
     State.SkipClearConfirm = true;
     LoadPaletteColoursSetting(*this);
+    ShowPaletteStatus(PaletteHostOf(*this));
+    LoadPaletteWindowSetting(PaletteHostOf(*this));
     LoadViewSettings(*this);
     LoadLayersWindowSetting(*this);
     new WindowGeometryMemory(*this);
