@@ -18,6 +18,7 @@
 #include "app/ViewCommands.h"
 #include "app/WindowGeometryMemory.h"
 #include "app/frmAbout.h"
+#include "app/ConvertHostOfMain.h"
 #include "convertgui/ConvertMenus.h"
 #include "app/PaletteWindowHostOfMain.h"
 #include "palettewindow/PaletteChange.h"
@@ -56,6 +57,7 @@ frmMain::frmMain(QWidget* parent)
     editor_ = std::make_unique<MapEditor>(*this);
     Editor = editor_.get();
     setObjectName(QStringLiteral("frmMain"));
+    new ConvertHostOfMain(*this);
     BuildMainMenus(*this);
     BuildToolMenus(*this);
     BuildLayersWindow(*this);
@@ -72,7 +74,7 @@ frmMain::frmMain(QWidget* parent)
     WirePaletteHandlers(*new PaletteWindowHostOfMain(*this));
     WireProjectCommands(*this);
     new LiveReload(*this);
-    WireConvertHandlers(*this);
+    WireConvertHandlers(ConvertHostOf(*this));
     BuildRomWindow(*this);
     WireLayerHandlers(*this);
     QObject::connect(mnuSaveAll, &QAction::triggered, this, [this] { mnuSaveAll_Click(*this); });
@@ -100,7 +102,7 @@ void frmMain::SetBrushModeControls(ColourMode mode) { quil::SetBrushModeControls
 
 void frmMain::UpdateToolCommands() { quil::UpdateToolCommands(*this); }
 
-void frmMain::UpdateConvertCommands() { quil::UpdateConvertCommands(*this); }
+void frmMain::UpdateConvertCommands() { quil::UpdateConvertCommands(ConvertHostOf(*this)); }
 
 bool frmMain::MayOpenAnotherMap() { return quil::MayOpenAnotherMap(*this); }
 

@@ -9,8 +9,8 @@
 #include "platform/Dialogs.h"
 #include "window/PaletteColours.h"
 
-#include <QMainWindow>
 #include <QComboBox>
+#include <QMainWindow>
 #include <QMenu>
 
 #include <span>

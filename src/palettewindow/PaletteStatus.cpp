@@ -4,9 +4,9 @@
 #include "palettewindow/PaletteWindowHost.h"
 #include "window/PaletteColours.h"
 
-#include <QMainWindow>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QStatusBar>
 #include <QStringList>
 

@@ -1,10 +1,11 @@
 #!/bin/bash
 # A window feature folder listed here reaches the window through its own
-# narrow interface: none of its files includes window/EditorWindow.h, the
-# whole main window, directly or through the headers it includes.
+# narrow interface: none of its files names EditorWindow, the whole main
+# window, nor includes window/EditorWindow.h directly or through the headers
+# it includes.
 set -u
 src=${1:?usage: narrow_features.sh SOURCE_FOLDER}
-narrowed=(palettewindow rompointer)
+narrowed=(palettewindow convertgui rompointer)
 whole=window/EditorWindow.h
 failed=0
 
@@ -43,6 +44,12 @@ chain_to_whole() {
 }
 
 for folder in "${narrowed[@]}"; do
+    named=$(grep -lw EditorWindow "$src/$folder"/*.h "$src/$folder"/*.cpp 2>/dev/null)
+    if [ -n "$named" ]; then
+        echo "$folder names the whole window in:"
+        echo "$named"
+        failed=1
+    fi
     for file in "$src/$folder"/*.h "$src/$folder"/*.cpp; do
         [ -f "$file" ] || continue
         chain=$(chain_to_whole "${file#"$src/"}")
