@@ -1,11 +1,13 @@
 #!/bin/bash
-# A window feature folder listed here reaches the window through its own
-# narrow interface: none of its files names EditorWindow, the whole main
+# A window feature folder listed here, and a file listed of a folder not yet
+# narrowed as a whole, reaches the window through its own narrow interface
+# or the models: none of its files names EditorWindow, the whole main
 # window, nor includes window/EditorWindow.h directly or through the headers
 # it includes.
 set -u
 src=${1:?usage: narrow_features.sh SOURCE_FOLDER}
 narrowed=(palettewindow convertgui rompointer)
+narrowed_files=(tileset/PaletteSwatches tileset/TileSetPicture tileset/TileSetScrolling)
 whole=window/EditorWindow.h
 failed=0
 
@@ -43,20 +45,27 @@ chain_to_whole() {
     done
 }
 
+files=()
 for folder in "${narrowed[@]}"; do
-    named=$(grep -lw EditorWindow "$src/$folder"/*.h "$src/$folder"/*.cpp 2>/dev/null)
-    if [ -n "$named" ]; then
-        echo "$folder names the whole window in:"
-        echo "$named"
+    for file in "$src/$folder"/*.h "$src/$folder"/*.cpp; do
+        [ -f "$file" ] && files+=("${file#"$src/"}")
+    done
+done
+for name in "${narrowed_files[@]}"; do
+    for file in "$src/$name".h "$src/$name".cpp; do
+        [ -f "$file" ] && files+=("${file#"$src/"}")
+    done
+done
+
+for file in "${files[@]}"; do
+    if grep -qw EditorWindow "$src/$file"; then
+        echo "$file names the whole window"
         failed=1
     fi
-    for file in "$src/$folder"/*.h "$src/$folder"/*.cpp; do
-        [ -f "$file" ] || continue
-        chain=$(chain_to_whole "${file#"$src/"}")
-        if [ -n "$chain" ]; then
-            echo "$folder includes the whole window: $chain"
-            failed=1
-        fi
-    done
+    chain=$(chain_to_whole "$file")
+    if [ -n "$chain" ]; then
+        echo "$file includes the whole window: $chain"
+        failed=1
+    fi
 done
 exit $failed
