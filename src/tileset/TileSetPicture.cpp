@@ -84,7 +84,7 @@ bool LoadWithQt(const TileSetPictureTarget& target, const QString& path, TileSet
 
 }  // namespace
 
-bool LoadTileSetPicture(TileSetPictureTarget target, const QString& path, TileSetKind kind, TileSetSize probed)
+bool LoadTileSetPicture(const TileSetPictureTarget& target, const QString& path, TileSetKind kind, TileSetSize probed)
 {
     if (kind == TileSetKind::Png) {
         return LoadPng(target, path, probed);

@@ -26,6 +26,6 @@ struct TileSetPictureTarget {
 // from the top left, at the image's own size: PNG through the PNG loader,
 // the others through Qt's image reader. False when the file cannot be
 // decoded as its kind, is cut short, or its real size is not the probed one.
-bool LoadTileSetPicture(TileSetPictureTarget target, const QString& path, TileSetKind kind, TileSetSize probed);
+bool LoadTileSetPicture(const TileSetPictureTarget& target, const QString& path, TileSetKind kind, TileSetSize probed);
 
 }  // namespace quil
