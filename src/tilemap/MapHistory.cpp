@@ -32,6 +32,13 @@ MapHistory::MapHistory(EditorWindow& form) : form_(form)
     stack_.setUndoLimit(kKeptSteps);
 }
 
+MapHistory::~MapHistory()
+{
+    // The stack tells of its last change as it goes; nobody may ask this
+    // history about it then.
+    QObject::disconnect(&stack_, nullptr, nullptr, nullptr);
+}
+
 void MapHistory::Record(const QString& step, const std::function<void()>& edit)
 {
     record(step, MapEditCommand::kNoStroke, edit);

@@ -22,6 +22,9 @@ class EditorWindow;
 class MapHistory {
 public:
     explicit MapHistory(EditorWindow& form);
+    ~MapHistory();
+    MapHistory(const MapHistory&) = delete;
+    MapHistory& operator=(const MapHistory&) = delete;
 
     QUndoStack& Stack() { return stack_; }
 
