@@ -4,6 +4,7 @@
 #include "platform/PictureArea.h"
 #include "platform/ScrollBar.h"
 #include "tilemap/MapEditor.h"
+#include "tileset/BrushControls.h"
 #include "tileset/ColorMode.h"
 #include "tileset/PaletteLoading.h"
 #include "tileset/PaletteView.h"

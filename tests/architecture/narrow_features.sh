@@ -7,7 +7,8 @@
 set -u
 src=${1:?usage: narrow_features.sh SOURCE_FOLDER}
 narrowed=(palettewindow convertgui rompointer)
-narrowed_files=(tileset/PaletteSwatches tileset/TileSetPicture tileset/TileSetScrolling tilemap/MapFileOrder)
+narrowed_files=(tileset/PaletteSwatches tileset/TilePicking tileset/TileSetPicture tileset/TileSetScrolling
+                tilemap/MapFileOrder)
 whole=window/EditorWindow.h
 failed=0
 
