@@ -82,6 +82,25 @@ MapStatus::MapStatus(frmMain& form) : form_(form)
     entry_ = addPart(*form.staMain, "lblStatusEntry", true);
     selection_ = addPart(*form.staMain, "lblStatusSelection", true);
     zoom_ = addPart(*form.staMain, "lblStatusZoom", true);
+    // A note is drawn left of the permanent parts: where it would not fit
+    // beside their full texts, they give it their room while it shows.
+    connect(form.staMain, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        const bool yield = !message.isEmpty() && !fitsBesideParts(message);
+        for (FittingLabel* part : form_.staMain->findChildren<FittingLabel*>())
+            part->setYielding(yield);
+    });
+}
+
+bool MapStatus::fitsBesideParts(const QString& note) const
+{
+    // The bar's margins and the room between its parts.
+    constexpr int kBarMargins = 24;
+    constexpr int kPartSpacing = 8;
+    int needed = form_.staMain->fontMetrics().horizontalAdvance(note) + kBarMargins;
+    for (const FittingLabel* part : form_.staMain->findChildren<FittingLabel*>())
+        if (part != hint_ && part->isVisibleTo(form_.staMain))
+            needed += part->fullSizeHint().width() + kPartSpacing;
+    return needed <= form_.staMain->width();
 }
 
 void MapStatus::update()

@@ -23,6 +23,8 @@ public:
     void note(const QString& text);
 
 private:
+    bool fitsBesideParts(const QString& note) const;
+
     frmMain& form_;
     FittingLabel* hint_;
     FittingLabel* cell_;

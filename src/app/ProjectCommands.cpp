@@ -27,6 +27,7 @@
 #include "layers/LayerMaking.h"
 #include "layers/LayerSwitching.h"
 #include "project/ProjectLayers.h"
+#include "scenefiles/ProjectColourMode.h"
 #include "tilemap/ComposedMap.h"
 
 #include <QAction>
@@ -101,19 +102,6 @@ std::string RelativeTo(const QDir& folder, const QString& path)
     return folder.relativeFilePath(path).toStdString();
 }
 
-ColourMode WindowMode(Project::ColourMode mode)
-{
-    switch (mode) {
-    case Project::ColourMode::EightBpp:
-        return ColourMode::EightBpp;
-    case Project::ColourMode::EightBppText:
-        return ColourMode::EightBppText;
-    case Project::ColourMode::FourBpp:
-        break;
-    }
-    return ColourMode::FourBpp;
-}
-
 Project::ColourMode ProjectMode(ColourMode mode)
 {
     switch (mode) {
@@ -129,7 +117,7 @@ Project::ColourMode ProjectMode(ColourMode mode)
 
 void SetMode(frmMain& form, const Project& project, bool tileSetFollows)
 {
-    const ColourMode wanted = WindowMode(project.mode);
+    const ColourMode wanted = ColourModeOf(project.mode);
     if (wanted == form.Mode())
         return;
     // The tile set is being replaced: switching needs no question about it.

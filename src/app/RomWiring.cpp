@@ -1,12 +1,15 @@
 #include "app/RomWiring.h"
 
 #include "app/frmMain.h"
+#include "map/MapDocument.h"
 #include "platform/Dialogs.h"
 #include "romwindow/RomItemHost.h"
 #include "romwindow/RomWindow.h"
+#include "tileeditor/TileEditing.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapFileOrder.h"
 #include "tilemap/MapFileStatus.h"
+#include "tilemap/MapGeometry.h"
 #include "tilemap/MapHistory.h"
 #include "tilemap/bytes/MapFileFormat.h"
 #include "tileset/PaletteLoading.h"
@@ -30,7 +33,7 @@ public:
 
     // As a map file is opened, but with no undo step to go back to: the map
     // shown and the data Save TileMap writes back must stay one.
-    bool OpenMapData(std::vector<std::uint8_t> entries, const QString& name, MapWriteBack writeBack) override
+    bool OpenMapData(std::vector<std::uint8_t> entries, const QString& name, RomItemWriteBack writeBack) override
     {
         if (form_.State.TileSetPath.isEmpty()) {
             MsgBox(form_.mainWindow(), QStringLiteral("A TileSet is needed first.\nOpen a TileSet, then the TileMap."),
@@ -48,8 +51,9 @@ public:
                    MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
             return false;
         }
-        if (!form_.MayOpenAnotherMap()) return false;
+        if (!form_.MayOpenAnotherMap() || !MayReplaceMissingTiles(entries, *size)) return false;
         OpenMapFileBytes(form_, std::move(entries), size->width, size->height);
+        form_.Map().replaceMissingTiles(TileCount(form_));
         DrawTileMap(form_, twoByteEntries);
         form_.History->Restart();
         form_.MapCompression = CompressionKind::None;
@@ -57,9 +61,12 @@ public:
         return true;
     }
 
-    bool OpenTileSetData(std::span<const std::uint8_t> tiles, const QString& name) override
+    // As console tile data are opened, and Save TileSet then writes them back.
+    bool OpenTileSetData(std::span<const std::uint8_t> tiles, const QString& name, RomItemWriteBack writeBack) override
     {
-        return quil::OpenTileSetData(form_, tiles, name);
+        if (!quil::OpenTileSetData(form_, tiles, name)) return false;
+        TileEditingOf(form_).takeItem(name, tiles.size(), std::move(writeBack));
+        return true;
     }
 
     bool OpenPaletteData(std::span<const std::uint8_t> colours, const QString& name) override
@@ -73,6 +80,19 @@ public:
     }
 
 private:
+    // Asked before the map is replaced, so that No ("the loading will be
+    // canceled") leaves the map, and the file Save TileMap writes to, as
+    // they were: the ROM is never written with a map the user refused.
+    bool MayReplaceMissingTiles(const std::vector<std::uint8_t>& entries, MapSize size)
+    {
+        MapDocument data;
+        data.reset(form_.Mode(), size.width, size.height);
+        data.open(entries, size.width, size.height);
+        if (!data.namesMissingTiles(TileCount(form_))) return true;
+        form_.State.LastAnswer = AskReplaceMissingTiles(form_);
+        return form_.State.LastAnswer == AnswerYes;
+    }
+
     EditorWindow& form_;
 };
 

@@ -44,10 +44,4 @@ void SaveAll(const std::vector<OutputFile>& files)
         throw CommandFailure{"Cannot write \"" + files[*failed].path + "\"."};
 }
 
-std::string FileNameOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace quil

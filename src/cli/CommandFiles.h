@@ -22,7 +22,4 @@ OutputFile MakeOutput(const std::string& path, const std::string& text);
 // every old file as it was.
 void SaveAll(const std::vector<OutputFile>& files);
 
-// The last part of a path: "title.png" of "gfx/title.png".
-std::string FileNameOf(const std::string& path);
-
 }  // namespace quil

@@ -2,8 +2,6 @@
 
 #include "cli/CommandFailure.h"
 #include "cli/CommandFiles.h"
-#include "convert/Lz77Compressor.h"
-#include "convert/RunLengthCompressor.h"
 
 #include <cctype>
 
@@ -34,8 +32,7 @@ DataFile ReadDataFile(const std::string& path)
 
 std::vector<std::uint8_t> CompressedAs(std::span<const std::uint8_t> bytes, CompressionKind kind)
 {
-    if (kind == CompressionKind::None) return {bytes.begin(), bytes.end()};
-    auto stream = kind == CompressionKind::Lz77 ? CompressLz77(bytes) : CompressRunLength(bytes);
+    auto stream = CompressAs(kind, bytes);
     if (!stream) throw CommandFailure{"The data are too large to compress: 16 MB or more."};
     return std::move(*stream);
 }

@@ -7,6 +7,7 @@
 #include "cli/ImportOutputs.h"
 #include "cli/PictureFiles.h"
 #include "convert/ConsoleTileData.h"
+#include "files/PathParts.h"
 #include "convert/Counted.h"
 #include "convert/ImageImport.h"
 #include "convert/PaletteOutput.h"

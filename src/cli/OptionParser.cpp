@@ -21,14 +21,23 @@ const OptionParser::Option* OptionParser::find(std::string_view name) const
     return nullptr;
 }
 
-bool OptionParser::found(const std::string& name)
+bool OptionParser::found(const std::string& name, const std::string& argument)
 {
     if (Option* option = find(name)) {
         option->set = true;
+        ++option->given;
         return true;
     }
     unknown_.push_back(name);
+    noteProblem(Problem::UnknownOption, argument);
     return false;
+}
+
+void OptionParser::noteProblem(Problem problem, const std::string& argument)
+{
+    if (problem_ != Problem::None) return;
+    problem_ = problem;
+    problemArgument_ = argument;
 }
 
 // The value after "NAME=" in the argument, else the next argument.
@@ -41,6 +50,7 @@ bool OptionParser::takeValue(const std::string& name, const std::string& argumen
     if (!option->takesValue) {
         if (assign == std::string::npos) return true;
         error_ = "Unexpected value after '" + argument.substr(0, assign) + "'.";
+        noteProblem(Problem::UnexpectedValue, argument);
         return false;
     }
     if (assign != std::string::npos) {
@@ -49,6 +59,7 @@ bool OptionParser::takeValue(const std::string& name, const std::string& argumen
     }
     if (next >= arguments.size()) {
         error_ = "Missing value after '" + argument + "'.";
+        noteProblem(Problem::MissingValue, argument);
         return false;
     }
     option->values.push_back(arguments[next++]);
@@ -64,7 +75,7 @@ void OptionParser::shortOptions(const std::string& argument, std::size_t& next,
     bool valueFound = false;
     for (std::size_t at = 1; at < argument.size(); ++at) {
         name = argument.substr(at, 1);
-        if (!found(name)) {
+        if (!found(name, argument)) {
             error = true;
             continue;
         }
@@ -97,7 +108,7 @@ bool OptionParser::Parse(const std::vector<std::string>& arguments)
             const std::string name = argument.substr(2, argument.find('=') == std::string::npos
                                                             ? std::string::npos
                                                             : argument.find('=') - 2);
-            if (!found(name) || !takeValue(name, argument, next, arguments)) error = true;
+            if (!found(name, argument) || !takeValue(name, argument, next, arguments)) error = true;
         } else {
             shortOptions(argument, next, arguments, error);
         }
@@ -119,6 +130,12 @@ bool OptionParser::IsSet(std::string_view name) const
 {
     const Option* option = find(name);
     return option && option->set;
+}
+
+int OptionParser::Count(std::string_view name) const
+{
+    const Option* option = find(name);
+    return option ? option->given : 0;
 }
 
 std::string OptionParser::Value(std::string_view name) const

@@ -19,8 +19,15 @@ public:
     // False when the arguments break the rules; ErrorText says why.
     bool Parse(const std::vector<std::string>& arguments);
     std::string ErrorText() const;
+    // The first rule broken, and the argument as it was written, for
+    // commands that say it in their own words.
+    enum class Problem { None, UnknownOption, MissingValue, UnexpectedValue };
+    Problem FirstProblem() const { return problem_; }
+    const std::string& ProblemArgument() const { return problemArgument_; }
 
     bool IsSet(std::string_view name) const;
+    // How many times the option was given.
+    int Count(std::string_view name) const;
     // The last value given; empty when none was.
     std::string Value(std::string_view name) const;
     std::vector<std::string> Values(std::string_view name) const;
@@ -31,12 +38,14 @@ private:
         std::string name;
         bool takesValue = false;
         bool set = false;
+        int given = 0;
         std::vector<std::string> values;
     };
 
     Option* find(std::string_view name);
     const Option* find(std::string_view name) const;
-    bool found(const std::string& name);
+    bool found(const std::string& name, const std::string& argument);
+    void noteProblem(Problem problem, const std::string& argument);
     bool takeValue(const std::string& name, const std::string& argument, std::size_t& next,
                    const std::vector<std::string>& arguments);
     void shortOptions(const std::string& argument, std::size_t& next, const std::vector<std::string>& arguments,
@@ -46,6 +55,8 @@ private:
     std::vector<std::string> positionals_;
     std::vector<std::string> unknown_;
     std::string error_;
+    Problem problem_ = Problem::None;
+    std::string problemArgument_;
 };
 
 }  // namespace quil

@@ -6,6 +6,7 @@
 #include "cli/DataFile.h"
 #include "cli/PictureFiles.h"
 #include "convert/MapEntryBytes.h"
+#include "files/PathParts.h"
 #include "convert/PngWriter.h"
 #include "palette/BankStrips.h"
 #include "palette/PaletteColouredMap.h"

@@ -3,21 +3,21 @@
 #include "cli/RomCommand.h"
 #include "rom/RomText.h"
 
-#include <algorithm>
-
 namespace quil {
 
 namespace {
 
-const RomOption* FindOption(const std::vector<RomOption>& options, std::string_view word)
+// The parser's name of "--all" or "-o".
+std::string_view NameOf(std::string_view option)
 {
-    const auto found = std::find_if(options.begin(), options.end(), [word](const RomOption& o) { return o.name == word; });
-    return found == options.end() ? nullptr : &*found;
+    return option.substr(option.find_first_not_of('-'));
 }
 
-bool LooksLikeOption(const std::string& word)
+std::string Refusal(const OptionParser& parser)
 {
-    return word.size() > 1 && word[0] == '-';
+    const std::string quoted = "\"" + parser.ProblemArgument() + "\"";
+    if (parser.FirstProblem() == OptionParser::Problem::MissingValue) return "The option " + quoted + " needs a value.";
+    return "Unknown option " + quoted + ".";
 }
 
 }  // namespace
@@ -25,41 +25,33 @@ bool LooksLikeOption(const std::string& word)
 RomArguments::RomArguments(const std::vector<std::string>& words, const std::vector<RomOption>& options,
                            std::size_t positionalCount)
 {
-    for (std::size_t k = 0; k < words.size(); ++k) {
-        const std::string& word = words[k];
-        if (!LooksLikeOption(word)) {
-            positional_.push_back(word);
-            continue;
-        }
-        const RomOption* option = FindOption(options, word);
-        if (!option) throw RomCommandFailure{"Unknown option \"" + word + "\"."};
-        if (options_.count(word)) throw RomCommandFailure{"The option \"" + word + "\" is given twice."};
-        if (option->takesValue && k + 1 == words.size())
-            throw RomCommandFailure{"The option \"" + word + "\" needs a value."};
-        options_[word] = option->takesValue ? words[++k] : std::string();
-    }
-    if (positional_.size() != positionalCount)
-        throw RomCommandFailure{"Expected " + std::to_string(positionalCount) +
-                                (positionalCount == 1 ? " argument" : " arguments") + " besides the options, got " +
-                                std::to_string(positional_.size()) + ".\n" + RomUsageText()};
+    for (const RomOption& option : options) parser_.Add(std::string(NameOf(option.name)), option.takesValue);
+    if (!parser_.Parse(words)) throw CommandFailure{Refusal(parser_)};
+    for (const RomOption& option : options)
+        if (parser_.Count(NameOf(option.name)) > 1)
+            throw CommandFailure{"The option \"" + std::string(option.name) + "\" is given twice."};
+    const std::size_t given = parser_.Positionals().size();
+    if (given != positionalCount)
+        throw CommandFailure{"Expected " + std::to_string(positionalCount) +
+                             (positionalCount == 1 ? " argument" : " arguments") + " besides the options, got " +
+                             std::to_string(given) + ".\n" + RomUsageText()};
 }
 
 bool RomArguments::Has(std::string_view option) const
 {
-    return options_.find(option) != options_.end();
+    return parser_.IsSet(NameOf(option));
 }
 
 std::optional<std::string> RomArguments::Value(std::string_view option) const
 {
-    const auto found = options_.find(option);
-    if (found == options_.end()) return std::nullopt;
-    return found->second;
+    if (!Has(option)) return std::nullopt;
+    return parser_.Value(NameOf(option));
 }
 
 std::size_t ReadOffsetArgument(const std::string& text)
 {
     const auto offset = ParseRomOffset(text);
-    if (!offset) throw RomCommandFailure{"\"" + text + "\" is no offset: give it in hexadecimal, with or without \"0x\"."};
+    if (!offset) throw CommandFailure{"\"" + text + "\" is no offset: give it in hexadecimal, with or without \"0x\"."};
     return *offset;
 }
 
@@ -67,7 +59,7 @@ std::size_t ReadLengthArgument(const std::string& text)
 {
     const auto length = ParseByteCount(text);
     if (!length || *length == 0)
-        throw RomCommandFailure{"\"" + text + "\" is no length: give the bytes in decimal, or in hexadecimal after \"0x\"."};
+        throw CommandFailure{"\"" + text + "\" is no length: give the bytes in decimal, or in hexadecimal after \"0x\"."};
     return *length;
 }
 

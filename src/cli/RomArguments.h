@@ -1,6 +1,8 @@
 #pragma once
 
-#include <map>
+#include "cli/CommandFailure.h"
+#include "cli/OptionParser.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,31 +10,25 @@
 
 namespace quil {
 
-// Thrown by the ROM command's steps with a message for standard error;
-// nothing has been written when it is thrown.
-struct RomCommandFailure {
-    std::string message;
-};
-
 struct RomOption {
     std::string_view name;  // "--all", "-o"
     bool takesValue;
 };
 
-// A ROM command's words after the sub-command: the positional ones and the
-// options of its table, each at most once. Anything else stops the command.
+// A ROM command's words after the sub-command, read by the command line's
+// rules: the positional ones and the options of its table, each at most
+// once. Anything else stops the command, said in the ROM command's words.
 class RomArguments {
 public:
     RomArguments(const std::vector<std::string>& words, const std::vector<RomOption>& options,
                  std::size_t positionalCount);
 
-    const std::string& Positional(std::size_t index) const { return positional_[index]; }
+    const std::string& Positional(std::size_t index) const { return parser_.Positionals()[index]; }
     bool Has(std::string_view option) const;
     std::optional<std::string> Value(std::string_view option) const;
 
 private:
-    std::vector<std::string> positional_;
-    std::map<std::string, std::string, std::less<>> options_;
+    OptionParser parser_;
 };
 
 // The offset, length and choice words the commands take, or the failure

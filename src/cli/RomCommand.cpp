@@ -1,8 +1,7 @@
 #include "cli/RomCommand.h"
 
+#include "cli/DataFile.h"
 #include "cli/RomArguments.h"
-#include "convert/Lz77Compressor.h"
-#include "convert/RunLengthCompressor.h"
 #include "convert/StreamHeader.h"
 #include "files/AtomicFileWrite.h"
 #include "files/RegularFile.h"
@@ -27,7 +26,7 @@ std::string Quoted(const std::string& path)
 RomImage ReadRom(const std::string& path)
 {
     RomImageLoad load = ReadRomFile(path);
-    if (!load.image) throw RomCommandFailure{Quoted(path) + " can't be opened as a ROM image. " + load.error};
+    if (!load.image) throw CommandFailure{Quoted(path) + " can't be opened as a ROM image. " + load.error};
     return std::move(*load.image);
 }
 
@@ -45,15 +44,15 @@ std::size_t ReadDataOffset(const RomImage& rom, const std::string& text)
 {
     const std::size_t offset = ReadOffsetArgument(text);
     if (offset >= rom.Size())
-        throw RomCommandFailure{"The offset " + FormatRomOffset(offset) + " is past the end of the image (" +
-                                GroupThousands(rom.Size()) + " bytes)."};
-    if (offset % 4 != 0) throw RomCommandFailure{"The offset " + FormatRomOffset(offset) + " is not a multiple of 4."};
+        throw CommandFailure{"The offset " + FormatRomOffset(offset) + " is past the end of the image (" +
+                             GroupThousands(rom.Size()) + " bytes)."};
+    if (offset % 4 != 0) throw CommandFailure{"The offset " + FormatRomOffset(offset) + " is not a multiple of 4."};
     return offset;
 }
 
 void WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes)
 {
-    if (auto problem = WriteFileAtomically(path, bytes)) throw RomCommandFailure{"Cannot write " + Quoted(path) + ": " + *problem};
+    if (auto problem = WriteFileAtomically(path, bytes)) throw CommandFailure{"Cannot write " + Quoted(path) + ": " + *problem};
 }
 
 void RunList(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -72,13 +71,13 @@ std::vector<std::uint8_t> ExtractedBytes(const RomImage& rom, std::size_t offset
     if (raw) {
         const std::size_t length = ReadLengthArgument(*raw);
         if (length > rom.Size() - offset)
-            throw RomCommandFailure{GroupThousands(length) + " bytes at " + FormatRomOffset(offset) +
-                                    " would run past the end of the image (" + GroupThousands(rom.Size()) + " bytes)."};
+            throw CommandFailure{GroupThousands(length) + " bytes at " + FormatRomOffset(offset) +
+                                 " would run past the end of the image (" + GroupThousands(rom.Size()) + " bytes)."};
         const auto bytes = rom.Bytes().subspan(offset, length);
         return {bytes.begin(), bytes.end()};
     }
     DecompressResult read = ReadRomStream(rom.Bytes(), offset);
-    if (!read.ok()) throw RomCommandFailure{"No compressed data at " + FormatRomOffset(offset) + ": " + Describe(read.status)};
+    if (!read.ok()) throw CommandFailure{"No compressed data at " + FormatRomOffset(offset) + ": " + Describe(read.status)};
     return std::move(read.bytes);
 }
 
@@ -86,10 +85,10 @@ void RunExtract(const std::vector<std::string>& args, std::ostream&, std::ostrea
 {
     const RomArguments arguments(args, {{"-o", true}, {"--raw", true}}, 2);
     const auto output = arguments.Value("-o");
-    if (!output) throw RomCommandFailure{"Name the output file with -o OUT."};
+    if (!output) throw CommandFailure{"Name the output file with -o OUT."};
     std::error_code unknown;
     if (std::filesystem::equivalent(*output, arguments.Positional(0), unknown))
-        throw RomCommandFailure{"The output " + Quoted(*output) + " would replace the ROM image itself."};
+        throw CommandFailure{"The output " + Quoted(*output) + " would replace the ROM image itself."};
     const RomImage rom = ReadRom(arguments.Positional(0));
     const std::size_t offset = ReadDataOffset(rom, arguments.Positional(1));
     WriteOutput(*output, ExtractedBytes(rom, offset, arguments.Value("--raw")));
@@ -99,25 +98,25 @@ std::vector<std::uint8_t> ReadInput(const std::string& path)
 {
     const std::optional<RegularFile> file = RegularFile::Open(path);
     const auto bytes = file ? file->ReadUpTo(kMaxDecompressedBytes + 1) : std::nullopt;
-    if (!bytes) throw RomCommandFailure{"Cannot read " + Quoted(path) + "."};
-    if (bytes->empty()) throw RomCommandFailure{Quoted(path) + " is empty."};
-    if (bytes->size() > kMaxDecompressedBytes) throw RomCommandFailure{Quoted(path) + " is too large (16 MiB at most)."};
+    if (!bytes) throw CommandFailure{"Cannot read " + Quoted(path) + "."};
+    if (bytes->empty()) throw CommandFailure{Quoted(path) + " is empty."};
+    if (bytes->size() > kMaxDecompressedBytes) throw CommandFailure{Quoted(path) + " is too large (16 MiB at most)."};
     return *bytes;
 }
 
-std::vector<std::uint8_t> StoredForm(std::vector<std::uint8_t> data, const std::optional<std::string>& compress)
+CompressionKind ReadCompression(const std::optional<std::string>& compress)
 {
-    if (!compress) return data;
-    if (*compress == "lz77") return *CompressLz77(data);
-    if (*compress == "rle") return *CompressRunLength(data);
-    throw RomCommandFailure{"--compress takes lz77 or rle, not \"" + *compress + "\"."};
+    if (!compress) return CompressionKind::None;
+    if (*compress == "lz77") return CompressionKind::Lz77;
+    if (*compress == "rle") return CompressionKind::RunLength;
+    throw CommandFailure{"--compress takes lz77 or rle, not \"" + *compress + "\"."};
 }
 
 std::uint8_t ReadFreeByte(const std::optional<std::string>& text)
 {
     if (!text || *text == "ff" || *text == "FF") return 0xFF;
     if (*text == "00") return 0x00;
-    throw RomCommandFailure{"--free-byte takes ff or 00, not \"" + *text + "\"."};
+    throw CommandFailure{"--free-byte takes ff or 00, not \"" + *text + "\"."};
 }
 
 // The space the old data take: a stream's, or, for raw data written over
@@ -133,8 +132,8 @@ RomSpace OldSpaceAt(const RomImage& rom, std::size_t offset, const RomWriteReque
 void ChoosePlacement(const RomArguments& arguments, const RomImage& rom, RomWriteRequest& request)
 {
     const auto at = arguments.Value("--at");
-    if (at.has_value() == arguments.Has("--free")) throw RomCommandFailure{"Give either --at OFFSET or --free."};
-    if (at && arguments.Has("--from")) throw RomCommandFailure{"--from goes with --free only."};
+    if (at.has_value() == arguments.Has("--free")) throw CommandFailure{"Give either --at OFFSET or --free."};
+    if (at && arguments.Has("--from")) throw CommandFailure{"--from goes with --free only."};
     if (at) {
         request.placement = RomPlacement::At;
         request.at = ReadDataOffset(rom, *at);
@@ -155,16 +154,16 @@ void RunInsert(const std::vector<std::string>& args, std::ostream& out, std::ost
     const std::string& path = arguments.Positional(0);
     const RomImage rom = ReadRom(path);
     RomWriteRequest request;
-    request.data = StoredForm(ReadInput(arguments.Positional(1)), arguments.Value("--compress"));
+    request.data = CompressedAs(ReadInput(arguments.Positional(1)), ReadCompression(arguments.Value("--compress")));
     request.freeByte = ReadFreeByte(arguments.Value("--free-byte"));
     ChoosePlacement(arguments, rom, request);
     if (const auto old = arguments.Value("--repoint")) request.old = OldSpaceAt(rom, ReadDataOffset(rom, *old), request);
 
     const RomWritePlanned planned = PlanRomWrite(rom.Bytes(), request);
-    if (!planned.plan) throw RomCommandFailure{planned.error + " Nothing was written."};
+    if (!planned.plan) throw CommandFailure{planned.error + " Nothing was written."};
     const std::vector<std::uint8_t> image = planned.plan->changes.AppliedTo(rom.Bytes());
     if (auto problem = SaveRomFile(path, image, WriteFileAtomically))
-        throw RomCommandFailure{"Cannot write " + Quoted(path) + ": " + *problem + " Nothing was written."};
+        throw CommandFailure{"Cannot write " + Quoted(path) + ": " + *problem + " Nothing was written."};
     out << DescribeRomWrite(planned.plan->offset, request.data.size(), planned.plan->pointersRepointed) << '\n';
 }
 
@@ -188,7 +187,7 @@ int RunRomCommand(const std::vector<std::string>& args, std::ostream& out, std::
         try {
             subcommand.run({args.begin() + 1, args.end()}, out, err);
             return 0;
-        } catch (const RomCommandFailure& failure) {
+        } catch (const CommandFailure& failure) {
             err << failure.message << '\n';
             return 1;
         }

@@ -1,6 +1,8 @@
 #include "convert/CompressionKind.h"
 
+#include "convert/Lz77Compressor.h"
 #include "convert/Lz77Decompressor.h"
+#include "convert/RunLengthCompressor.h"
 #include "convert/RunLengthDecompressor.h"
 #include "convert/StreamHeader.h"
 
@@ -18,6 +20,19 @@ DecompressResult Decompress(std::span<const std::uint8_t> stream)
     if (!stream.empty() && stream[0] == kLz77Type) return DecompressLz77(stream);
     if (!stream.empty() && stream[0] == kRunLengthType) return DecompressRunLength(stream);
     return {DecompressStatus::WrongType, {}};
+}
+
+std::optional<std::vector<std::uint8_t>> CompressAs(CompressionKind kind, std::span<const std::uint8_t> data)
+{
+    switch (kind) {
+    case CompressionKind::Lz77:
+        return CompressLz77(data);
+    case CompressionKind::RunLength:
+        return CompressRunLength(data);
+    case CompressionKind::None:
+        break;
+    }
+    return std::vector<std::uint8_t>(data.begin(), data.end());
 }
 
 DecompressResult DecompressPrefix(std::span<const std::uint8_t> bytes)

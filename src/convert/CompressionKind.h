@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "convert/DecompressResult.h"
 
@@ -17,6 +19,10 @@ CompressionKind DetectCompression(std::span<const std::uint8_t> bytes);
 // The bytes decompressed in the format their type byte names (LZ77 or
 // run-length); WrongType for any other.
 DecompressResult Decompress(std::span<const std::uint8_t> stream);
+
+// The data as a stream of the format (as they are for None); nothing when
+// they are too large for a stream's stated size.
+std::optional<std::vector<std::uint8_t>> CompressAs(CompressionKind kind, std::span<const std::uint8_t> data);
 
 // The stream at the start of bytes that may go on with other data, in the
 // format its type byte names.

@@ -30,7 +30,16 @@ QSize FittingLabel::sizeOf(const QString& text) const
             QLabel::sizeHint().height()};
 }
 
-QSize FittingLabel::sizeHint() const { return sizeOf(fullText()); }
+void FittingLabel::setYielding(bool yielding)
+{
+    if (yielding == yielding_) return;
+    yielding_ = yielding;
+    updateGeometry();
+}
+
+QSize FittingLabel::fullSizeHint() const { return sizeOf(fullText()); }
+
+QSize FittingLabel::sizeHint() const { return yielding_ ? minimumSizeHint() : fullSizeHint(); }
 
 QSize FittingLabel::minimumSizeHint() const { return sizeOf(forms_.isEmpty() ? QString() : forms_.last()); }
 

@@ -16,7 +16,12 @@ public:
 
     void setForms(const QStringList& forms);
     const QString& fullText() const;
+    // While yielding, the label asks the layout for no more room than its
+    // shortest form needs, leaving the rest to a note beside it.
+    void setYielding(bool yielding);
 
+    // The room the full text needs, yielding or not.
+    QSize fullSizeHint() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -28,6 +33,7 @@ private:
     void fit();
 
     QStringList forms_;
+    bool yielding_ = false;
 };
 
 }  // namespace quil

@@ -1,5 +1,6 @@
 #include "rom/RomItem.h"
 
+#include "files/PathParts.h"
 #include "rom/BlockScanner.h"
 #include "rom/RomText.h"
 
@@ -12,12 +13,6 @@ RomItemRead Refused(std::string why)
     RomItemRead read;
     read.error = std::move(why);
     return read;
-}
-
-std::string FileNameOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace

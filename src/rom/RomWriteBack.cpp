@@ -1,7 +1,5 @@
 #include "rom/RomWriteBack.h"
 
-#include "convert/Lz77Compressor.h"
-#include "convert/RunLengthCompressor.h"
 #include "rom/BlockScanner.h"
 #include "rom/RomBlock.h"
 #include "rom/RomText.h"
@@ -14,19 +12,6 @@ namespace {
 RomWriteBackOutcome NotWritten(const std::string& why)
 {
     return {false, why + " Nothing was written."};
-}
-
-std::optional<std::vector<std::uint8_t>> StoredForm(CompressionKind kind, std::span<const std::uint8_t> data)
-{
-    switch (kind) {
-    case CompressionKind::Lz77:
-        return CompressLz77(data);
-    case CompressionKind::RunLength:
-        return CompressRunLength(data);
-    case CompressionKind::None:
-        break;
-    }
-    return std::vector<std::uint8_t>(data.begin(), data.end());
 }
 
 // A stream opened from the image must still be there, or its space is no
@@ -50,7 +35,7 @@ RomWriteBackOutcome WriteBackIntoRom(RomItemOrigin& origin, std::span<const std:
     if (!StillHolds(rom, origin))
         return NotWritten("The ROM image was changed since the data were opened: " + FormatRomOffset(origin.offset) +
                           " holds other data now.");
-    const auto stored = StoredForm(origin.compression, data);
+    const auto stored = CompressAs(origin.compression, data);
     if (!stored || stored->empty()) return NotWritten("The data can't be stored in the ROM image.");
 
     RomWriteRequest request;

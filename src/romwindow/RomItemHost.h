@@ -12,21 +12,24 @@ class QWidget;
 
 namespace quil {
 
-// Writes a map's bytes back where they came from: the name the data have
-// then, or nothing when nothing was written (and the user was told why).
-using MapWriteBack = std::function<std::optional<QString>(std::span<const std::uint8_t> entries)>;
+// Writes data opened from a ROM image back where they came from: the name
+// the data have then, or nothing when nothing was written (and the user was
+// told why).
+using RomItemWriteBack = std::function<std::optional<QString>(std::span<const std::uint8_t> data)>;
 
 // What the ROM window needs of the editor: to open data as its map, tile
 // set or palette, and to say things. Each open asks and refuses as opening a
 // file would, and tells whether the data were taken. Save TileMap on a map
-// so opened writes it back through its writer.
+// so opened, and Save TileSet on a tile set so opened, write them back
+// through their writers.
 class RomItemHost {
 public:
     virtual ~RomItemHost() = default;
 
     virtual QWidget* MessageOwner() = 0;
-    virtual bool OpenMapData(std::vector<std::uint8_t> entries, const QString& name, MapWriteBack writeBack) = 0;
-    virtual bool OpenTileSetData(std::span<const std::uint8_t> tiles, const QString& name) = 0;
+    virtual bool OpenMapData(std::vector<std::uint8_t> entries, const QString& name, RomItemWriteBack writeBack) = 0;
+    virtual bool OpenTileSetData(std::span<const std::uint8_t> tiles, const QString& name,
+                                 RomItemWriteBack writeBack) = 0;
     virtual bool OpenPaletteData(std::span<const std::uint8_t> colours, const QString& name) = 0;
     virtual void ShowStatus(const QString& text) = 0;
 };

@@ -9,7 +9,6 @@
 #include "rom/RomWriteBack.h"
 #include "romwindow/RomBlockTable.h"
 #include "romwindow/RomFileSaving.h"
-#include "romwindow/RomItemHost.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -245,19 +244,24 @@ bool RomWindow::takeItem(ItemUse use, const RomItemRead& read)
     const QString name = Text(RomItemName(read.origin));
     switch (use) {
     case ItemUse::Map:
-        // Shared by every copy of the writer: each write moves it on.
-        return host_.OpenMapData(read.data, name,
-                                 [this, origin = std::make_shared<RomItemOrigin>(read.origin)](
-                                     std::span<const std::uint8_t> entries) { return writeMapBack(*origin, entries); });
+        return host_.OpenMapData(read.data, name, writerOf(read.origin));
     case ItemUse::TileSet:
-        return host_.OpenTileSetData(read.data, name);
+        return host_.OpenTileSetData(read.data, name, writerOf(read.origin));
     case ItemUse::Palette:
         return host_.OpenPaletteData(read.data, name);
     }
     return false;
 }
 
-std::optional<QString> RomWindow::writeMapBack(RomItemOrigin& origin, std::span<const std::uint8_t> entries)
+RomItemWriteBack RomWindow::writerOf(const RomItemOrigin& origin)
+{
+    // Shared by every copy of the writer: each write moves it on.
+    return [this, shared = std::make_shared<RomItemOrigin>(origin)](std::span<const std::uint8_t> data) {
+        return writeItemBack(*shared, data);
+    };
+}
+
+std::optional<QString> RomWindow::writeItemBack(RomItemOrigin& origin, std::span<const std::uint8_t> data)
 {
     const auto freeStart = ParseRomOffset(txtRomFreeStart->text().trimmed().toStdString());
     if (!freeStart) {
@@ -266,7 +270,7 @@ std::optional<QString> RomWindow::writeMapBack(RomItemOrigin& origin, std::span<
         return std::nullopt;
     }
     const std::uint8_t freeByte = kFreeBytes[std::max(0, cmbRomFreeByte->currentIndex())].byte;
-    const RomWriteBackOutcome outcome = WriteBackIntoRom(origin, entries, freeByte, *freeStart, SaveRomBytes);
+    const RomWriteBackOutcome outcome = WriteBackIntoRom(origin, data, freeByte, *freeStart, SaveRomBytes);
     if (!outcome.written) {
         refuse(Text(outcome.message));
         return std::nullopt;

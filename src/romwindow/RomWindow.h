@@ -3,6 +3,7 @@
 #include "rom/RomBlock.h"
 #include "rom/RomImage.h"
 #include "rom/RomItem.h"
+#include "romwindow/RomItemHost.h"
 
 #include <QString>
 #include <QWidget>
@@ -23,12 +24,11 @@ class QTableWidget;
 
 namespace quil {
 
-class RomItemHost;
 class TextBox;
 
 // File › Open ROM and the dock dckRom: the compressed blocks found in a
-// ROM image, opened as the map, tile set or palette, and a map so opened
-// written back into the image it came from.
+// ROM image, opened as the map, tile set or palette, and a map or tile set
+// so opened written back into the image it came from.
 class RomWindow : public QWidget {
     Q_OBJECT
 public:
@@ -65,10 +65,12 @@ private:
     void showRom(RomImage image, const QString& path);
     void showBlocks();
     bool takeItem(ItemUse use, const RomItemRead& read);
-    // Writes a map's bytes back where origin says, which then follows them:
-    // their name then, or nothing when nothing was written. The outcome is
-    // said in the status bar, a failure in a message.
-    std::optional<QString> writeMapBack(RomItemOrigin& origin, std::span<const std::uint8_t> entries);
+    // The writer of data opened from origin, which each write moves on.
+    RomItemWriteBack writerOf(const RomItemOrigin& origin);
+    // Writes data back where origin says, which then follows them: their
+    // name then, or nothing when nothing was written. The outcome is said in
+    // the status bar, a failure in a message.
+    std::optional<QString> writeItemBack(RomItemOrigin& origin, std::span<const std::uint8_t> data);
     void refuse(const QString& text);
 
     QMainWindow& main_;

@@ -4,6 +4,7 @@
 #include "palette/PaletteFile.h"
 #include "project/ProjectLayers.h"
 #include "scenefiles/LayerMapFile.h"
+#include "scenefiles/ProjectColourMode.h"
 
 #include <filesystem>
 #include <map>
@@ -15,19 +16,6 @@ namespace {
 
 // A map without a file is as the window makes one: zero entries.
 constexpr MapSize kNewMapSize{30, 20};
-
-ColourMode ModeOf(Project::ColourMode mode)
-{
-    switch (mode) {
-    case Project::ColourMode::EightBpp:
-        return ColourMode::EightBpp;
-    case Project::ColourMode::EightBppText:
-        return ColourMode::EightBppText;
-    case Project::ColourMode::FourBpp:
-        break;
-    }
-    return ColourMode::FourBpp;
-}
 
 bool InRange(int value, int highest)
 {
@@ -52,7 +40,7 @@ public:
         Layer layer;
         layer.bg = bg;
         layer.properties = properties(described, bg, field);
-        const ColourMode mode = ModeOf(described.mode);
+        const ColourMode mode = ColourModeOf(described.mode);
         if (described.tileSet)
             layer.tiles = tileSet(*described.tileSet, mode, FieldOf(field, "tileSet"));
         const std::optional<MapSize> size = mapSize(described, FieldOf(field, "mapSize"));

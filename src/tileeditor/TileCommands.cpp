@@ -31,8 +31,9 @@ void Refuse(TileEditorHost& host, const std::string& why)
 void RunTileEdit(TileEditorHost& host, const QString& name, const std::function<TileSetEdit(TileSet&)>& edit,
                  int select)
 {
-    TileSet before = host.document().edited();
-    const TileSetEdit made = edit(host.document().edited());
+    const std::shared_ptr<TileSet> tiles = host.document().tiles();
+    TileSet before = *tiles;
+    const TileSetEdit made = edit(*tiles);
     if (!made.ok()) {
         Refuse(host, made.refusal);
         return;
@@ -40,7 +41,7 @@ void RunTileEdit(TileEditorHost& host, const QString& name, const std::function<
     if (!made.change.changed()) return;
     QUndoStack& stack = host.undoStack();
     stack.beginMacro(name);
-    stack.push(new TileSetStep(host, name, before, host.document().edited()));
+    stack.push(new TileSetStep(host, name, tiles, before));
     const int renumbered = host.renumberMaps(name, made.change.renumbering);
     stack.endMacro();
     host.showTiles();
@@ -80,7 +81,7 @@ void DeleteTile(TileEditorHost& host)
 {
     const std::optional<int> tile = SelectedTile(host);
     if (!tile) return;
-    const int users = CellsNamingTile(host.map(), *tile);
+    const int users = host.cellsNamingTile(*tile);
     const TileSet& tiles = host.document().edited();
     if (users > 0 && tiles.hasIndices() && *tile < tiles.tileCount() && tiles.tileCount() > 1) {
         const QString question = QStringLiteral("%1 cells use tile %2. Delete it and draw them with tile 0?")
@@ -113,7 +114,7 @@ void FlipTilePixels(TileEditorHost& host, bool horizontally)
     const std::optional<int> tile = SelectedTile(host);
     if (!tile) return;
     const ColourMode mode = host.mode();
-    const int users = CellsNamingTile(host.map(), *tile);
+    const int users = host.cellsNamingTile(*tile);
     if (!HasFlipBits(mode) && users > 0 && host.document().edited().hasIndices()) {
         const QString question =
             QStringLiteral("8BPP maps have no flip bits: the %1 cells using tile %2 will show it flipped.\n"

@@ -1,12 +1,12 @@
 #include "tileeditor/TileEditing.h"
 
-#include "tileeditor/LayerMapStep.h"
 #include "convert/RawTileData.h"
 #include "files/RegularFile.h"
 #include "platform/PictureArea.h"
 #include "tileeditor/TileCommands.h"
 #include "tileeditor/TileEditorDock.h"
 #include "tileeditor/TileSetSaving.h"
+#include "tilemap/ComposedMap.h"
 #include "tilemap/MapDrawing.h"
 #include "tilemap/MapEditor.h"
 #include "tilemap/MapHistory.h"
@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -49,13 +50,18 @@ std::vector<std::uint8_t> FileBytes(const QString& path)
     return file->ReadUpTo(kMaxRawTileFileBytes + 1).value_or(std::vector<std::uint8_t>{});
 }
 
+int TilesIn(std::size_t bytes, int depth)
+{
+    return static_cast<int>(bytes / static_cast<std::size_t>(depth * kTilePixelCount / 8));
+}
+
 // The tiles console tile data hold; the sheet they were read into pads its
 // last row with blank places.
 int ConsoleTileCount(const std::vector<std::uint8_t>& file, const TileSetOrigin& origin)
 {
     const std::size_t bytes =
         origin.compression == CompressionKind::None ? file.size() : Decompress(file).bytes.size();
-    return static_cast<int>(bytes / static_cast<std::size_t>(origin.bitDepth * kTilePixelCount / 8));
+    return TilesIn(bytes, origin.bitDepth);
 }
 
 std::vector<std::uint32_t> PixelsOf(const QImage& picture, int width, int height)
@@ -70,8 +76,9 @@ std::vector<std::uint32_t> PixelsOf(const QImage& picture, int width, int height
 
 // The tile set the window shows: its colour indices where it has them, and
 // the picture as loaded (raw tiles, whose picture follows the palette, in
-// the grey ramp of their colour table).
-TileSet WindowTileSet(EditorWindow& form)
+// the grey ramp of their colour table). The kind of file is read from the
+// file, unless the tile set is console data of itemBytes inside another.
+TileSet WindowTileSet(EditorWindow& form, std::optional<std::size_t> itemBytes)
 {
     const QString path = form.State.TileSetPath;
     const int width = form.State.TileSetWidth, height = form.State.TileSetHeight;
@@ -84,12 +91,19 @@ TileSet WindowTileSet(EditorWindow& form)
         pixels = PixelsOf(form.Palette->ownPicture(), width, height);
     }
     const int consoleDepth = indices && indices->colourTable.count == kBankColours ? 4 : 8;
-    const std::vector<std::uint8_t> file = FileBytes(path);
-    TileSetOrigin origin = OriginOfTileSetFile(NativeName(path), file, HasRawTileName(path), consoleDepth);
+    std::vector<std::uint8_t> file;
+    TileSetOrigin origin{NativeName(path), TileSetFileKind::ConsoleTiles, consoleDepth};
+    if (!itemBytes) {
+        file = FileBytes(path);
+        origin = OriginOfTileSetFile(NativeName(path), file, HasRawTileName(path), consoleDepth);
+    }
     const bool console = origin.kind == TileSetFileKind::ConsoleTiles;
     TileSet tiles(indices ? indices->width : width, indices ? indices->height : height, std::move(pixels),
                   std::move(indices), std::move(origin));
-    if (console) tiles.useTiles(ConsoleTileCount(file, tiles.origin()));
+    if (itemBytes)
+        tiles.useTiles(TilesIn(*itemBytes, consoleDepth));
+    else if (console)
+        tiles.useTiles(ConsoleTileCount(file, tiles.origin()));
     return tiles;
 }
 
@@ -249,10 +263,22 @@ void TileEditing::refresh()
     if (dckTileEditor->isVisible()) dckTileEditor->refresh();
 }
 
+std::optional<std::size_t> TileEditing::itemBytes() const
+{
+    if (!item_.write || item_.name != form_.State.TileSetPath) return std::nullopt;
+    return item_.bytes;
+}
+
 void TileEditing::takeFromWindow()
 {
-    document().open(WindowTileSet(form_));
+    adoptWindowTileSet();
     refresh();
+}
+
+void TileEditing::takeItem(const QString& name, std::size_t bytes, ItemWriter write)
+{
+    item_ = {name, std::move(write), bytes};
+    takeFromWindow();
 }
 
 void TileEditing::followWindow()
@@ -265,7 +291,40 @@ void TileEditing::followWindow()
                                     : !tiles.hasIndices() && tiles.width() == form_.State.TileSetWidth &&
                                           tiles.height() == form_.State.TileSetHeight;
     const bool samePath = tiles.origin().path == NativeName(form_.State.TileSetPath);
-    if (!same || !samePath) document().open(WindowTileSet(form_));
+    if (!same || !samePath) adoptWindowTileSet();
+}
+
+// The file read again changes its one model, whichever layers (all of one
+// mode) share it; a file another layer of the same mode uses is that
+// layer's model; any other file gets a model of its own, so that no other
+// layer's tile set changes.
+void TileEditing::adoptWindowTileSet()
+{
+    TileSet read = WindowTileSet(form_, itemBytes());
+    Scene& scene = form_.scene;
+    Layer& active = scene.active();
+    if (!active.tiles->origin().path.empty() && active.tiles->origin().path == read.origin().path &&
+        SharedInOneMode(scene, active.tiles)) {
+        document().open(std::move(read));
+        showLayers();
+        return;
+    }
+    for (int i = 0; i < scene.layerCount(); ++i) {
+        const Layer& other = scene.layer(i);
+        if (i == scene.activeIndex() || other.mode() != active.mode() || other.tiles->origin().path != read.origin().path)
+            continue;
+        active.tiles = other.tiles;
+        // Its edits not saved yet stay, and the window shows them.
+        if (document().isChanged()) {
+            showTiles();
+        } else if (!(document().edited() == read)) {
+            document().open(std::move(read));
+            showLayers();
+        }
+        return;
+    }
+    active.tiles = std::make_shared<TileSet>(std::move(read));
+    document();
 }
 
 QWidget& TileEditing::window()
@@ -303,9 +362,26 @@ void TileEditing::showTiles()
         if (resized) FitTileSetScrollBars(form_);
         ShowPaletteView(form_);
         RedrawBrushPreview(form_);
-        DrawTileMap(form_, EntryBytesOf(form_.Mode()) == 2);
     }
+    showLayers();
     if (dckTileEditor->isVisible()) dckTileEditor->refresh();
+}
+
+// The other layers' tile sets as the window keeps them for their next turn
+// as the active layer, equal to their models, and every layer drawn anew.
+void TileEditing::showLayers()
+{
+    Scene& scene = form_.scene;
+    for (int i = 0; i < scene.layerCount(); ++i) {
+        const TileSet& tiles = *scene.layer(i).tiles;
+        ShownTileSet& shown = form_.Layers[static_cast<std::size_t>(i)].tileSet;
+        if (i == scene.activeIndex() || !tiles.hasIndices() || shown.path.isEmpty() ||
+            NativeName(shown.path) != tiles.origin().path || (shown.indices && *shown.indices == tiles.indices()))
+            continue;
+        shown.indices = tiles.indices();
+        shown.picture = ImageOf(tiles);
+    }
+    RedrawLayers(form_);
 }
 
 ColourMode TileEditing::mode() const
@@ -313,9 +389,13 @@ ColourMode TileEditing::mode() const
     return form_.Mode();
 }
 
-const MapDocument& TileEditing::map() const
+int TileEditing::cellsNamingTile(int tile) const
 {
-    return form_.Map();
+    int cells = 0;
+    const Scene& scene = form_.scene;
+    for (int i = 0; i < scene.layerCount(); ++i)
+        if (scene.layer(i).tiles == scene.active().tiles) cells += CellsNamingTile(scene.layer(i).map, tile);
+    return cells;
 }
 
 int TileEditing::renumberMaps(const QString& step, const TileRenumbering& renumbering)
@@ -323,15 +403,11 @@ int TileEditing::renumberMaps(const QString& step, const TileRenumbering& renumb
     int renumbered = 0;
     Scene& scene = form_.scene;
     for (int i = 0; i < scene.layerCount(); ++i) {
-        Layer& layer = scene.layer(i);
-        if (layer.tiles != document_.tiles() || i == scene.activeIndex()) continue;
-        MapSnapshot before = layer.map.snapshot();
-        renumbered += Renumber(layer.map, renumbering).entries;
-        if (!(layer.map.snapshot() == before))
-            undoStack().push(new LayerMapStep(form_, layer.bg, std::move(before), layer.map.snapshot()));
+        if (scene.layer(i).tiles != document_.tiles() || i == scene.activeIndex()) continue;
+        form_.History->RecordLayer(form_.Layers[static_cast<std::size_t>(i)].id, step,
+                                   [&](MapDocument& map) { renumbered += Renumber(map, renumbering).entries; });
     }
-    // The active layer's map through its own history, which tells the map's
-    // unsaved changes and redraws it on undo.
+    // The active layer's map through its own history, which redraws it on undo.
     form_.History->Record(step, [&] { renumbered += Renumber(form_.Map(), renumbering).entries; });
     return renumbered;
 }
@@ -364,6 +440,34 @@ const ConsolePalette& TileEditing::shownColours() const
     return form_.Palette->palette();
 }
 
+std::vector<int> TileEditing::layersWithUnsavedTileSets()
+{
+    std::vector<int> layers;
+    std::vector<const TileSet*> asked;
+    const Scene& scene = form_.scene;
+    const auto note = [&](int i) {
+        const std::shared_ptr<TileSet>& tiles = scene.layer(i).tiles;
+        if (!document_.isChanged(tiles) || std::find(asked.begin(), asked.end(), tiles.get()) != asked.end()) return;
+        asked.push_back(tiles.get());
+        layers.push_back(form_.Layers[static_cast<std::size_t>(i)].id);
+    };
+    document();
+    if (hasTileSet()) note(scene.activeIndex());
+    for (int i = 0; i < scene.layerCount(); ++i)
+        if (i != scene.activeIndex()) note(i);
+    return layers;
+}
+
+int TileEditing::activeLayer() const
+{
+    return form_.ActiveLayerId();
+}
+
+void TileEditing::showLayer(int layer)
+{
+    form_.ShowLayerOf(layer);
+}
+
 void TileEditing::say(const QString& text)
 {
     form_.mainWindow()->statusBar()->showMessage(text, kSaidMilliseconds);
@@ -372,8 +476,31 @@ void TileEditing::say(const QString& text)
 void TileEditing::tileSetSavedAs(const QString& path)
 {
     if (path == form_.State.TileSetPath) return;
+    // From now on the tile set is that file's, not the other file's data.
+    item_ = {};
     form_.State.TileSetPath = path;
     form_.Folders().NoteOpened(FileKind::TileSet, path);
+}
+
+bool TileEditing::tileSetIsItem() const
+{
+    return hasTileSet() && itemBytes().has_value();
+}
+
+bool TileEditing::writeTileSetItem(std::span<const std::uint8_t> bytes)
+{
+    // The writer stays whole while it runs, whatever it shows.
+    const ItemWriter write = item_.write;
+    const std::optional<QString> name = write(bytes);
+    if (!name) return false;
+    item_.name = *name;
+    item_.bytes = bytes.size();
+    form_.State.TileSetPath = *name;
+    TileSet& tiles = document().edited();
+    TileSetOrigin origin = tiles.origin();
+    origin.path = NativeName(*name);
+    tiles.setOrigin(std::move(origin));
+    return true;
 }
 
 TileEditing& TileEditingOf(EditorWindow& form)

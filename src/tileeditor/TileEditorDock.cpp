@@ -5,6 +5,7 @@
 #include "tileeditor/TileEditorHost.h"
 #include "tileeditor/TilePixelCanvas.h"
 #include "tileeditor/TileSetStep.h"
+#include "tiles/TileBank.h"
 #include "tiles/TileSetEditor.h"
 
 #include <QLabel>
@@ -114,6 +115,8 @@ void TileEditorDock::press(Qt::MouseButton button, QPoint pixel)
     if (button != Qt::LeftButton) return;
     strokeBefore_ = tiles;
     strokeTile_ = tile;
+    strokeIndex_ = fourBpp() ? FourBppIndexInTile(tiles, tile, chosen_, host_.brushBank())
+                             : static_cast<std::uint8_t>(chosen_);
     last_ = pixel;
     paintTo(pixel);
 }
@@ -133,7 +136,7 @@ void TileEditorDock::paintTo(QPoint pixel)
         if (point.x >= 0 && point.x < kTileSide && point.y >= 0 && point.y < kTileSide)
             stroke.push_back({origin.x + point.x, origin.y + point.y});
     last_ = pixel;
-    const TileSetEdit edit = TileSetEditor::paint(tiles, stroke, static_cast<std::uint8_t>(chosen_));
+    const TileSetEdit edit = TileSetEditor::paint(tiles, stroke, strokeIndex_);
     if (edit.ok() && edit.change.changed()) host_.showTiles();
 }
 
@@ -142,9 +145,8 @@ void TileEditorDock::release()
     if (!strokeBefore_) return;
     TileSet before = std::move(*strokeBefore_);
     strokeBefore_.reset();
-    const TileSet& after = host_.document().edited();
-    if (before == after) return;
-    host_.undoStack().push(new TileSetStep(host_, QStringLiteral("Edit Tile"), before, after));
+    if (before == host_.document().edited()) return;
+    host_.undoStack().push(new TileSetStep(host_, QStringLiteral("Edit Tile"), host_.document().tiles(), before));
 }
 
 }  // namespace quil

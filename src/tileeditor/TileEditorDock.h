@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QPoint>
 
+#include <cstdint>
 #include <optional>
 
 class QLabel;
@@ -33,7 +34,7 @@ private:
     void drag(QPoint pixel);
     void release();
     void choose(int index);
-    // The chosen index into the tile's pixels on the line from the last one.
+    // The stroke's index into the tile's pixels on the line from the last one.
     void paintTo(QPoint pixel);
     bool fourBpp() const;
 
@@ -44,6 +45,7 @@ private:
     int chosen_ = 1;
     std::optional<TileSet> strokeBefore_;
     int strokeTile_ = 0;
+    std::uint8_t strokeIndex_ = 0;  // the chosen colour, in 4BPP in the tile's bank
     QPoint last_;
 };
 

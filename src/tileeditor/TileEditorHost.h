@@ -1,12 +1,15 @@
 #pragma once
 
 #include "map/ColourMode.h"
-#include "map/MapDocument.h"
 #include "palette/ConsolePalette.h"
 #include "tiles/MapRenumbering.h"
 #include "tiles/TileSetDocument.h"
 
 #include <QString>
+
+#include <cstdint>
+#include <span>
+#include <vector>
 
 class QUndoStack;
 class QWidget;
@@ -25,11 +28,13 @@ public:
     virtual bool hasTileSet() const = 0;
     // The tile set as the window shows it.
     virtual TileSetDocument& document() = 0;
-    // The document's tiles shown everywhere: the tile set, the brush, the map.
+    // The tile sets shown everywhere as they are now: the tile set, the
+    // brush, every layer's map using them.
     virtual void showTiles() = 0;
     virtual ColourMode mode() const = 0;
-    virtual const MapDocument& map() const = 0;
-    // Every map using the tile set renumbered, as one step of the history
+    // The cells of every map using the tile set whose entry names the tile.
+    virtual int cellsNamingTile(int tile) const = 0;
+    // Every map using the tile set renumbered, each as a step of its layer
     // (inside the tile command's step); gives the entries renumbered.
     virtual int renumberMaps(const QString& step, const TileRenumbering& renumbering) = 0;
     virtual QUndoStack& undoStack() = 0;
@@ -41,10 +46,23 @@ public:
     // The 256 colours the palette view shows the banks in.
     virtual const ConsolePalette& shownColours() const = 0;
 
+    // One layer of each tile set with unsaved changes, the active layer
+    // first; the layers by the numbers that stay theirs while layers move.
+    virtual std::vector<int> layersWithUnsavedTileSets() = 0;
+    virtual int activeLayer() const = 0;
+    // The layer made the active one, whose tile set the document is then.
+    virtual void showLayer(int layer) = 0;
+
     // A short note in the status bar.
     virtual void say(const QString& text) = 0;
     // The tile set now lives in this file.
     virtual void tileSetSavedAs(const QString& path) = 0;
+    // Whether the tile set is no file of its own but data inside another (a
+    // ROM image's), which Save TileSet writes back into.
+    virtual bool tileSetIsItem() const = 0;
+    // Writes the tile set's bytes back into the file holding them: whether
+    // they were written (the writer said where, or why not).
+    virtual bool writeTileSetItem(std::span<const std::uint8_t> bytes) = 0;
 };
 
 }  // namespace quil

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <vector>
+
 namespace quil {
 
 namespace {
@@ -28,6 +30,15 @@ FileFilter FilterOf(TileSetFileKind kind)
     return {QStringLiteral("Portable Network Graphics (*.png)"), {QStringLiteral("*.png")}};
 }
 
+// A file name for data inside another file: "game.gba @ 0x1A2B3C" as
+// "game.gba_0x1A2B3C.4bpp".
+QString ItemFileName(const TileSetOrigin& saved)
+{
+    const QString name = QFileInfo(QFile::decodeName(QByteArray::fromStdString(saved.path))).fileName();
+    return QString(name).replace(QStringLiteral(" @ "), QStringLiteral("_")) +
+           (saved.bitDepth == 4 ? QStringLiteral(".4bpp") : QStringLiteral(".8bpp"));
+}
+
 // The name to save under; empty when the user gave up.
 QString AskForName(TileEditorHost& host, const TileSetOrigin& saved)
 {
@@ -37,8 +48,9 @@ QString AskForName(TileEditorHost& host, const TileSetOrigin& saved)
     request.owner = &host.window();
     request.title = QStringLiteral("Save TileSet As...");
     request.initialDirectory = QFileInfo(current).absolutePath();
-    request.fileName = saved.kind == TileSetFileKind::OtherImage ? QFileInfo(current).completeBaseName() + ".png"
-                                                                  : QFileInfo(current).fileName();
+    request.fileName = host.tileSetIsItem()                        ? ItemFileName(saved)
+                       : saved.kind == TileSetFileKind::OtherImage ? QFileInfo(current).completeBaseName() + ".png"
+                                                                   : QFileInfo(current).fileName();
     request.filters = {FilterOf(SavedOrigin(saved, {}).kind)};
     request.options = PathMustExist | OverwritePrompt | HideReadOnly;
     request.defaultSuffix = DefaultSuffix(request.filters.front());
@@ -92,11 +104,28 @@ bool SaveTo(TileEditorHost& host, const QString& path)
     return false;
 }
 
+// Console tile data inside another file go back there, raw: the writer
+// compresses them as they came.
+bool WriteBackItem(TileEditorHost& host)
+{
+    const TileSet& tiles = host.document().edited();
+    const TileSetFile file = EncodeTileSetFile(tiles);
+    if (!file.ok()) {
+        SayFailure(host, QFile::decodeName(QByteArray::fromStdString(tiles.origin().path)),
+                   QString::fromStdString(file.refusal));
+        return false;
+    }
+    if (!host.writeTileSetItem(file.bytes)) return false;
+    host.document().markSaved();
+    return true;
+}
+
 }  // namespace
 
 bool SaveTileSet(TileEditorHost& host)
 {
     if (!host.hasTileSet()) return false;
+    if (host.tileSetIsItem()) return WriteBackItem(host);
     const TileSet& tiles = host.document().edited();
     if (tiles.origin().kind == TileSetFileKind::OtherImage || tiles.origin().path.empty())
         return SaveTileSetAs(host);
@@ -113,12 +142,20 @@ bool SaveTileSetAs(TileEditorHost& host)
 
 bool MayLetTileSetGo(TileEditorHost& host, const QString& reason)
 {
-    if (!host.hasTileSet() || !host.document().isChanged()) return true;
+    const std::vector<int> unsaved = host.layersWithUnsavedTileSets();
+    if (unsaved.empty()) return true;
     const int answer = MsgBox(&host.window(), QStringLiteral("The TileSet has changes that were not saved.\n") + reason,
                               MsgIcon::Information, MsgButtons::YesNoCancel, QStringLiteral("INFO"));
     if (answer == AnswerNo) return true;
     if (answer != AnswerYes) return false;
-    return SaveTileSet(host);
+    // Each saved with its layer shown, as Save All does with the maps.
+    const int shown = host.activeLayer();
+    for (const int layer : unsaved) {
+        host.showLayer(layer);
+        if (!SaveTileSet(host)) return false;
+    }
+    host.showLayer(shown);
+    return true;
 }
 
 }  // namespace quil

@@ -4,14 +4,15 @@
 
 namespace quil {
 
-TileSetStep::TileSetStep(TileEditorHost& host, const QString& name, const TileSet& before, const TileSet& after)
-    : QUndoCommand(name), host_(host), delta_(TileSetDelta::Between(before, after))
+TileSetStep::TileSetStep(TileEditorHost& host, const QString& name, std::shared_ptr<TileSet> tiles,
+                         const TileSet& before)
+    : QUndoCommand(name), host_(host), tiles_(std::move(tiles)), delta_(TileSetDelta::Between(before, *tiles_))
 {
 }
 
 void TileSetStep::undo()
 {
-    delta_.undo(host_.document().edited());
+    delta_.undo(*tiles_);
     host_.showTiles();
 }
 
@@ -21,7 +22,7 @@ void TileSetStep::redo()
         pushed_ = true;
         return;
     }
-    delta_.redo(host_.document().edited());
+    delta_.redo(*tiles_);
     host_.showTiles();
 }
 

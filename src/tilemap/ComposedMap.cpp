@@ -8,6 +8,7 @@
 #include "window/EditorWindow.h"
 
 #include <QAction>
+#include <QFile>
 
 #include <algorithm>
 #include <cstring>
@@ -28,6 +29,14 @@ std::vector<std::uint32_t> PixelsOf(const QImage& picture)
 
 }  // namespace
 
+bool SharedInOneMode(const Scene& scene, const std::shared_ptr<TileSet>& tiles)
+{
+    for (int i = 0; i < scene.layerCount(); ++i)
+        if (scene.layer(i).tiles == tiles && scene.layer(i).mode() != scene.active().mode())
+            return false;
+    return true;
+}
+
 void KeepSceneTileSet(EditorWindow& form)
 {
     const bool hasTileSet = !form.State.TileSetPath.isEmpty();
@@ -35,18 +44,32 @@ void KeepSceneTileSet(EditorWindow& form)
     const std::int64_t key = hasTileSet ? own.cacheKey() : 0;
     const void* indices = hasTileSet && form.Palette->isIndexed() ? form.Palette->tileSet().indices.data() : nullptr;
     LayerSlot& slot = form.Layers[static_cast<std::size_t>(form.scene.activeIndex())];
-    if (slot.composedPicture == key && slot.composedIndices == indices && form.scene.active().tiles)
+    std::shared_ptr<TileSet>& tiles = form.scene.active().tiles;
+    if (slot.composedPicture == key && slot.composedIndices == indices && tiles)
         return;
     slot.composedPicture = key;
     slot.composedIndices = indices;
     if (!hasTileSet) {
-        form.scene.active().tiles = std::make_shared<TileSet>();
+        tiles = std::make_shared<TileSet>();
         return;
     }
     std::optional<IndexedImage> indexed;
     if (form.Palette->isIndexed())
         indexed = form.Palette->tileSet();
-    form.scene.active().tiles = std::make_shared<TileSet>(own.width(), own.height(), PixelsOf(own), std::move(indexed));
+    // The window shows the layer's tile set (edited, or put back as the
+    // active layer's): it stays the one model every layer using it shares.
+    if (indexed && tiles && tiles->hasIndices() && tiles->indices() == *indexed)
+        return;
+    const bool readAgain = indexed && tiles && SharedInOneMode(form.scene, tiles) &&
+                           tiles->origin().path == QFile::encodeName(form.State.TileSetPath).toStdString();
+    TileSet shown(own.width(), own.height(), PixelsOf(own), std::move(indexed));
+    // Its file read again: every layer sharing the model shows it.
+    if (readAgain) {
+        shown.setOrigin(tiles->origin());
+        *tiles = std::move(shown);
+        return;
+    }
+    tiles = std::make_shared<TileSet>(std::move(shown));
 }
 
 bool ShowsComposedScene(const EditorWindow& form)

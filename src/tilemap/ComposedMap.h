@@ -1,6 +1,9 @@
 #pragma once
 
 #include "map/CellRect.h"
+#include "scene/Scene.h"
+
+#include <memory>
 
 namespace quil {
 
@@ -12,8 +15,14 @@ class EditorWindow;
 bool ShowsComposedScene(const EditorWindow& form);
 
 // The scene's tile set of the active layer made from the one the window
-// shows, when that is another picture than last time.
+// shows, when that is another picture than last time. The model stays
+// while the window shows it; the file read again changes it in place for
+// every layer sharing it; any other tile set is a model of its own.
 void KeepSceneTileSet(EditorWindow& form);
+
+// Whether every layer using the tile set is in the active layer's colour
+// mode, so that a read of its file in that mode holds for all of them.
+bool SharedInOneMode(const Scene& scene, const std::shared_ptr<TileSet>& tiles);
 
 // Draws these cells of picTileMap composed; the caller shows them.
 void ComposeMapCells(EditorWindow& form, const CellRect& cells);

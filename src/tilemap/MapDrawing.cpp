@@ -9,6 +9,7 @@
 #include "platform/TextBox.h"
 #include "tilemap/ComposedMap.h"
 #include "tilemap/MapEditor.h"
+#include "tilemap/MapFileStatus.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/PaletteMapDrawing.h"
 #include "window/PaletteColoursShown.h"
@@ -63,6 +64,7 @@ namespace {
 
 // Asked once per pass, before any cell is drawn. Returns false when the
 // user chose to empty the map (which has then been drawn again in full).
+// The emptied map is no longer its file's, so no save can write it there.
 bool ReplaceMissingTiles(EditorWindow& form)
 {
     const int tileCount = TileCount(form);
@@ -71,6 +73,7 @@ bool ReplaceMissingTiles(EditorWindow& form)
     form.State.LastAnswer = AskReplaceMissingTiles(form);
     if (form.State.LastAnswer == AnswerNo) {
         form.Map().zeroAll();
+        form.MapFile->Forget();
         DrawTileMap(form, true);
         return false;
     }
@@ -148,16 +151,16 @@ void FitMapPicture(EditorWindow& form)
         form.picTileMap->setPictureSize(width, height);
 }
 
-void DrawTileMap(EditorWindow& form, bool twoByteEntries)
+bool DrawTileMap(EditorWindow& form, bool twoByteEntries)
 {
     if (form.Map().width() < 1)
-        return;
+        return true;
     FitMapPicture(form);
     // Every change of the map's size is drawn here.
     form.Editor->keepSelectionOnMap();
     if (twoByteEntries) {
         if (!DrawFourBppEntries(form))
-            return;
+            return false;
     } else {
         DrawEightBppEntries(form);
     }
@@ -167,6 +170,7 @@ void DrawTileMap(EditorWindow& form, bool twoByteEntries)
         DrawMapInPaletteColours(form);
     UpdateMapFrame(form);
     form.picTileMap->refresh();
+    return true;
 }
 
 void FitMapScrollBars(EditorWindow& form)

@@ -8,8 +8,9 @@ class EditorWindow;
 // according to the document's entries (twoByteEntries: with flips and the
 // tile range question, as 4BPP and 8BPP text maps hold them; otherwise
 // 1-byte entries), then runs UpdateMapFrame and shows the picture. The brush
-// controls are left as the user set them.
-void DrawTileMap(EditorWindow& form, bool twoByteEntries);
+// controls are left as the user set them. False when the user chose to
+// empty the map rather than replace the tiles it names that the set lacks.
+bool DrawTileMap(EditorWindow& form, bool twoByteEntries);
 
 // The question when entries name tiles the tile set lacks: AnswerYes
 // replaces them with tile 0.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tilemap/LayerMapChange.h"
 #include "tilemap/MapState.h"
 
 #include <QUndoCommand>
@@ -13,7 +14,7 @@ class EditorWindow;
 // One undo step of the map, named by its kind ("Paint", "Resize", ...): the
 // map before and after it. A paint stroke is many of these merged into one:
 // commands of the same stroke number merge, a new stroke never does.
-class MapEditCommand : public QUndoCommand {
+class MapEditCommand : public QUndoCommand, public LayerMapChange {
 public:
     static constexpr int kNoStroke = 0;
 
@@ -28,8 +29,8 @@ public:
     // The edit has already been made; the first redo (the push) does nothing.
     MapEditCommand(EditorWindow& form, const QString& step, MapSnapshot before, MapSnapshot after, Origin origin);
 
-    int layerId() const { return origin_.layerId; }
-    std::uint64_t serial() const { return origin_.serial; }
+    int layerId() const override { return origin_.layerId; }
+    std::uint64_t serial() const override { return origin_.serial; }
 
     void undo() override;
     void redo() override;

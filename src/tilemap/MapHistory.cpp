@@ -1,7 +1,7 @@
 #include "tilemap/MapHistory.h"
 
+#include "tilemap/LayerMapStep.h"
 #include "tilemap/MapEditCommand.h"
-
 #include "tilemap/MapState.h"
 #include "window/EditorWindow.h"
 
@@ -13,13 +13,13 @@ namespace {
 constexpr int kKeptSteps = 1000;
 
 // The layer's map step a step is, or the last one among the steps it is
-// made of (a tile command renumbering the map with its tile set).
-const MapEditCommand* LastMapStepOf(const QUndoCommand* command, int layerId)
+// made of (a tile command renumbering every map with its tile set).
+const LayerMapChange* LastMapStepOf(const QUndoCommand* command, int layerId)
 {
-    if (const auto* step = dynamic_cast<const MapEditCommand*>(command))
+    if (const auto* step = dynamic_cast<const LayerMapChange*>(command))
         return step->layerId() == layerId ? step : nullptr;
     for (int i = command->childCount() - 1; i >= 0; --i) {
-        if (const MapEditCommand* step = LastMapStepOf(command->child(i), layerId))
+        if (const LayerMapChange* step = LastMapStepOf(command->child(i), layerId))
             return step;
     }
     return nullptr;
@@ -93,10 +93,24 @@ void MapHistory::AddLayer(int layerId)
     markSaved(layerId);
 }
 
+void MapHistory::RecordLayer(int layerId, const QString& step, const std::function<void(MapDocument&)>& edit)
+{
+    for (std::size_t i = 0; i < form_.Layers.size(); ++i) {
+        if (form_.Layers[i].id != layerId)
+            continue;
+        MapDocument& map = form_.scene.layer(static_cast<int>(i)).map;
+        MapSnapshot before = map.snapshot();
+        edit(map);
+        if (!(map.snapshot() == before))
+            stack_.push(new LayerMapStep(form_, step, layerId, ++lastSerial_, std::move(before), map.snapshot()));
+        return;
+    }
+}
+
 std::uint64_t MapHistory::doneStep(int layerId) const
 {
     for (int i = stack_.index() - 1; i >= 0; --i) {
-        if (const MapEditCommand* step = LastMapStepOf(stack_.command(i), layerId))
+        if (const LayerMapChange* step = LastMapStepOf(stack_.command(i), layerId))
             return step->serial();
     }
     const auto found = layers_.find(layerId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/MapDocument.h"
 #include "tilemap/bytes/MapSnapshot.h"
 
 #include <QString>
@@ -31,6 +32,11 @@ public:
     // Runs the edit as one step of that name. An edit run inside another
     // belongs to the outer step.
     void Record(const QString& step, const std::function<void()>& edit);
+
+    // Runs an edit of a layer's map other than the active one's (renumbered
+    // with the tile set it shares) as a step of that layer; inside a macro
+    // of the stack it is part of the macro's one step.
+    void RecordLayer(int layerId, const QString& step, const std::function<void(MapDocument&)>& edit);
 
     // A press on the map starts a stroke; every edit until the next press
     // joins the stroke's one step ("Paint", "Stamp", "Fill", ...).

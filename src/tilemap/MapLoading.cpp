@@ -105,18 +105,21 @@ void LoadTileMapFile(EditorWindow& form, const QString& path, std::optional<MapS
 
     const std::optional<MapSize> size =
         knownSize ? knownSize : GuessMapSize(static_cast<std::int64_t>(bytes.size()), twoByteEntries);
+    bool drawnAsRead = true;
     if (size) {
         OpenMapFileBytes(form, std::move(bytes), size->width, size->height);
-        DrawTileMap(form, twoByteEntries);
+        drawnAsRead = DrawTileMap(form, twoByteEntries);
         form.mainWindow()->setWindowTitle(state.BaseCaption);
     } else {
         ShowSizeNotGuessed(form);
         form.mainWindow()->setWindowTitle(state.BaseCaption);
         OpenMapFileBytes(form, std::move(bytes), form.Map().width(), form.Map().height());
-        DrawTileMap(form, twoByteEntries);
+        drawnAsRead = DrawTileMap(form, twoByteEntries);
     }
     form.History->MarkUnchanged();
-    form.MapFile->SetFile(path);
+    // A map the user had emptied rather than read is not the file's.
+    if (drawnAsRead)
+        form.MapFile->SetFile(path);
 }
 
 QString ReloadTileMapFile(EditorWindow& form, const QString& path, bool tookFileVersion)

@@ -175,6 +175,10 @@ TEST_F(RomCommandTest, BadInputIsSaidAndTheRomStaysAsItWas)
         {{"insert", "@game.gba", "@data.bin", "--free", "--free-byte", "7"}, "ff or 00"},
         {{"insert", "@game.gba", "@missing.bin", "--free"}, "Cannot read"},
         {{"list", "@game.gba", "--fast"}, "Unknown option \"--fast\""},
+        {{"list", "@game.gba", "--all=yes"}, "Unknown option \"--all=yes\"."},
+        {{"list", "@game.gba", "--all", "--all"}, "The option \"--all\" is given twice."},
+        {{"extract", "@game.gba", map, "-o"}, "The option \"-o\" needs a value."},
+        {{"list", "@game.gba", "@other.gba"}, "Expected 1 argument besides the options, got 2."},
         {{"squash", "@game.gba"}, "Usage:\n  quil rom list GAME.gba [--all]\n  quil rom extract"},
         {{}, "Usage:\n  quil rom list"},
     };

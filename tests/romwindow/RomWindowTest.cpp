@@ -12,6 +12,7 @@
 #include "rom/RomText.h"
 #include "rom/SyntheticRom.h"
 #include "romwindow/RomWindow.h"
+#include "tileeditor/TileEditing.h"
 #include "support/FormTest.h"
 #include "support/TileSetFixtures.h"
 #include "tilemap/MapFileOrder.h"
@@ -345,6 +346,125 @@ TEST_F(RomWindowTest, AMapOpenedFromAFileAfterwardsIsSavedToItsFile)
     EmptyMap();
     form->mnuSaveTileMap->trigger();
     EXPECT_EQ(Read(mapPath), std::vector<std::uint8_t>(2048, 0));
+    EXPECT_EQ(Read(romPath_), rom_.bytes);
+    EXPECT_FALSE(std::filesystem::exists(romPath_ + ".bak"));
+}
+
+// Tile data opened from the image, one pixel painted in the tile editor,
+// Save TileSet: the block (moved with its pointers when it no longer fits)
+// holds the edited tiles, and no other byte of the image changed.
+TEST_F(RomWindowTest, ATileSetEditedAndSavedGoesBackIntoTheRom)
+{
+    OpenRom(romPath_);
+    const test::PlantedBlock& tiles = rom_.referenced[3];  // 96 tiles, LZ77, four bits a pixel
+    SelectBlock(tiles.offset);
+    window_->cmdRomOpenTileSet->click();
+    ASSERT_TRUE(dialogs.messages().empty()) << dialogs.messages()[0].text.toStdString();
+    if (!action(QStringLiteral("mnuTileEditor"))->isChecked()) action(QStringLiteral("mnuTileEditor"))->trigger();
+
+    // Pixel (5, 2) of tile 17 (row 1, column 1 of the sheet 16 tiles wide)
+    // gets colour 9: the high half of byte 17 * 32 + 2 * 4 + 2.
+    QTest::mouseClick(form->picTileSet, Qt::LeftButton, {}, QPoint(8 + 3, 8 + 3));
+    QTest::mouseClick(child<QWidget>(QStringLiteral("picTileColours")), Qt::LeftButton, {}, QPoint(9 * 16 + 3, 5));
+    QTest::mouseClick(child<QWidget>(QStringLiteral("picTileEditor")), Qt::LeftButton, {}, QPoint(5 * 16 + 3, 2 * 16 + 3));
+    std::vector<std::uint8_t> edited = tiles.data;
+    std::uint8_t& painted = edited[17 * 32 + 2 * 4 + 2];
+    painted = static_cast<std::uint8_t>((painted & 0x0F) | 0x90);
+    ASSERT_NE(edited, tiles.data);
+
+    form->mnuSaveTileSet->trigger();
+    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages()[0].text.toStdString();
+    EXPECT_EQ(dialogs.fileRequests().size(), 2u) << "no file dialog for the save";
+    EXPECT_FALSE(TileEditingOf(*form).document().isChanged());
+
+    const std::vector<std::uint8_t> after = Read(romPath_);
+    const std::size_t to = ReadWord(after, tiles.pointerWords[0]) - kRomAddressBase;
+    for (const std::size_t word : tiles.pointerWords) EXPECT_EQ(ReadWord(after, word), RomAddressOf(to));
+    const DecompressResult back = ReadRomStream(after, to);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(after[to], 0x10) << "compressed as it came";
+    EXPECT_EQ(back.bytes, edited);
+    const std::size_t written = (back.streamLength + 3) / 4 * 4;
+    const bool moved = to != tiles.offset;
+    EXPECT_EQ(Status(), QString::fromStdString(DescribeRomWrite(to, written, moved ? tiles.pointerWords.size() : 0)));
+    std::vector<std::pair<std::size_t, std::size_t>> allowed{{to, written}, {tiles.offset, BlockSpace(tiles.packedBytes)}};
+    if (moved)
+        for (const std::size_t word : tiles.pointerWords) allowed.push_back({word, 4});
+    ExpectChangedOnlyWithin(rom_.bytes, after, allowed);
+    EXPECT_EQ(Read(romPath_ + ".bak"), rom_.bytes);
+    EXPECT_EQ(form->State.TileSetPath, QStringLiteral("game.gba @ %1").arg(QString::fromStdString(FormatRomOffset(to))));
+
+    // Tile 40 duplicated four times packs larger than the space: the tiles
+    // move to free space and every pointer follows them.
+    QTest::mouseClick(form->picTileSet, Qt::LeftButton, {}, QPoint(8 * 8 + 3, 2 * 8 + 3));
+    for (int k = 0; k < 4; ++k) action(QStringLiteral("mnuTileDuplicate"))->trigger();
+    const auto tile40 = edited.begin() + 40 * 32;
+    const std::vector<std::uint8_t> copy(tile40, tile40 + 32);
+    for (int k = 0; k < 4; ++k) edited.insert(edited.begin() + 41 * 32, copy.begin(), copy.end());
+    const std::size_t freeFrom = ParseRomOffset(window_->txtRomFreeStart->text().toStdString()).value();
+    form->mnuSaveTileSet->trigger();
+    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages()[0].text.toStdString();
+    const std::vector<std::uint8_t> again = Read(romPath_);
+    const std::size_t now = ReadWord(again, tiles.pointerWords[0]) - kRomAddressBase;
+    EXPECT_GE(now, freeFrom);
+    for (const std::size_t word : tiles.pointerWords) EXPECT_EQ(ReadWord(again, word), RomAddressOf(now));
+    const DecompressResult grown = ReadRomStream(again, now);
+    ASSERT_TRUE(grown.ok());
+    EXPECT_EQ(grown.bytes, edited);
+    const std::size_t grownBytes = (grown.streamLength + 3) / 4 * 4;
+    EXPECT_EQ(Status(), QString::fromStdString(DescribeRomWrite(now, grownBytes, tiles.pointerWords.size())));
+    allowed = {{now, grownBytes}, {to, BlockSpace(back.streamLength)}};
+    for (const std::size_t word : tiles.pointerWords) allowed.push_back({word, 4});
+    ExpectChangedOnlyWithin(after, again, allowed);
+    for (std::size_t at = to; at < to + BlockSpace(back.streamLength); ++at) EXPECT_EQ(again[at], 0xFF) << std::hex << at;
+    EXPECT_EQ(form->State.TileSetPath, QStringLiteral("game.gba @ %1").arg(QString::fromStdString(FormatRomOffset(now))));
+    EXPECT_EQ(Read(romPath_ + ".bak"), rom_.bytes);
+}
+
+// The exit question saves an unsaved tile set into the ROM; Save TileSet
+// As writes a file, which the tile set belongs to from then on.
+TEST_F(RomWindowTest, ATileSetFromTheRomIsAskedForAndSavedAsAFileLeavesTheRom)
+{
+    OpenRom(romPath_);
+    const test::PlantedBlock& tiles = rom_.referenced[3];
+    SelectBlock(tiles.offset);
+    window_->cmdRomOpenTileSet->click();
+    if (!action(QStringLiteral("mnuTileEditor"))->isChecked()) action(QStringLiteral("mnuTileEditor"))->trigger();
+    QTest::mouseClick(form->picTileSet, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(child<QWidget>(QStringLiteral("picTileColours")), Qt::LeftButton, {}, QPoint(9 * 16 + 3, 5));
+    QTest::mouseClick(child<QWidget>(QStringLiteral("picTileEditor")), Qt::LeftButton, {}, QPoint(3, 3));
+    std::vector<std::uint8_t> edited = tiles.data;
+    edited[0] = static_cast<std::uint8_t>((edited[0] & 0xF0) | 0x09);
+
+    dialogs.clearRecords();
+    dialogs.queueAnswer(AnswerCancel);
+    EXPECT_FALSE(form->close());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("The TileSet has changes that were not saved.")));
+    EXPECT_EQ(Read(romPath_), rom_.bytes);
+
+    // A read-only ROM is said, and the edits stay unsaved.
+    std::filesystem::permissions(romPath_, std::filesystem::perms::owner_read);
+    form->mnuSaveTileSet->trigger();
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_TRUE(dialogs.messages()[1].text.contains(QStringLiteral("read-only"))) << dialogs.messages()[1].text.toStdString();
+    EXPECT_TRUE(TileEditingOf(*form).document().isChanged());
+    std::filesystem::permissions(romPath_, std::filesystem::perms::owner_all);
+    EXPECT_EQ(Read(romPath_), rom_.bytes);
+
+    const QString file = folder_.filePath(QStringLiteral("tiles.4bpp"));
+    dialogs.queueFile(file);
+    action(QStringLiteral("mnuSaveTileSetAs"))->trigger();
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests()[0].fileName,
+              QStringLiteral("game.gba_%1.4bpp").arg(QString::fromStdString(FormatRomOffset(tiles.offset))));
+    EXPECT_EQ(Read(file.toStdString()), edited);
+    EXPECT_EQ(Read(romPath_), rom_.bytes);
+
+    QTest::mouseClick(child<QWidget>(QStringLiteral("picTileEditor")), Qt::LeftButton, {}, QPoint(16 + 3, 3));
+    edited[0] = 0x99;
+    form->mnuSaveTileSet->trigger();
+    EXPECT_EQ(Read(file.toStdString()), edited);
     EXPECT_EQ(Read(romPath_), rom_.bytes);
     EXPECT_FALSE(std::filesystem::exists(romPath_ + ".bak"));
 }

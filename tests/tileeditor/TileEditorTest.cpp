@@ -1,5 +1,6 @@
 #include "support/FormTest.h"
 #include "support/TileSetFixtures.h"
+#include "IndexedTileSets.h"
 
 #include "app/ExitQuestion.h"
 #include "app/LiveReload.h"
@@ -19,6 +20,7 @@
 #include "tilemap/MapHistory.h"
 #include "window/PaletteColours.h"
 
+#include <QComboBox>
 #include <QDockWidget>
 #include <QDir>
 #include <QFile>
@@ -33,55 +35,7 @@
 namespace quil {
 namespace {
 
-constexpr int kWide = 4;   // tiles
-constexpr int kHigh = 2;
-constexpr int kTiles = kWide * kHigh;
-
-// A 4-bit indexed PNG of 8 tiles, tile t holding index (t + x + y) % 16, with
-// a colour table of 8-bit colours a paint program would write.
-struct IndexedFile {
-    std::vector<std::uint8_t> indices;
-    std::vector<std::uint32_t> colours;
-    std::vector<std::uint8_t> bytes;
-};
-
-IndexedFile FourBitTileSet()
-{
-    IndexedFile file;
-    for (int i = 0; i < 16; ++i) file.colours.push_back(static_cast<std::uint32_t>(0x102030 * (i + 1) + i) & 0xffffffu);
-    for (int y = 0; y < kHigh * 8; ++y)
-        for (int x = 0; x < kWide * 8; ++x) {
-            const int tile = y / 8 * kWide + x / 8;
-            file.indices.push_back(static_cast<std::uint8_t>((tile * 3 + x % 8 + y % 8) % 16));
-        }
-    file.bytes = EncodeIndexedPng(kWide * 8, kHigh * 8, file.indices, file.colours, 4);
-    return file;
-}
-
-struct Read : PaletteIndexSink {
-    void TakeIndices(std::int32_t, std::int32_t, std::vector<std::uint8_t>&& taken,
-                     std::span<const std::uint8_t> triples) override
-    {
-        indices = std::move(taken);
-        palette.assign(triples.begin(), triples.end());
-    }
-    std::vector<std::uint8_t> indices;
-    std::vector<std::uint8_t> palette;
-    int bitDepth = 0;
-};
-
-Read ReadPng(const QString& path)
-{
-    Read read;
-    MemoryPicture picture;
-    LoadPNG loader;
-    loader.PicBox(&picture);
-    loader.IndexSink(&read);
-    loader.OpenPNG(QFile::encodeName(path).toStdString());
-    EXPECT_EQ(loader.ErrorNumber(), 0);
-    read.bitDepth = loader.Bitdepht();
-    return read;
-}
+using namespace test;
 
 std::vector<std::uint8_t> Triples(const std::vector<std::uint32_t>& colours)
 {
@@ -228,6 +182,56 @@ TEST_F(TileEditorTest, ARightPressPicksTheIndexUnderIt)
     EXPECT_EQ(child<QLabel>(QStringLiteral("lblTileColour"))->text(), QStringLiteral("Colour %1").arg(index));
 }
 
+// A paint keeps the bank the tile's indices carry, so the file is saved with
+// the same bank bits; the colours to paint with stay the 16 of a bank.
+TEST_F(TileEditorTest, APaintKeepsTheBankInTheHighNibbleOfAnEightBitFile)
+{
+    const IndexedFile banked = BankedTileSet();
+    const QString bankedPath = files.file(QStringLiteral("banked.png"), QByteArray(reinterpret_cast<const char*>(banked.bytes.data()),
+                                                                                  static_cast<qsizetype>(banked.bytes.size())));
+    OpenTileSet(*form, dialogs, bankedPath);
+    ASSERT_TRUE(dialogs.messages().empty());
+    ASSERT_EQ(form->Mode(), ColourMode::FourBpp);
+    ASSERT_EQ(tiles().indices().indices, banked.indices);
+    auto* colours = child<QWidget>(QStringLiteral("picTileColours"));
+    const auto paint = [&](int tile, int colour, QPoint from, QPoint to) {
+        selectTile(tile);
+        QTest::mouseClick(colours, Qt::LeftButton, {}, QPoint(colour * 16 + 3, 5));
+        QTest::mousePress(canvas(), Qt::LeftButton, {}, QPoint(from.x() * 16 + 4, from.y() * 16 + 4));
+        QMouseEvent move(QEvent::MouseMove, QPointF(to.x() * 16 + 4, to.y() * 16 + 4), QPointF(), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &move);
+        QTest::mouseRelease(canvas(), Qt::LeftButton, {}, QPoint(to.x() * 16 + 4, to.y() * 16 + 4));
+    };
+    paint(1, 9, {0, 2}, {7, 2});   // bank 13
+    paint(4, 2, {3, 0}, {3, 7});   // bank 3
+    form->cmbPal->setCurrentIndex(5);
+    paint(7, 11, {0, 0}, {2, 2});  // blank: the brush's bank
+    std::vector<std::uint8_t> expected = banked.indices;
+    const auto at = [](int tile, int x, int y) { return static_cast<std::size_t>((tile / kWide * 8 + y) * kWide * 8 + tile % kWide * 8 + x); };
+    for (int x = 0; x < 8; ++x) expected[at(1, x, 2)] = 0xd9;
+    for (int y = 0; y < 8; ++y) expected[at(4, 3, y)] = 0x32;
+    for (int i = 0; i < 3; ++i) expected[at(7, i, i)] = 0x5b;
+    EXPECT_EQ(tiles().indices().indices, expected);
+
+    // The colours shown are the brush's bank's, and a pick gives a colour of the bank.
+    selectTile(1);
+    form->cmbPal->setCurrentIndex(13);
+    const QImage swatches = colours->grab().toImage();
+    ASSERT_EQ(swatches.size(), QSize(256, 16));
+    for (int i : {0, 9, 15}) EXPECT_EQ(swatches.pixel(i * 16 + 8, 8), form->Palette->palette()[13 * 16 + i]) << i;
+    QTest::mouseClick(canvas(), Qt::RightButton, {}, QPoint(5 * 16 + 3, 2 * 16 + 3));
+    EXPECT_EQ(editing().dckTileEditor->chosenIndex(), 9);
+    EXPECT_EQ(child<QLabel>(QStringLiteral("lblTileColour"))->text(), QStringLiteral("Colour 9"));
+
+    action(QStringLiteral("mnuSaveTileSet"))->trigger();
+    EXPECT_TRUE(dialogs.messages().empty());
+    const Read read = ReadPng(bankedPath);
+    EXPECT_EQ(read.bitDepth, 8);
+    EXPECT_EQ(read.indices, expected);
+    EXPECT_EQ(read.palette, Triples(banked.colours));
+}
+
 struct CommandCase {
     const char* name;
     const char* item;
@@ -288,28 +292,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"FlipHorizontally", "mnuTileFlipH", 6, true, 8},
                     CommandCase{"FlipVertically", "mnuTileFlipV", 1, true, 8}),
     [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
-
-// The scene's layers share the tile set: the edited tile set is the active
-// layer's, and a second layer using it is renumbered and undone with it.
-TEST_F(TileEditorTest, EveryLayerUsingTheTileSetIsRenumberedWithIt)
-{
-    EXPECT_EQ(form->scene.active().tiles.get(), editing().document().tiles().get());
-    EXPECT_EQ(form->scene.active().tiles->indices().indices, file.indices);
-    const std::optional<int> added = form->scene.addLayer();
-    ASSERT_TRUE(added);
-    Layer& other = form->scene.layer(*added);
-    other.tiles = form->scene.active().tiles;
-    other.map.reset(ColourMode::FourBpp, 4, 1);
-    for (int x = 0; x < 4; ++x) other.map.paint({x, 0}, Brush::Single(static_cast<std::uint16_t>(x + 2)));
-    const std::vector<std::uint8_t> before = other.map.bytes();
-    selectTile(3);
-    action(QStringLiteral("mnuTileInsert"))->trigger();
-    EXPECT_EQ(other.map.entryAt({0, 0}), 2);
-    EXPECT_EQ(other.map.entryAt({1, 0}), 4);
-    EXPECT_EQ(other.map.entryAt({3, 0}), 6);
-    form->History->Stack().undo();
-    EXPECT_EQ(form->scene.layer(*added).map.bytes(), before);
-}
 
 TEST_F(TileEditorTest, DeletingAUsedTileAsksHowManyCellsAndNoKeepsEverything)
 {

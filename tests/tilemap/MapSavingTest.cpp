@@ -348,6 +348,28 @@ TEST_F(KnownFileSaveTest, ANewMapHasNoFileToSaveTo)
     EXPECT_EQ(ReadFile(opened), std::vector<std::uint8_t>(1200, 0));
 }
 
+// A map emptied at the missing-tile question is not the file's map: a save
+// asks where to write it, and the file keeps what it held.
+TEST_F(KnownFileSaveTest, AMapEmptiedInsteadOfReadIsNoLongerItsFiles)
+{
+    dialogs.queueAnswer(AnswerNo);  // the painted map is given up
+    LoadTileSet(16, 16);
+    std::vector<std::uint8_t> missing;
+    for (int k = 0; k < 600; ++k)
+        missing.insert(missing.end(), {static_cast<std::uint8_t>(k % 8), 0x00});  // tiles 4 to 7 are missing
+    const QString path = WriteFile(QStringLiteral("missing.raw"), missing);
+    dialogs.queueAnswer(AnswerNo);  // the missing tiles are not replaced
+    OpenMap(path);
+    ASSERT_EQ(Bytes(), std::vector<std::uint8_t>(1200, 0));
+    EXPECT_EQ(FileLabel(), QString());
+
+    dialogs.clearRecords();
+    dialogs.queueCancel();
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(ReadFile(path), missing);
+}
+
 TEST_F(KnownFileSaveTest, AHeldFileOffersAnotherPlace)
 {
     FileHolder holder(opened);
