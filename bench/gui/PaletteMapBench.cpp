@@ -4,6 +4,7 @@
 
 #include "BenchMaps.h"
 #include "app/SetEditorEnabled.h"
+#include "app/PaletteWindowHostOfMain.h"
 #include "app/frmMain.h"
 #include "palette/IndexedImage.h"
 #include "platform/PictureArea.h"
@@ -101,7 +102,7 @@ void BM_EditColourPaletteColours64x64(benchmark::State& state)
         quil::PaletteBanks banks = form->Palette->banks();
         colour ^= 0x00f80000u;
         banks.setColour(kSlot, colour, form->Palette->tileSetColours());
-        quil::ChangePalette(*form, quil::kEditColourStep, banks, quil::PaletteStep::Edit);
+        quil::ChangePalette(quil::PaletteHostOf(*form), quil::kEditColourStep, banks, quil::PaletteStep::Edit);
         benchmark::DoNotOptimize(form->picTileMap->image().constBits());
     }
     if (form->Palette->palette()[kSlot] != colour) state.SkipWithError("the colour was not edited");

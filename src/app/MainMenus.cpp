@@ -3,6 +3,7 @@
 #include "app/ControlMaking.h"
 #include "app/DesktopMenus.h"
 #include "app/frmMain.h"
+#include "app/ConvertHostOfMain.h"
 #include "convertgui/ConvertMenus.h"
 #include "tilemap/MapHistory.h"
 
@@ -256,7 +257,7 @@ void BuildMainMenus(frmMain& form)
     buildViewMenu(form, bar);
     buildHelpMenu(form, bar);
     BuildDesktopMenus(form);
-    BuildConvertMenus(form);
+    BuildConvertMenus(ConvertHostOf(form));
 }
 
 }  // namespace quil

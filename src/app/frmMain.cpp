@@ -18,7 +18,13 @@
 #include "app/ViewCommands.h"
 #include "app/WindowGeometryMemory.h"
 #include "app/frmAbout.h"
+#include "app/ConvertHostOfMain.h"
 #include "convertgui/ConvertMenus.h"
+#include "app/PaletteWindowHostOfMain.h"
+#include "palettewindow/PaletteChange.h"
+#include "palettewindow/PaletteStatus.h"
+#include "palettewindow/PaletteStepNames.h"
+#include "palettewindow/PaletteWindow.h"
 #include "palettewindow/PaletteWiring.h"
 #include "rompointer/frmRepoint.h"
 #include "tilemap/MapEditor.h"
@@ -51,6 +57,7 @@ frmMain::frmMain(QWidget* parent)
     editor_ = std::make_unique<MapEditor>(*this);
     Editor = editor_.get();
     setObjectName(QStringLiteral("frmMain"));
+    new ConvertHostOfMain(*this);
     BuildMainMenus(*this);
     BuildToolMenus(*this);
     BuildLayersWindow(*this);
@@ -64,10 +71,10 @@ frmMain::frmMain(QWidget* parent)
     WireDesktopHandlers(*this);
     WireViewHandlers(*this);
     WireToolMenus(*this);
-    WirePaletteHandlers(*this);
+    WirePaletteHandlers(*new PaletteWindowHostOfMain(*this));
     WireProjectCommands(*this);
     new LiveReload(*this);
-    WireConvertHandlers(*this);
+    WireConvertHandlers(ConvertHostOf(*this));
     BuildRomWindow(*this);
     WireLayerHandlers(*this);
     QObject::connect(mnuSaveAll, &QAction::triggered, this, [this] { mnuSaveAll_Click(*this); });
@@ -95,7 +102,7 @@ void frmMain::SetBrushModeControls(ColourMode mode) { quil::SetBrushModeControls
 
 void frmMain::UpdateToolCommands() { quil::UpdateToolCommands(*this); }
 
-void frmMain::UpdateConvertCommands() { quil::UpdateConvertCommands(*this); }
+void frmMain::UpdateConvertCommands() { quil::UpdateConvertCommands(ConvertHostOf(*this)); }
 
 bool frmMain::MayOpenAnotherMap() { return quil::MayOpenAnotherMap(*this); }
 
@@ -108,6 +115,17 @@ void frmMain::PickTileSetBlock(int x, int y) { picTileSet_MouseDown(*this, LeftB
 void frmMain::ShowPaletteChange(std::uint16_t changedBanks) { quil::ShowPaletteChange(*this, changedBanks); }
 
 void frmMain::AskForPalette(int bank) { quil::AskForPalette(*this, bank); }
+
+void frmMain::LoadPalette(const PaletteBanks& banks)
+{
+    ChangePalette(PaletteHostOf(*this), kLoadPaletteStep, banks, PaletteStep::Load);
+}
+
+void frmMain::UpdatePaletteWindow()
+{
+    ShowPaletteStatus(PaletteHostOf(*this));
+    ShowPaletteWindow(PaletteHostOf(*this));
+}
 
 void frmMain::UpdateStatusBar()
 {
@@ -127,6 +145,8 @@ void frmMain::load()
     State.BaseCaption = windowTitle();
     State.SkipClearConfirm = true;
     LoadPaletteColoursSetting(*this);
+    ShowPaletteStatus(PaletteHostOf(*this));
+    LoadPaletteWindowSetting(PaletteHostOf(*this));
     LoadViewSettings(*this);
     LoadLayersWindowSetting(*this);
     new WindowGeometryMemory(*this);

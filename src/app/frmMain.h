@@ -42,6 +42,8 @@ public:
     void PickTileSetBlock(int x, int y) override;
     void ShowPaletteChange(std::uint16_t changedBanks) override;
     void AskForPalette(int bank) override;
+    void LoadPalette(const PaletteBanks& banks) override;
+    void UpdatePaletteWindow() override;
     void UpdateStatusBar() override;
     void ShowLayerOf(int layerId) override;
 

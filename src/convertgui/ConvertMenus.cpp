@@ -1,14 +1,14 @@
 #include "convertgui/ConvertMenus.h"
 
-#include "window/HandlerWiring.h"
 #include "tilemap/MapFileStatus.h"
-#include "window/EditorWindow.h"
+#include "convertgui/ConvertHost.h"
 #include "convertgui/ImageImportCommand.h"
 #include "convertgui/SourceExport.h"
 #include "convertgui/TileSetOptimising.h"
 #include "window/PaletteColours.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 
 namespace quil {
@@ -25,32 +25,33 @@ QAction* insertItem(QMenu* menu, QAction* before, const char* name, const QStrin
 
 }  // namespace
 
-void BuildConvertMenus(EditorWindow& form)
+void BuildConvertMenus(ConvertHost& host)
 {
-    form.mnuImportImage = insertItem(form.mnuFile, form.mnuExportMap, "mnuImportImage", QStringLiteral("&Import Image..."));
-    form.mnuExportSource = insertItem(form.mnuFile, form.mnuSepProject, "mnuExportSource", QStringLiteral("Export Sour&ce..."));
-    form.mnuOptimiseTileSet = insertItem(form.mnuEdit, nullptr, "mnuOptimiseTileSet", QStringLiteral("&Optimise TileSet..."));
-    UpdateConvertCommands(form);
+    host.importImageItem() = insertItem(host.fileMenu(), host.exportMapItem(), "mnuImportImage", QStringLiteral("&Import Image..."));
+    host.exportSourceItem() = insertItem(host.fileMenu(), host.projectSeparator(), "mnuExportSource", QStringLiteral("Export Sour&ce..."));
+    host.optimiseTileSetItem() = insertItem(host.editMenu(), nullptr, "mnuOptimiseTileSet", QStringLiteral("&Optimise TileSet..."));
+    UpdateConvertCommands(host);
 }
 
-void WireConvertHandlers(EditorWindow& form)
+void WireConvertHandlers(ConvertHost& host)
 {
-    Run(form, form.mnuImportImage, &QAction::triggered, mnuImportImage_Click);
-    Run(form, form.mnuExportSource, &QAction::triggered, mnuExportSource_Click);
-    Run(form, form.mnuOptimiseTileSet, &QAction::triggered, mnuOptimiseTileSet_Click);
+    QObject::connect(host.importImageItem(), &QAction::triggered, host.mainWindow(), [&host] { mnuImportImage_Click(host); });
+    QObject::connect(host.exportSourceItem(), &QAction::triggered, host.mainWindow(), [&host] { mnuExportSource_Click(host); });
+    QObject::connect(host.optimiseTileSetItem(), &QAction::triggered, host.mainWindow(),
+                     [&host] { mnuOptimiseTileSet_Click(host); });
     // A map that no longer belongs to a file (a new tile set or mode cleared
     // it) is saved as plain bytes again.
-    QObject::connect(form.MapFile, &MapFileStatus::fileChanged, form.mainWindow(), [&form](const QString& path) {
+    QObject::connect(host.mapFile(), &MapFileStatus::fileChanged, host.mainWindow(), [&host](const QString& path) {
         if (path.isEmpty())
-            form.MapCompression = CompressionKind::None;
+            host.setMapCompression(CompressionKind::None);
     });
 }
 
-void UpdateConvertCommands(EditorWindow& form)
+void UpdateConvertCommands(ConvertHost& host)
 {
-    const bool indexedTileSet = !form.State.TileSetPath.isEmpty() && form.Palette->isIndexed();
-    form.mnuExportSource->setEnabled(indexedTileSet);
-    form.mnuOptimiseTileSet->setEnabled(indexedTileSet);
+    const bool indexedTileSet = !host.tileSetPath().isEmpty() && host.palette().isIndexed();
+    host.exportSourceItem()->setEnabled(indexedTileSet);
+    host.optimiseTileSetItem()->setEnabled(indexedTileSet);
 }
 
 }  // namespace quil

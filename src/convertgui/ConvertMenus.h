@@ -2,16 +2,16 @@
 
 namespace quil {
 
-class EditorWindow;
+class ConvertHost;
 
 // The conversion commands' menu items: File > Import Image... after Save
 // Palette As..., File > Export Source... after Export Map as PNG..., and
 // Edit > Optimise TileSet... last.
-void BuildConvertMenus(EditorWindow& form);
-void WireConvertHandlers(EditorWindow& form);
+void BuildConvertMenus(ConvertHost& host);
+void WireConvertHandlers(ConvertHost& host);
 
 // The commands that work on the open tile set are enabled only while an
 // indexed one is open.
-void UpdateConvertCommands(EditorWindow& form);
+void UpdateConvertCommands(ConvertHost& host);
 
 }  // namespace quil

@@ -2,7 +2,7 @@
 
 #include "window/FileFolders.h"
 #include "window/clsCommonDialog.h"
-#include "window/EditorWindow.h"
+#include "convertgui/ConvertHost.h"
 #include "cli/CommandFailure.h"
 #include "cli/ImportOutputs.h"
 #include "cli/PictureFiles.h"
@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
 
 #include <optional>
 
@@ -32,64 +33,64 @@ const QString kSaveFilter = QStringLiteral("TileSet, TileMap and Palette (*.png,
 constexpr std::int32_t kSaveFlags = 0x800;  // folder must exist; the three names are asked about together
 const QStringList kOutputSuffixes = {QStringLiteral(".png"), QStringLiteral(".bin"), QStringLiteral(".pal")};
 
-void ShowFailure(EditorWindow& form, const QString& text)
+void ShowFailure(ConvertHost& host, const QString& text)
 {
-    MsgBox(form.mainWindow(), text, MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
+    MsgBox(host.mainWindow(), text, MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
 }
 
-std::optional<SourcePicture> ReadChosenPicture(EditorWindow& form, const QString& path)
+std::optional<SourcePicture> ReadChosenPicture(ConvertHost& host, const QString& path)
 {
     try {
         return ReadPicture(QFile::encodeName(path).toStdString());
     } catch (const CommandFailure& failure) {
-        ShowFailure(form, QString::fromLocal8Bit(failure.message));
+        ShowFailure(host, QString::fromLocal8Bit(failure.message));
         return std::nullopt;
     }
 }
 
 // The base name the three files share; empty when the user gave up. The
 // name proposed differs from the picture's, which BASE.png would replace.
-QString ChooseBase(EditorWindow& form, const QString& picturePath)
+QString ChooseBase(ConvertHost& host, const QString& picturePath)
 {
     const QString proposed = QFileInfo(picturePath).completeBaseName() + QStringLiteral("_tiles");
-    const QString path = clsCommonDialog().ShowSave(form.mainWindow(), kSaveTitle, proposed,
-                                                    form.Folders().StartFolder(FileKind::TileSet), kSaveFilter,
+    const QString path = clsCommonDialog().ShowSave(host.mainWindow(), kSaveTitle, proposed,
+                                                    host.folders().StartFolder(FileKind::TileSet), kSaveFilter,
                                                     kSaveFlags);
     if (path.isEmpty()) return {};
     const QString base = BaseOfOutput(path, kOutputSuffixes);
-    return MayReplace(*form.mainWindow(), OutputPaths(base, kOutputSuffixes)) ? base : QString();
+    return MayReplace(*host.mainWindow(), OutputPaths(base, kOutputSuffixes)) ? base : QString();
 }
 
-bool WriteFiles(EditorWindow& form, const std::vector<OutputFile>& files)
+bool WriteFiles(ConvertHost& host, const std::vector<OutputFile>& files)
 {
     try {
         SaveAll(files);
         return true;
     } catch (const CommandFailure& failure) {
-        ShowFailure(form, QString::fromLocal8Bit(failure.message) + QStringLiteral("\nNo file was written."));
+        ShowFailure(host, QString::fromLocal8Bit(failure.message) + QStringLiteral("\nNo file was written."));
         return false;
     }
 }
 
 }  // namespace
 
-void mnuImportImage_Click(EditorWindow& form)
+void mnuImportImage_Click(ConvertHost& host)
 {
     const QString path =
-        clsCommonDialog().ShowOpen(form.mainWindow(), kOpenTitle, form.Folders().StartFolder(FileKind::TileSet), kOpenFilter,
+        clsCommonDialog().ShowOpen(host.mainWindow(), kOpenTitle, host.folders().StartFolder(FileKind::TileSet), kOpenFilter,
                                    kOpenFlags);
     if (path.isEmpty()) return;
-    form.Folders().NoteFolder(FileKind::TileSet, path);
-    std::optional<SourcePicture> picture = ReadChosenPicture(form, path);
+    host.folders().NoteFolder(FileKind::TileSet, path);
+    std::optional<SourcePicture> picture = ReadChosenPicture(host, path);
     if (!picture) return;
 
-    frmImport dialog(std::move(*picture), form.mainWindow());
+    frmImport dialog(std::move(*picture), host.mainWindow());
     if (RunDialog(dialog) != QDialog::Accepted || !dialog.outcome().ok()) return;
-    const QString base = ChooseBase(form, path);
+    const QString base = ChooseBase(host, path);
     if (base.isEmpty()) return;
     const ImportResult& result = dialog.outcome().result;
-    if (!WriteFiles(form, ImportedFiles(result, QFile::encodeName(base).toStdString(), CompressionKind::None))) return;
-    OpenImportedFiles(form, base, result, kImportModes[std::max(0, dialog.cmbMode->currentIndex())].windowMode);
+    if (!WriteFiles(host, ImportedFiles(result, QFile::encodeName(base).toStdString(), CompressionKind::None))) return;
+    OpenImportedFiles(host, base, result, kImportModes[std::max(0, dialog.cmbMode->currentIndex())].windowMode);
 }
 
 }  // namespace quil

@@ -1,15 +1,15 @@
 #include "convertgui/OptimiseStep.h"
 
-#include "tilemap/MapState.h"
+#include "convertgui/ConvertHost.h"
 
 #include <utility>
 
 namespace quil {
 
-OptimiseStep::OptimiseStep(EditorWindow& form, ShownTileSet tileSetBefore, MapSnapshot mapBefore,
+OptimiseStep::OptimiseStep(ConvertHost& host, ShownTileSet tileSetBefore, MapSnapshot mapBefore,
                            ShownTileSet tileSetAfter, MapSnapshot mapAfter)
     : QUndoCommand(QStringLiteral("Optimise TileSet")),
-      form_(form),
+      host_(host),
       tileSetBefore_(std::move(tileSetBefore)),
       mapBefore_(std::move(mapBefore)),
       tileSetAfter_(std::move(tileSetAfter)),
@@ -19,8 +19,8 @@ OptimiseStep::OptimiseStep(EditorWindow& form, ShownTileSet tileSetBefore, MapSn
 
 void OptimiseStep::undo()
 {
-    PutTileSet(form_, tileSetBefore_);
-    ApplyMapState(form_, mapBefore_);
+    host_.putTileSet(tileSetBefore_);
+    host_.applyMapState(mapBefore_);
 }
 
 void OptimiseStep::redo()
@@ -29,8 +29,8 @@ void OptimiseStep::redo()
         pushed_ = true;
         return;
     }
-    PutTileSet(form_, tileSetAfter_);
-    ApplyMapState(form_, mapAfter_);
+    host_.putTileSet(tileSetAfter_);
+    host_.applyMapState(mapAfter_);
 }
 
 }  // namespace quil

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tileset/TileSetShowing.h"
 #include "tilemap/bytes/MapSnapshot.h"
+#include "window/ShownTileSet.h"
 
 #include <QUndoCommand>
 
 namespace quil {
 
-class EditorWindow;
+class ConvertHost;
 
 // The undo step "Optimise TileSet": the tile set and the map's entries
 // before and after, put back together. The map's entries alone would name
@@ -15,14 +15,14 @@ class EditorWindow;
 class OptimiseStep : public QUndoCommand {
 public:
     // The step has already been made; the first redo (the push) does nothing.
-    OptimiseStep(EditorWindow& form, ShownTileSet tileSetBefore, MapSnapshot mapBefore, ShownTileSet tileSetAfter,
+    OptimiseStep(ConvertHost& host, ShownTileSet tileSetBefore, MapSnapshot mapBefore, ShownTileSet tileSetAfter,
                  MapSnapshot mapAfter);
 
     void undo() override;
     void redo() override;
 
 private:
-    EditorWindow& form_;
+    ConvertHost& host_;
     ShownTileSet tileSetBefore_;
     MapSnapshot mapBefore_;
     ShownTileSet tileSetAfter_;

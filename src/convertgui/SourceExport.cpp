@@ -2,7 +2,7 @@
 
 #include "window/FileFolders.h"
 #include "window/clsCommonDialog.h"
-#include "window/EditorWindow.h"
+#include "convertgui/ConvertHost.h"
 #include "cli/CommandFailure.h"
 #include "cli/CommandFiles.h"
 #include "convert/SafeIdentifier.h"
@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -37,11 +38,11 @@ QStringList Suffixes(const SourceKind& kind)
     return {QLatin1String(kind.suffix), QStringLiteral(".h")};
 }
 
-std::vector<OutputFile> SourceOutputs(EditorWindow& form, const QString& base, const SourceKind& kind)
+std::vector<OutputFile> SourceOutputs(ConvertHost& host, const QString& base, const SourceKind& kind)
 {
     const QString headerName = QFileInfo(base).fileName() + QStringLiteral(".h");
     const SourceData data =
-        SourceDataOf(form, SafeIdentifier(QFileInfo(base).fileName().toStdString()), kind.compression);
+        SourceDataOf(host, SafeIdentifier(QFileInfo(base).fileName().toStdString()), kind.compression);
     const SourceFiles files = kind.assembler ? AsmSource(data) : CSource(data, headerName.toStdString());
     return {MakeOutput(QFile::encodeName(base + QLatin1String(kind.suffix)).toStdString(), files.body),
             MakeOutput(QFile::encodeName(base + QStringLiteral(".h")).toStdString(), files.header)};
@@ -49,25 +50,25 @@ std::vector<OutputFile> SourceOutputs(EditorWindow& form, const QString& base, c
 
 }  // namespace
 
-void mnuExportSource_Click(EditorWindow& form)
+void mnuExportSource_Click(ConvertHost& host)
 {
-    if (form.State.TileSetPath.isEmpty() || !form.Palette->isIndexed()) {
-        MsgBox(form.mainWindow(), QStringLiteral("Export Source needs an indexed TileSet: a PNG, BMP or GIF image with a colour table."),
+    if (host.tileSetPath().isEmpty() || !host.palette().isIndexed()) {
+        MsgBox(host.mainWindow(), QStringLiteral("Export Source needs an indexed TileSet: a PNG, BMP or GIF image with a colour table."),
                MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
         return;
     }
     clsCommonDialog dialog;
-    const QString path = dialog.ShowSave(form.mainWindow(), kSaveTitle, QFileInfo(form.State.TileMapPath).completeBaseName(),
-                                         form.Folders().StartFolder(FileKind::TileMap), SaveFilter(), kSaveFlags);
+    const QString path = dialog.ShowSave(host.mainWindow(), kSaveTitle, QFileInfo(host.tileMapPath()).completeBaseName(),
+                                         host.folders().StartFolder(FileKind::TileMap), SaveFilter(), kSaveFlags);
     if (path.isEmpty()) return;
     const auto entry = static_cast<std::size_t>(std::clamp<int>(dialog.FilterIndex(), 1, std::size(kSourceKinds)) - 1);
     const SourceKind& kind = kSourceKinds[entry];
     const QString base = BaseOfOutput(path, Suffixes(kind));
-    if (!MayReplace(*form.mainWindow(), OutputPaths(base, Suffixes(kind)))) return;
+    if (!MayReplace(*host.mainWindow(), OutputPaths(base, Suffixes(kind)))) return;
     try {
-        SaveAll(SourceOutputs(form, base, kind));
+        SaveAll(SourceOutputs(host, base, kind));
     } catch (const CommandFailure& failure) {
-        MsgBox(form.mainWindow(), QString::fromLocal8Bit(failure.message) + QStringLiteral("\nNo file was written."), MsgIcon::Stop, MsgButtons::OK,
+        MsgBox(host.mainWindow(), QString::fromLocal8Bit(failure.message) + QStringLiteral("\nNo file was written."), MsgIcon::Stop, MsgButtons::OK,
                QStringLiteral("ERROR"));
     }
 }

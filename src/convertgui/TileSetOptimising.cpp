@@ -2,7 +2,8 @@
 
 #include "window/FileFolders.h"
 #include "window/clsCommonDialog.h"
-#include "window/EditorWindow.h"
+#include "convertgui/ConvertHost.h"
+#include "map/MapDocument.h"
 #include "tileset/ImportModes.h"
 #include "cli/CommandFailure.h"
 #include "cli/CommandFiles.h"
@@ -10,19 +11,15 @@
 #include "convert/PngWriter.h"
 #include "convert/TileSetOptimiser.h"
 #include "convertgui/OptimiseStep.h"
-#include "tileset/TileSetShowing.h"
 #include "platform/Dialogs.h"
-#include "tilemap/MapHistory.h"
-#include "tilemap/MapState.h"
-#include "tilemap/MapView.h"
 #include "tileset/HeaderProbe.h"
 #include "window/PaletteColours.h"
-#include "tileset/PaletteView.h"
 #include "tileset/TileSetLimits.h"
-#include "tileset/TileSetPicture.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -35,14 +32,14 @@ const QString kSaveTitle = QStringLiteral("Save the Optimised TileSet As...");
 const QString kSaveFilter = QStringLiteral("Portable Network Graphics (*.png)|*.png");
 constexpr std::int32_t kSaveFlags = 0x2 | 0x800;  // ask before replacing, folder must exist
 
-bool HasIndexedTileSet(const EditorWindow& form)
+bool HasIndexedTileSet(ConvertHost& host)
 {
-    return !form.State.TileSetPath.isEmpty() && form.Palette->isIndexed();
+    return !host.tileSetPath().isEmpty() && host.palette().isIndexed();
 }
 
-void ShowFailure(EditorWindow& form, const QString& text)
+void ShowFailure(ConvertHost& host, const QString& text)
 {
-    MsgBox(form.mainWindow(), text, MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
+    MsgBox(host.mainWindow(), text, MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
 }
 
 QString CountsText(const OptimiseResult& result)
@@ -57,12 +54,12 @@ QString CountsText(const OptimiseResult& result)
 // The tile set file's own colour table, whose colours the editor shows cut
 // to the console's; the console's when the file is gone. As long as the
 // highest index needs.
-std::vector<std::uint32_t> ColourTable(const EditorWindow& form, const TileSheet& tiles)
+std::vector<std::uint32_t> ColourTable(ConvertHost& host, const TileSheet& tiles)
 {
     std::vector<std::uint32_t> table;
-    for (const QRgb colour : QImage(form.State.TileSetPath).colorTable()) table.push_back(colour);
+    for (const QRgb colour : QImage(host.tileSetPath()).colorTable()) table.push_back(colour);
     if (table.empty()) {
-        const ConsolePalette& own = form.Palette->tileSetColours();
+        const ConsolePalette& own = host.palette().tileSetColours();
         table.assign(own.colours.begin(), own.colours.begin() + std::max(1, own.count));
     }
     const auto highest = std::max_element(tiles.indices.begin(), tiles.indices.end());
@@ -70,80 +67,80 @@ std::vector<std::uint32_t> ColourTable(const EditorWindow& form, const TileSheet
     return table;
 }
 
-bool WriteTileSet(EditorWindow& form, const QString& path, const TileSheet& tiles)
+bool WriteTileSet(ConvertHost& host, const QString& path, const TileSheet& tiles)
 {
     try {
-        SaveAll({MakeOutput(QFile::encodeName(path).toStdString(), EncodeIndexedPng(tiles.width, tiles.height, tiles.indices, ColourTable(form, tiles)))});
+        SaveAll({MakeOutput(QFile::encodeName(path).toStdString(), EncodeIndexedPng(tiles.width, tiles.height, tiles.indices, ColourTable(host, tiles)))});
         return true;
     } catch (const CommandFailure& failure) {
-        ShowFailure(form, QString::fromLocal8Bit(failure.message));
+        ShowFailure(host, QString::fromLocal8Bit(failure.message));
         return false;
     }
 }
 
 // The new tile set in place of the open one, the map as it is.
-bool LoadKeepingMap(EditorWindow& form, const QString& path)
+bool LoadKeepingMap(ConvertHost& host, const QString& path)
 {
     const std::string name = QFile::encodeName(path).toStdString();
     const std::optional<TileSetKind> kind = KindOfTileSet(name);
     const std::optional<TileSetSize> size = kind ? ProbeHeader(name, *kind) : std::nullopt;
-    if (!size || SizeRefusal(size->width, size->height, form.Mode())) return false;
-    ForgetTileSetColours(form);
-    if (!LoadTileSetPicture(form, path, *kind, *size)) return false;
-    ShownTileSet loaded = CurrentTileSet(form);
+    if (!size || SizeRefusal(size->width, size->height, host.mode())) return false;
+    host.forgetTileSetColours();
+    if (!host.loadTileSetPicture(path, *kind, *size)) return false;
+    ShownTileSet loaded = host.currentTileSet();
     loaded.path = path;
-    PutTileSet(form, loaded);
+    host.putTileSet(loaded);
     return true;
 }
 
-void OpenOptimised(EditorWindow& form, const QString& path, const std::vector<std::uint8_t>& mapBytes)
+void OpenOptimised(ConvertHost& host, const QString& path, const std::vector<std::uint8_t>& mapBytes)
 {
-    const ShownTileSet tileSetBefore = CurrentTileSet(form);
-    const MapSnapshot mapBefore = CaptureMapState(form, {});
-    if (!LoadKeepingMap(form, path)) {
-        PutTileSet(form, tileSetBefore);
-        ApplyMapState(form, mapBefore);
-        ShowFailure(form, QStringLiteral("The new TileSet \"%1\" couldn't be opened.").arg(path));
+    const ShownTileSet tileSetBefore = host.currentTileSet();
+    const MapSnapshot mapBefore = host.captureMapState({});
+    if (!LoadKeepingMap(host, path)) {
+        host.putTileSet(tileSetBefore);
+        host.applyMapState(mapBefore);
+        ShowFailure(host, QStringLiteral("The new TileSet \"%1\" couldn't be opened.").arg(path));
         return;
     }
-    ShowMapChange(form, form.Map().replace(mapBytes, form.Map().width(), form.Map().height()));
-    MapSnapshot mapAfter = CaptureMapState(form, mapBefore);
-    form.History->Stack().push(
-        new OptimiseStep(form, tileSetBefore, mapBefore, CurrentTileSet(form), std::move(mapAfter)));
-    form.Folders().NoteOpened(FileKind::TileSet, path);
+    host.showMapChange(host.map().replace(mapBytes, host.map().width(), host.map().height()));
+    MapSnapshot mapAfter = host.captureMapState(mapBefore);
+    host.history().push(
+        new OptimiseStep(host, tileSetBefore, mapBefore, host.currentTileSet(), std::move(mapAfter)));
+    host.folders().NoteOpened(FileKind::TileSet, path);
 }
 
 }  // namespace
 
-void mnuOptimiseTileSet_Click(EditorWindow& form)
+void mnuOptimiseTileSet_Click(ConvertHost& host)
 {
-    if (!HasIndexedTileSet(form)) {
-        MsgBox(form.mainWindow(), QStringLiteral("Optimise TileSet needs an indexed TileSet: a PNG, BMP or GIF image with a colour table."),
+    if (!HasIndexedTileSet(host)) {
+        MsgBox(host.mainWindow(), QStringLiteral("Optimise TileSet needs an indexed TileSet: a PNG, BMP or GIF image with a colour table."),
                MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
         return;
     }
-    const int drop = MsgBox(form.mainWindow(), QStringLiteral("Drop the tiles no cell of the TileMap uses?\n(The first tile always stays.)"),
+    const int drop = MsgBox(host.mainWindow(), QStringLiteral("Drop the tiles no cell of the TileMap uses?\n(The first tile always stays.)"),
                             MsgIcon::Question, MsgButtons::YesNoCancel, kTitle);
     if (drop == AnswerCancel) return;
 
-    const IndexedImage& tileSet = form.Palette->tileSet();
-    const TileMode mode = TileModeOf(form.Mode());
-    const OptimiseOutcome outcome = OptimiseTileSet({tileSet.width, tileSet.height, tileSet.indices}, form.Map().bytes(),
+    const IndexedImage& tileSet = host.palette().tileSet();
+    const TileMode mode = TileModeOf(host.mode());
+    const OptimiseOutcome outcome = OptimiseTileSet({tileSet.width, tileSet.height, tileSet.indices}, host.map().bytes(),
                                                     mode, {true, drop == AnswerYes});
     if (!outcome.ok()) {
-        ShowFailure(form, QString::fromStdString(*outcome.refusal));
+        ShowFailure(host, QString::fromStdString(*outcome.refusal));
         return;
     }
     const OptimiseResult& result = outcome.result;
-    if (MsgBox(form.mainWindow(), CountsText(result) + QStringLiteral("\nWrite the new TileSet?"), MsgIcon::Question,
+    if (MsgBox(host.mainWindow(), CountsText(result) + QStringLiteral("\nWrite the new TileSet?"), MsgIcon::Question,
                MsgButtons::YesNo, kTitle) != AnswerYes)
         return;
-    const QString proposed = QFileInfo(form.State.TileSetPath).completeBaseName() + QStringLiteral("_optimised");
-    const QString path = clsCommonDialog().ShowSave(form.mainWindow(), kSaveTitle, proposed,
-                                                    form.Folders().StartFolder(FileKind::TileSet), kSaveFilter,
+    const QString proposed = QFileInfo(host.tileSetPath()).completeBaseName() + QStringLiteral("_optimised");
+    const QString path = clsCommonDialog().ShowSave(host.mainWindow(), kSaveTitle, proposed,
+                                                    host.folders().StartFolder(FileKind::TileSet), kSaveFilter,
                                                     kSaveFlags);
-    if (path.isEmpty() || !WriteTileSet(form, path, result.tiles)) return;
-    OpenOptimised(form, path, result.mapBytes);
+    if (path.isEmpty() || !WriteTileSet(host, path, result.tiles)) return;
+    OpenOptimised(host, path, result.mapBytes);
 }
 
 }  // namespace quil

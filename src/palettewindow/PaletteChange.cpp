@@ -1,27 +1,27 @@
 #include "palettewindow/PaletteChange.h"
 
-#include "window/EditorWindow.h"
+#include "palettewindow/PaletteWindowHost.h"
+#include "palette/PaletteChanges.h"
 #include "palettewindow/PaletteEditCommand.h"
-#include "tilemap/MapHistory.h"
 #include "window/PaletteColours.h"
 
-#include <algorithm>
+#include <QUndoStack>
 
 namespace quil {
 
-void ChangePalette(EditorWindow& form, const QString& step, const PaletteBanks& banks, PaletteStep kind)
+void ChangePalette(PaletteWindowHost& host, const QString& step, const PaletteBanks& banks, PaletteStep kind)
 {
-    PaletteState before{form.Palette->banks(), form.PaletteEdits.current()};
+    PaletteState before{host.palette().banks(), host.paletteEdits().current()};
     if (banks == before.banks) return;
-    const int revision = kind == PaletteStep::Edit ? form.PaletteEdits.newRevision() : before.revision;
-    form.History->Stack().push(new PaletteEditCommand(form, step, std::move(before), {banks, revision}));
+    const int revision = kind == PaletteStep::Edit ? host.paletteEdits().newRevision() : before.revision;
+    host.history().push(new PaletteEditCommand(host, step, std::move(before), {banks, revision}));
 }
 
-void ApplyPaletteState(EditorWindow& form, const PaletteState& state)
+void ApplyPaletteState(PaletteWindowHost& host, const PaletteState& state)
 {
-    const std::uint16_t changed = form.Palette->setBanks(state.banks);
-    form.PaletteEdits.setCurrent(state.revision);
-    form.ShowPaletteChange(changed);
+    const std::uint16_t changed = host.palette().setBanks(state.banks);
+    host.paletteEdits().setCurrent(state.revision);
+    host.showPaletteChange(changed);
 }
 
 }  // namespace quil

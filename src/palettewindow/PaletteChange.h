@@ -7,17 +7,17 @@ class QUndoStack;
 
 namespace quil {
 
-class EditorWindow;
+class PaletteWindowHost;
 
 enum class PaletteStep { Load, Edit };
 
 // Makes `banks` the palette as one undo step of that name on the map's
 // history; an edit makes a new revision, a load does not (see
 // PaletteChanges). Banks as they were are no step.
-void ChangePalette(EditorWindow& form, const QString& step, const PaletteBanks& banks, PaletteStep kind);
+void ChangePalette(PaletteWindowHost& host, const QString& step, const PaletteBanks& banks, PaletteStep kind);
 
 // Puts the palette in that state and shows it: the pictures, the swatches,
 // the palette window and the status bar.
-void ApplyPaletteState(EditorWindow& form, const PaletteState& state);
+void ApplyPaletteState(PaletteWindowHost& host, const PaletteState& state);
 
 }  // namespace quil

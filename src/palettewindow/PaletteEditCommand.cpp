@@ -6,19 +6,19 @@
 
 namespace quil {
 
-PaletteEditCommand::PaletteEditCommand(EditorWindow& form, const QString& step, PaletteState before, PaletteState after)
-    : QUndoCommand(step), form_(form), before_(std::move(before)), after_(std::move(after))
+PaletteEditCommand::PaletteEditCommand(PaletteWindowHost& host, const QString& step, PaletteState before, PaletteState after)
+    : QUndoCommand(step), host_(host), before_(std::move(before)), after_(std::move(after))
 {
 }
 
 void PaletteEditCommand::undo()
 {
-    ApplyPaletteState(form_, before_);
+    ApplyPaletteState(host_, before_);
 }
 
 void PaletteEditCommand::redo()
 {
-    ApplyPaletteState(form_, after_);
+    ApplyPaletteState(host_, after_);
 }
 
 }  // namespace quil

@@ -1,22 +1,25 @@
 #include "palettewindow/PaletteExitQuestion.h"
 
-#include "window/EditorWindow.h"
+#include "palettewindow/PaletteWindowHost.h"
+#include "palette/PaletteChanges.h"
 #include "palettewindow/PaletteSaving.h"
 #include "platform/Dialogs.h"
 
+#include <QMainWindow>
+
 namespace quil {
 
-bool MayLeavePalette(EditorWindow& form)
+bool MayLeavePalette(PaletteWindowHost& host)
 {
-    if (!form.PaletteEdits.isChanged()) return true;
-    const int answer = MsgBox(form.mainWindow(),
+    if (!host.paletteEdits().isChanged()) return true;
+    const int answer = MsgBox(host.mainWindow(),
                               QStringLiteral("The Palette has changes that were not saved.\n"
                                              "Do you want to save the Palette before exiting?"),
                               MsgIcon::Information, MsgButtons::YesNoCancel, QStringLiteral("INFO"));
     if (answer == AnswerNo) return true;
     if (answer != AnswerYes) return false;
-    mnuSavePalette_Click(form);
-    return !form.PaletteEdits.isChanged();
+    mnuSavePalette_Click(host);
+    return !host.paletteEdits().isChanged();
 }
 
 }  // namespace quil

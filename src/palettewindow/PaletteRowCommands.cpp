@@ -1,6 +1,6 @@
 #include "palettewindow/PaletteRowCommands.h"
 
-#include "window/EditorWindow.h"
+#include "palettewindow/PaletteWindowHost.h"
 #include "palette/ConsoleColour.h"
 #include "palettewindow/PaletteChange.h"
 #include "palettewindow/PaletteGrid.h"
@@ -10,6 +10,7 @@
 #include "window/PaletteColours.h"
 
 #include <QComboBox>
+#include <QMainWindow>
 #include <QMenu>
 
 #include <span>
@@ -18,55 +19,55 @@ namespace quil {
 
 namespace {
 
-QString BankName(const EditorWindow& form, int bank)
+QString BankName(PaletteWindowHost& host, int bank)
 {
-    return form.cmbPal->itemText(bank);
+    return host.bankList()->itemText(bank);
 }
 
-void ClearBank(EditorWindow& form, int bank)
+void ClearBank(PaletteWindowHost& host, int bank)
 {
-    PaletteBanks banks = form.Palette->banks();
+    PaletteBanks banks = host.palette().banks();
     banks.clear(bank);
-    ChangePalette(form, kClearPaletteStep, banks, PaletteStep::Edit);
+    ChangePalette(host, kClearPaletteStep, banks, PaletteStep::Edit);
 }
 
-void SaveBank(EditorWindow& form, int bank)
+void SaveBank(PaletteWindowHost& host, int bank)
 {
-    const ConsolePalette& palette = form.Palette->palette();
-    SavePaletteColours(form, QStringLiteral("Save %1 As...").arg(BankName(form, bank)),
+    const ConsolePalette& palette = host.palette().palette();
+    SavePaletteColours(host, QStringLiteral("Save %1 As...").arg(BankName(host, bank)),
                        std::span(palette.colours).subspan(static_cast<std::size_t>(bank) * kBankColours, kBankColours));
 }
 
 }  // namespace
 
-void picPalette_Click(EditorWindow& form, int slot)
+void picPalette_Click(PaletteWindowHost& host, int slot)
 {
-    if (form.cmbPal->isEnabled()) form.cmbPal->setCurrentIndex(slot / kBankColours);
+    if (host.bankList()->isEnabled()) host.bankList()->setCurrentIndex(slot / kBankColours);
 }
 
-void picPalette_DblClick(EditorWindow& form, int slot)
+void picPalette_DblClick(PaletteWindowHost& host, int slot)
 {
-    const QString title = QStringLiteral("Edit Colour %1 of %2").arg(slot % kBankColours).arg(BankName(form, slot / kBankColours));
+    const QString title = QStringLiteral("Edit Colour %1 of %2").arg(slot % kBankColours).arg(BankName(host, slot / kBankColours));
     const std::optional<QColor> chosen =
-        dialogs().colourDialog({form.picPalette, title, QColor::fromRgb(form.Palette->palette()[slot])});
+        dialogs().colourDialog({host.grid(), title, QColor::fromRgb(host.palette().palette()[slot])});
     if (!chosen) return;
-    PaletteBanks banks = form.Palette->banks();
+    PaletteBanks banks = host.palette().banks();
     banks.setColour(slot,
                     ConsoleColour(static_cast<std::uint8_t>(chosen->red()), static_cast<std::uint8_t>(chosen->green()),
                                   static_cast<std::uint8_t>(chosen->blue())),
-                    form.Palette->tileSetColours());
-    ChangePalette(form, kEditColourStep, banks, PaletteStep::Edit);
+                    host.palette().tileSetColours());
+    ChangePalette(host, kEditColourStep, banks, PaletteStep::Edit);
 }
 
-void ShowRowMenu(EditorWindow& form, int bank, const QPoint& globalPosition)
+void ShowRowMenu(PaletteWindowHost& host, int bank, const QPoint& globalPosition)
 {
-    auto* menu = new QMenu(form.picPalette);
+    auto* menu = new QMenu(host.grid());
     menu->setObjectName(QStringLiteral("mnuPaletteRow"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QString name = BankName(form, bank);
-    menu->addAction(QStringLiteral("Load Palette into %1...").arg(name), form.mainWindow(), [&form, bank] { form.AskForPalette(bank); });
-    menu->addAction(QStringLiteral("Save %1 As...").arg(name), form.mainWindow(), [&form, bank] { SaveBank(form, bank); });
-    menu->addAction(QStringLiteral("Clear %1").arg(name), form.mainWindow(), [&form, bank] { ClearBank(form, bank); });
+    const QString name = BankName(host, bank);
+    menu->addAction(QStringLiteral("Load Palette into %1...").arg(name), host.mainWindow(), [&host, bank] { host.askForPalette(bank); });
+    menu->addAction(QStringLiteral("Save %1 As...").arg(name), host.mainWindow(), [&host, bank] { SaveBank(host, bank); });
+    menu->addAction(QStringLiteral("Clear %1").arg(name), host.mainWindow(), [&host, bank] { ClearBank(host, bank); });
     menu->popup(globalPosition);
 }
 

@@ -2,13 +2,15 @@
 
 #include "window/FileFolders.h"
 #include "window/clsCommonDialog.h"
-#include "window/EditorWindow.h"
+#include "palettewindow/PaletteWindowHost.h"
+#include "palette/PaletteChanges.h"
 #include "palette/PaletteWriters.h"
 #include "platform/AtomicSave.h"
 #include "platform/Dialogs.h"
 #include "window/PaletteColours.h"
 
 
+#include <QMainWindow>
 #include <array>
 
 namespace quil {
@@ -26,19 +28,19 @@ constexpr std::int32_t SaveFlags = 0x2 | 0x800 | 0x4;
 
 }  // namespace
 
-bool SavePaletteColours(EditorWindow& form, const QString& title, std::span<const std::uint32_t> colours)
+bool SavePaletteColours(PaletteWindowHost& host, const QString& title, std::span<const std::uint32_t> colours)
 {
     clsCommonDialog dialog;
     const QString path =
-        dialog.ShowSave(form.mainWindow(), title, QString(), form.Folders().StartFolder(FileKind::Palette), SaveFilter, SaveFlags);
+        dialog.ShowSave(host.mainWindow(), title, QString(), host.folders().StartFolder(FileKind::Palette), SaveFilter, SaveFlags);
     if (path.isEmpty()) return false;
-    form.Folders().NoteFolder(FileKind::Palette, path);
+    host.folders().NoteFolder(FileKind::Palette, path);
     const auto entry = static_cast<std::size_t>(std::max(1, dialog.FilterIndex()) - 1);
     const PaletteFormat format = FilterFormats[std::min(entry, FilterFormats.size() - 1)];
     QString error;
     const std::vector<std::uint8_t> bytes = WritePalette(colours, format);
     if (!SaveBytesAtomically(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), error)) {
-        MsgBox(form.mainWindow(),
+        MsgBox(host.mainWindow(),
                QStringLiteral("The palette couldn't be saved to this file.\n") + error +
                    QStringLiteral("\nAny file already there was left as it was."),
                MsgIcon::Stop, MsgButtons::OK, QStringLiteral("ERROR"));
@@ -47,10 +49,10 @@ bool SavePaletteColours(EditorWindow& form, const QString& title, std::span<cons
     return true;
 }
 
-void mnuSavePalette_Click(EditorWindow& form)
+void mnuSavePalette_Click(PaletteWindowHost& host)
 {
-    const ConsolePalette& palette = form.Palette->palette();
-    if (SavePaletteColours(form, SaveTitle, palette.colours)) form.PaletteEdits.markSaved();
+    const ConsolePalette& palette = host.palette().palette();
+    if (SavePaletteColours(host, SaveTitle, palette.colours)) host.paletteEdits().markSaved();
 }
 
 }  // namespace quil

@@ -7,16 +7,16 @@
 
 namespace quil {
 
-class EditorWindow;
+class PaletteWindowHost;
 
 // Asks for a file and writes the colours in the format of the chosen filter
 // (JASC-PAL, GIMP or raw console colours) through a temporary file that
 // then replaces it. A failed save says why, and any file already there
 // stays as it was. True when saved.
-bool SavePaletteColours(EditorWindow& form, const QString& title, std::span<const std::uint32_t> colours);
+bool SavePaletteColours(PaletteWindowHost& host, const QString& title, std::span<const std::uint32_t> colours);
 
 // "Sa&ve Palette As...": all 256 colours as the swatches show them; once
 // saved, the palette has no changes left to save.
-void mnuSavePalette_Click(EditorWindow& form);
+void mnuSavePalette_Click(PaletteWindowHost& host);
 
 }  // namespace quil

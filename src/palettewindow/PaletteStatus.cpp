@@ -1,11 +1,12 @@
 #include "palettewindow/PaletteStatus.h"
 
 #include "platform/FittingLabel.h"
-#include "window/EditorWindow.h"
+#include "palettewindow/PaletteWindowHost.h"
 #include "window/PaletteColours.h"
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QStatusBar>
 #include <QStringList>
 
@@ -22,7 +23,7 @@ bool SameFile(const BankOrigin& a, const BankOrigin& b)
 
 }  // namespace
 
-QString PaletteFilesText(const EditorWindow& form, const PaletteBanks& banks)
+QString PaletteFilesText(PaletteWindowHost& host, const PaletteBanks& banks)
 {
     QStringList runs;
     for (int first = 0; first < kBanks;) {
@@ -30,8 +31,8 @@ QString PaletteFilesText(const EditorWindow& form, const PaletteBanks& banks)
         int last = first;
         while (last + 1 < kBanks && SameFile(origin, banks.origin(last + 1))) ++last;
         if (origin.source == BankSource::File) {
-            QString names = form.cmbPal->itemText(first);
-            if (last > first) names += QStringLiteral(" to ") + form.cmbPal->itemText(last);
+            QString names = host.bankList()->itemText(first);
+            if (last > first) names += QStringLiteral(" to ") + host.bankList()->itemText(last);
             runs << names + QLatin1Char(' ') + QFileInfo(QString::fromStdString(origin.file)).fileName();
         }
         first = last + 1;
@@ -39,18 +40,18 @@ QString PaletteFilesText(const EditorWindow& form, const PaletteBanks& banks)
     return QStringLiteral("Palette files: ") + (runs.isEmpty() ? QStringLiteral("none") : runs.join(QStringLiteral("; ")));
 }
 
-void ShowPaletteStatus(EditorWindow& form)
+void ShowPaletteStatus(PaletteWindowHost& host)
 {
-    auto* label = form.mainWindow()->statusBar()->findChild<FittingLabel*>(kLabelName);
+    auto* label = host.mainWindow()->statusBar()->findChild<FittingLabel*>(kLabelName);
     if (label == nullptr) {
-        label = new FittingLabel(form.mainWindow()->statusBar());
+        label = new FittingLabel(host.mainWindow()->statusBar());
         label->setObjectName(kLabelName);
-        form.mainWindow()->statusBar()->addPermanentWidget(label);
+        host.mainWindow()->statusBar()->addPermanentWidget(label);
     }
     // Where the bar is narrow, the word alone; the files are its tool tip.
-    label->setForms({PaletteFilesText(form, form.Palette->banks()), QStringLiteral("Palette files")});
+    label->setForms({PaletteFilesText(host, host.palette().banks()), QStringLiteral("Palette files")});
     // Room in the status bar goes to what there is: no file, no label.
-    label->setVisible(form.Palette->banks().fileBanks() != 0);
+    label->setVisible(host.palette().banks().fileBanks() != 0);
 }
 
 }  // namespace quil

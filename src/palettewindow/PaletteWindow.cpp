@@ -1,6 +1,6 @@
 #include "palettewindow/PaletteWindow.h"
 
-#include "window/EditorWindow.h"
+#include "palettewindow/PaletteWindowHost.h"
 #include "palettewindow/PaletteGrid.h"
 #include "palettewindow/PaletteRowCommands.h"
 #include "window/PaletteColours.h"
@@ -9,12 +9,13 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QMainWindow>
 
 namespace quil {
 
 namespace {
 
-QString SourceText(const EditorWindow& form, const BankOrigin& origin)
+QString SourceText(PaletteWindowHost& host, const BankOrigin& origin)
 {
     const QString file = QFileInfo(QString::fromStdString(origin.file)).fileName();
     switch (origin.source) {
@@ -25,53 +26,55 @@ QString SourceText(const EditorWindow& form, const BankOrigin& origin)
     case BankSource::TileSet:
         break;
     }
-    return form.Palette->isIndexed() ? QStringLiteral("tile set") : QStringLiteral("empty");
+    return host.palette().isIndexed() ? QStringLiteral("tile set") : QStringLiteral("empty");
 }
 
 }  // namespace
 
-void BuildPaletteWindow(EditorWindow& form)
+void BuildPaletteWindow(PaletteWindowHost& host)
 {
-    form.dckPalette = new QDockWidget(QStringLiteral("Palette"), form.mainWindow());
-    form.dckPalette->setObjectName(QStringLiteral("dckPalette"));
+    auto* dock = new QDockWidget(QStringLiteral("Palette"), host.mainWindow());
+    dock->setObjectName(QStringLiteral("dckPalette"));
     // The menu item is the one way to show and hide it, so its mark stays true.
-    form.dckPalette->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    form.picPalette = new PaletteGrid(form.dckPalette);
-    form.dckPalette->setWidget(form.picPalette);
-    form.mainWindow()->addDockWidget(Qt::RightDockWidgetArea, form.dckPalette);
-    form.dckPalette->hide();
-    QObject::connect(form.picPalette, &PaletteGrid::swatchClicked, form.mainWindow(),
-                     [&form](int slot) { picPalette_Click(form, slot); });
-    QObject::connect(form.picPalette, &PaletteGrid::swatchDoubleClicked, form.mainWindow(),
-                     [&form](int slot) { picPalette_DblClick(form, slot); });
-    QObject::connect(form.picPalette, &PaletteGrid::rowMenuRequested, form.mainWindow(),
-                     [&form](int bank, const QPoint& at) { ShowRowMenu(form, bank, at); });
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    auto* grid = new PaletteGrid(dock);
+    dock->setWidget(grid);
+    host.mainWindow()->addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->hide();
+    host.dock() = dock;
+    host.grid() = grid;
+    QObject::connect(grid, &PaletteGrid::swatchClicked, host.mainWindow(),
+                     [&host](int slot) { picPalette_Click(host, slot); });
+    QObject::connect(grid, &PaletteGrid::swatchDoubleClicked, host.mainWindow(),
+                     [&host](int slot) { picPalette_DblClick(host, slot); });
+    QObject::connect(grid, &PaletteGrid::rowMenuRequested, host.mainWindow(),
+                     [&host](int bank, const QPoint& at) { ShowRowMenu(host, bank, at); });
 }
 
-QString BankLabel(const EditorWindow& form, int bank)
+QString BankLabel(PaletteWindowHost& host, int bank)
 {
-    return form.cmbPal->itemText(bank) + QLatin1Char(' ') + SourceText(form, form.Palette->banks().origin(bank));
+    return host.bankList()->itemText(bank) + QLatin1Char(' ') + SourceText(host, host.palette().banks().origin(bank));
 }
 
-void ShowPaletteWindow(EditorWindow& form)
+void ShowPaletteWindow(PaletteWindowHost& host)
 {
     QStringList labels;
-    for (int bank = 0; bank < kBanks; ++bank) labels << BankLabel(form, bank);
-    form.picPalette->showBanks(form.Palette->palette(), labels);
+    for (int bank = 0; bank < kBanks; ++bank) labels << BankLabel(host, bank);
+    host.grid()->showBanks(host.palette().palette(), labels);
 }
 
-void mnuPaletteWindow_Click(EditorWindow& form)
+void mnuPaletteWindow_Click(PaletteWindowHost& host)
 {
-    const bool shown = form.mnuPaletteWindow->isChecked();
-    form.RememberCheck(form.mnuPaletteWindow);
-    form.dckPalette->setVisible(shown);
+    const bool shown = host.showItem()->isChecked();
+    host.rememberCheck(host.showItem());
+    host.dock()->setVisible(shown);
 }
 
-void LoadPaletteWindowSetting(EditorWindow& form)
+void LoadPaletteWindowSetting(PaletteWindowHost& host)
 {
-    form.RestoreCheck(form.mnuPaletteWindow);
-    form.dckPalette->setVisible(form.mnuPaletteWindow->isChecked());
-    ShowPaletteWindow(form);
+    host.restoreCheck(host.showItem());
+    host.dock()->setVisible(host.showItem()->isChecked());
+    ShowPaletteWindow(host);
 }
 
 }  // namespace quil

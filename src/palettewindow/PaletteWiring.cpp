@@ -1,18 +1,19 @@
 #include "palettewindow/PaletteWiring.h"
 
-#include "window/HandlerWiring.h"
 #include "palettewindow/PaletteSaving.h"
 #include "palettewindow/PaletteWindow.h"
+#include "palettewindow/PaletteWindowHost.h"
 
 #include <QAction>
+#include <QMainWindow>
 
 namespace quil {
 
-void WirePaletteHandlers(EditorWindow& form)
+void WirePaletteHandlers(PaletteWindowHost& host)
 {
-    BuildPaletteWindow(form);
-    Run(form, form.mnuSavePalette, &QAction::triggered, mnuSavePalette_Click);
-    Run(form, form.mnuPaletteWindow, &QAction::triggered, mnuPaletteWindow_Click);
+    BuildPaletteWindow(host);
+    QObject::connect(host.saveItem(), &QAction::triggered, host.mainWindow(), [&host] { mnuSavePalette_Click(host); });
+    QObject::connect(host.showItem(), &QAction::triggered, host.mainWindow(), [&host] { mnuPaletteWindow_Click(host); });
 }
 
 }  // namespace quil

@@ -2,9 +2,9 @@
 
 namespace quil {
 
-class EditorWindow;
+class PaletteWindowHost;
 
 // Builds the palette window and connects the palette's own menu items.
-void WirePaletteHandlers(EditorWindow& form);
+void WirePaletteHandlers(PaletteWindowHost& host);
 
 }  // namespace quil

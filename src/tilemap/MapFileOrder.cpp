@@ -1,6 +1,6 @@
 #include "tilemap/MapFileOrder.h"
 
-#include "window/EditorWindow.h"
+#include "map/MapDocument.h"
 
 #include <QAction>
 
@@ -8,23 +8,23 @@ namespace quil {
 
 namespace {
 
-void TakeFileOrder(EditorWindow& form)
+void TakeFileOrder(const MapFileOrder& order)
 {
-    form.Map().setScreenblockOrder(form.mnuScreenblockOrder->isChecked());
+    order.map.setScreenblockOrder(order.screenblockOrder.isChecked());
 }
 
 }  // namespace
 
-void OpenMapFileBytes(EditorWindow& form, std::vector<std::uint8_t> bytes, int width, int height)
+void OpenMapFileBytes(const MapFileOrder& order, std::vector<std::uint8_t> bytes, int width, int height)
 {
-    TakeFileOrder(form);
-    form.Map().open(std::move(bytes), width, height);
+    TakeFileOrder(order);
+    order.map.open(std::move(bytes), width, height);
 }
 
-std::vector<std::uint8_t> MapBytesInFileOrder(EditorWindow& form)
+std::vector<std::uint8_t> MapBytesInFileOrder(const MapFileOrder& order)
 {
-    TakeFileOrder(form);
-    return form.Map().bytesInFileOrder();
+    TakeFileOrder(order);
+    return order.map.bytesInFileOrder();
 }
 
 }  // namespace quil

@@ -1,10 +1,11 @@
-#include "tileset/TilePicking.h"
+#include "tileset/BrushControls.h"
 
 #include "window/EditorWindow.h"
 #include "codec/MapEntry.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
 #include "tileset/PaletteView.h"
+#include "tileset/TilePicking.h"
 
 #include <QCheckBox>
 #include <QComboBox>

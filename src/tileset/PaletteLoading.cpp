@@ -8,8 +8,6 @@
 #include "palette/PaletteFile.h"
 #include "palette/PaletteReaders.h"
 #include "platform/Dialogs.h"
-#include "palettewindow/PaletteChange.h"
-#include "palettewindow/PaletteStepNames.h"
 #include "window/PaletteColours.h"
 #include "tileset/PaletteView.h"
 
@@ -93,7 +91,7 @@ void LoadPaletteFile(EditorWindow& form, const QString& path, int bank)
     }
     PaletteBanks banks = form.Palette->banks();
     banks.load(read.palette, bank, QFileInfo(path).absoluteFilePath().toStdString());
-    ChangePalette(form, kLoadPaletteStep, banks, PaletteStep::Load);
+    form.LoadPalette(banks);
     form.Folders().NoteOpened(FileKind::Palette, path);
 }
 
@@ -106,7 +104,7 @@ bool LoadPaletteData(EditorWindow& form, std::span<const std::uint8_t> colours, 
     }
     PaletteBanks banks = form.Palette->banks();
     banks.load(read.palette, SelectedBank(form), name.toStdString());
-    ChangePalette(form, kLoadPaletteStep, banks, PaletteStep::Load);
+    form.LoadPalette(banks);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "tileset/PaletteSwatches.h"
 
-#include "window/EditorWindow.h"
 #include "palette/ConsolePalette.h"
+#include "window/WindowControls.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -55,9 +55,9 @@ void UsePlainDelegate(QComboBox& list)
 // The swatches show in the open list, which is made wide enough for them
 // and the texts; the closed list has no room beside its text, so it draws
 // no icon there.
-void ShowPaletteSwatches(EditorWindow& form, const ConsolePalette& palette)
+void ShowPaletteSwatches(WindowControls& controls, const ConsolePalette& palette)
 {
-    QComboBox& list = *form.cmbPal;
+    QComboBox& list = *controls.cmbPal;
     UseSwatchDelegate(list);
     list.setIconSize(QSize(0, 0));
     list.view()->setIconSize(kSwatchSize);
@@ -67,9 +67,9 @@ void ShowPaletteSwatches(EditorWindow& form, const ConsolePalette& palette)
     list.view()->setMinimumWidth(list.view()->sizeHintForColumn(0) + list.view()->verticalScrollBar()->sizeHint().width());
 }
 
-void HidePaletteSwatches(EditorWindow& form)
+void HidePaletteSwatches(WindowControls& controls)
 {
-    QComboBox& list = *form.cmbPal;
+    QComboBox& list = *controls.cmbPal;
     for (int bank = 0; bank < list.count(); ++bank) {
         list.setItemIcon(bank, QIcon());
     }

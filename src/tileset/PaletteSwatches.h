@@ -3,11 +3,11 @@
 namespace quil {
 
 struct ConsolePalette;
-class EditorWindow;
+struct WindowControls;
 
 // Each entry of cmbPal shows the 16 colours of its palette bank beside its
 // text; hiding them gives the list its plain look back.
-void ShowPaletteSwatches(EditorWindow& form, const ConsolePalette& palette);
-void HidePaletteSwatches(EditorWindow& form);
+void ShowPaletteSwatches(WindowControls& controls, const ConsolePalette& palette);
+void HidePaletteSwatches(WindowControls& controls);
 
 }  // namespace quil

@@ -1,8 +1,6 @@
 #include "tileset/PaletteView.h"
 
 #include "window/EditorWindow.h"
-#include "palettewindow/PaletteStatus.h"
-#include "palettewindow/PaletteWindow.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
 #include "tilemap/ComposedMap.h"
@@ -107,8 +105,7 @@ void ShowPaletteView(EditorWindow& form)
 void ShowPaletteChange(EditorWindow& form, std::uint16_t changedBanks)
 {
     UpdateMenuItems(form);
-    ShowPaletteStatus(form);
-    ShowPaletteWindow(form);
+    form.UpdatePaletteWindow();
     if (ShowsPaletteColours(form)) {
         ShowInPaletteColours(form, changedBanks);
     } else if (form.Palette->isShown() || form.Palette->ownPictureFollowsBanks()) {
@@ -150,8 +147,6 @@ void LoadPaletteColoursSetting(EditorWindow& form)
 {
     form.RestoreCheck(form.mnuPaletteColours);
     UpdateMenuItems(form);
-    ShowPaletteStatus(form);
-    LoadPaletteWindowSetting(form);
 }
 
 }  // namespace quil

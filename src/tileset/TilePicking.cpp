@@ -1,6 +1,5 @@
 #include "tileset/TilePicking.h"
 
-#include "window/EditorWindow.h"
 #include "codec/HexFunctions.h"
 #include "codec/MapEntry.h"
 #include "platform/FrameCaption.h"
@@ -8,6 +7,8 @@
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
 #include "tilemap/MapEditor.h"
+#include "window/EditorState.h"
+#include "window/WindowControls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -42,72 +43,72 @@ QString TileSetCaption(int column, int row)
     return QStringLiteral("TileSet [X = %1 | Y = %2]").arg(TwoDigits(column), TwoDigits(row));
 }
 
-void CopyTileIntoPreview(EditorWindow& form, int column, int row)
+void CopyTileIntoPreview(const TilePickingParts& parts, int column, int row)
 {
-    BlockCopy(form.picSelected->image(), 0, 0, TileSize, TileSize, form.picTileSet->image(),
+    BlockCopy(parts.controls.picSelected->image(), 0, 0, TileSize, TileSize, parts.controls.picTileSet->image(),
               column * TileSize, row * TileSize);
 }
 
 // The preview mirrored as the flips of a pick from the map say.
-void MirrorByBrushFlips(EditorWindow& form)
+void MirrorByBrushFlips(const TilePickingParts& parts)
 {
-    const QString& flips = form.State.BrushFlipBits;
+    const QString& flips = parts.state.BrushFlipBits;
     if (flips == QLatin1String("01")) {
-        FlipPicture(*form.picSelected, 1);
+        FlipPicture(*parts.controls.picSelected, 1);
     } else if (flips == QLatin1String("10")) {
-        FlipPicture(*form.picSelected, 10);
+        FlipPicture(*parts.controls.picSelected, 10);
     } else if (flips == QLatin1String("11")) {
-        FlipPicture(*form.picSelected, 11);
+        FlipPicture(*parts.controls.picSelected, 11);
     }
 }
 
 }  // namespace
 
-void picTileSet_MouseDown(EditorWindow& form, int button, int shift, double x, double y)
+void picTileSet_MouseDown(const TilePickingParts& parts, int button, int shift, double x, double y)
 {
     (void)shift;
-    if (button != LeftButton || !IsInside(*form.picTileSet, x, y)) {
+    if (button != LeftButton || !IsInside(*parts.controls.picTileSet, x, y)) {
         return;
     }
     const int column = RoundHalfToEven(x) / TileSize;
     const int row = RoundHalfToEven(y) / TileSize;
 
-    form.Editor->useControlsBrush();
-    form.shpTileSet->place(column * TileSize - 1, row * TileSize - 1);
-    SetFrameCaption(*form.frmTileSet, TileSetCaption(column, row));
-    const int tilesPerRow = form.picTileSet->pictureWidth() / TileSize;
-    form.lblTileNr->setText(QString::fromStdString(TileNumberLabel(column + row * tilesPerRow)));
+    parts.editor.useControlsBrush();
+    parts.controls.shpTileSet->place(column * TileSize - 1, row * TileSize - 1);
+    SetFrameCaption(*parts.controls.frmTileSet, TileSetCaption(column, row));
+    const int tilesPerRow = parts.controls.picTileSet->pictureWidth() / TileSize;
+    parts.controls.lblTileNr->setText(QString::fromStdString(TileNumberLabel(column + row * tilesPerRow)));
 
-    if (HasFlipBits(form.Mode())) {
-        if (form.State.PickedFromMap) {
-            CopyTileIntoPreview(form, column, row);
-            MirrorByBrushFlips(form);
-            form.State.PickedFromMap = false;
+    if (HasFlipBits(parts.mode)) {
+        if (parts.state.PickedFromMap) {
+            CopyTileIntoPreview(parts, column, row);
+            MirrorByBrushFlips(parts);
+            parts.state.PickedFromMap = false;
         } else {
             // Unchecking runs the boxes' handlers, which mirror the old image;
             // the copy below overwrites it.
-            form.chkFlipH->setChecked(false);
-            form.chkFlipV->setChecked(false);
-            CopyTileIntoPreview(form, column, row);
+            parts.controls.chkFlipH->setChecked(false);
+            parts.controls.chkFlipV->setChecked(false);
+            CopyTileIntoPreview(parts, column, row);
         }
     } else {
-        CopyTileIntoPreview(form, column, row);
+        CopyTileIntoPreview(parts, column, row);
     }
-    form.picSelected->refresh();
-    picSelected_Click(form);
+    parts.controls.picSelected->refresh();
+    picSelected_Click(parts.controls);
 }
 
-void picTileSet_MouseMove(EditorWindow& form, int button, int shift, double x, double y)
+void picTileSet_MouseMove(const TilePickingParts& parts, int button, int shift, double x, double y)
 {
-    picTileSet_MouseDown(form, button, shift, x, y);
+    picTileSet_MouseDown(parts, button, shift, x, y);
 }
 
-void picSelected_Click(EditorWindow& form)
+void picSelected_Click(WindowControls& controls)
 {
     constexpr int Enlarged = 6 * TileSize;
-    StretchCopy(form.picBig->image(), 0, 0, Enlarged, Enlarged, form.picSelected->image(), 0, 0,
+    StretchCopy(controls.picBig->image(), 0, 0, Enlarged, Enlarged, controls.picSelected->image(), 0, 0,
                 TileSize, TileSize);
-    form.picBig->refresh();
+    controls.picBig->refresh();
 }
 
 }  // namespace quil

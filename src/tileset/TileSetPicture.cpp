@@ -1,6 +1,5 @@
 #include "tileset/TileSetPicture.h"
 
-#include "window/EditorWindow.h"
 #include "files/RegularFile.h"
 #include "platform/DialogMessageReporter.h"
 #include "platform/PictureArea.h"
@@ -24,12 +23,12 @@ namespace {
 // of the file; no more than this is read to find it.
 constexpr std::size_t kMaxGifTableReach = std::size_t{64} << 20;
 
-bool LoadPng(EditorWindow& form, const QString& path, TileSetSize probed)
+bool LoadPng(const TileSetPictureTarget& target, const QString& path, TileSetSize probed)
 {
-    PictureArea& picture = *form.picTileSet;
+    PictureArea& picture = target.picture;
     picture.setPictureSize(probed.width, probed.height);
 
-    DialogMessageReporter reporter(form.mainWindow());
+    DialogMessageReporter reporter(picture.window());
     LoadPNG loader(&reporter);
     loader.PicBox(&picture.target());
     loader.SetToBkgrnd(true, 0, 0);
@@ -43,7 +42,7 @@ bool LoadPng(EditorWindow& form, const QString& path, TileSetSize probed)
     if (loader.ErrorNumber() != 0 || loader.Width() != probed.width || loader.Height() != probed.height) {
         return false;
     }
-    form.Palette->setTileSet(indices.take(picture.image()), picture.image());
+    target.colours.setTileSet(indices.take(picture.image()), picture.image());
     return true;
 }
 
@@ -53,7 +52,7 @@ QByteArray QtFormatOf(TileSetKind kind)
     return kind == TileSetKind::Gif ? QByteArrayLiteral("gif") : QByteArrayLiteral("bmp");
 }
 
-bool LoadWithQt(EditorWindow& form, const QString& path, TileSetKind kind, TileSetSize probed)
+bool LoadWithQt(const TileSetPictureTarget& target, const QString& path, TileSetKind kind, TileSetSize probed)
 {
     const std::string name = QFile::encodeName(path).toStdString();
     if (!HoldsWholeImage(name, kind)) {
@@ -73,24 +72,24 @@ bool LoadWithQt(EditorWindow& form, const QString& path, TileSetKind kind, TileS
     if (image.isNull() || image.size() != QSize(probed.width, probed.height)) {
         return false;
     }
-    form.picTileSet->setPicture(image);
+    target.picture.setPicture(image);
     // A GIF's colour indices come from its file's colour table, read through
     // the same opened file.
     const std::vector<std::uint8_t> gifFile =
         kind == TileSetKind::Gif ? opened->ReadUpTo(kMaxGifTableReach).value_or(std::vector<std::uint8_t>{})
                                  : std::vector<std::uint8_t>{};
-    form.Palette->setTileSet(IndicesOfQtImage(image, gifFile), form.picTileSet->image());
+    target.colours.setTileSet(IndicesOfQtImage(image, gifFile), target.picture.image());
     return true;
 }
 
 }  // namespace
 
-bool LoadTileSetPicture(EditorWindow& form, const QString& path, TileSetKind kind, TileSetSize probed)
+bool LoadTileSetPicture(const TileSetPictureTarget& target, const QString& path, TileSetKind kind, TileSetSize probed)
 {
     if (kind == TileSetKind::Png) {
-        return LoadPng(form, path, probed);
+        return LoadPng(target, path, probed);
     }
-    return LoadWithQt(form, path, kind, probed);
+    return LoadWithQt(target, path, kind, probed);
 }
 
 }  // namespace quil

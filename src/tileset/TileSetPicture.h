@@ -6,12 +6,26 @@
 
 namespace quil {
 
-class EditorWindow;
+class PaletteColours;
+class PictureArea;
+
+// What a tile set picture is loaded into: picTileSet, which shows it and
+// parents the decoder's messages, and the colours drawn from its indices.
+// Made from any window that has both under those names.
+struct TileSetPictureTarget {
+    template <typename Window>
+    TileSetPictureTarget(Window& window) : picture(*window.picTileSet), colours(*window.Palette)
+    {
+    }
+
+    PictureArea& picture;
+    PaletteColours& colours;
+};
 
 // Draws the image file into picTileSet, one image pixel to one screen pixel
 // from the top left, at the image's own size: PNG through the PNG loader,
 // the others through Qt's image reader. False when the file cannot be
 // decoded as its kind, is cut short, or its real size is not the probed one.
-bool LoadTileSetPicture(EditorWindow& form, const QString& path, TileSetKind kind, TileSetSize probed);
+bool LoadTileSetPicture(const TileSetPictureTarget& target, const QString& path, TileSetKind kind, TileSetSize probed);
 
 }  // namespace quil

@@ -1,8 +1,8 @@
 #include "tileset/TileSetScrolling.h"
 
-#include "window/EditorWindow.h"
 #include "platform/PictureArea.h"
 #include "platform/ScrollBar.h"
+#include "window/WindowControls.h"
 
 namespace quil {
 
@@ -40,16 +40,16 @@ void FitTileSetScrollBars(WindowControls& controls)
     FitBar(*controls.VTSScroll, controls.picTileSet->height(), viewport.height(), step);
 }
 
-void HTSScroll_Change(EditorWindow& form)
+void HTSScroll_Change(WindowControls& controls)
 {
-    const int step = TileSize * form.picTileSet->zoom();
-    form.picTileSet->move(step * form.HTSScroll->value(), form.picTileSet->y());
+    const int step = TileSize * controls.picTileSet->zoom();
+    controls.picTileSet->move(step * controls.HTSScroll->value(), controls.picTileSet->y());
 }
 
-void VTSScroll_Change(EditorWindow& form)
+void VTSScroll_Change(WindowControls& controls)
 {
-    const int step = TileSize * form.picTileSet->zoom();
-    form.picTileSet->move(form.picTileSet->x(), step * form.VTSScroll->value());
+    const int step = TileSize * controls.picTileSet->zoom();
+    controls.picTileSet->move(controls.picTileSet->x(), step * controls.VTSScroll->value());
 }
 
 }  // namespace quil

@@ -2,7 +2,6 @@
 
 namespace quil {
 
-class EditorWindow;
 struct WindowControls;
 
 // Gives each tile set scroll bar the range that brings the last column and
@@ -13,7 +12,7 @@ void FitTileSetScrollBars(WindowControls& controls);
 
 // The tile set scroll bars move picTileSet in steps of one tile as shown
 // (8 pixels at actual size).
-void HTSScroll_Change(EditorWindow& form);
-void VTSScroll_Change(EditorWindow& form);
+void HTSScroll_Change(WindowControls& controls);
+void VTSScroll_Change(WindowControls& controls);
 
 }  // namespace quil

@@ -9,11 +9,11 @@
 
 namespace quil {
 
-ShownTileSet CurrentTileSet(const EditorWindow& form)
+ShownTileSet CurrentTileSet(const EditorModel& model)
 {
-    ShownTileSet shown{form.State.TileSetPath, std::nullopt, form.Palette->ownPicture(),
-                       form.Palette->ownPictureFollowsBanks()};
-    if (form.Palette->isIndexed()) shown.indices = form.Palette->tileSet();
+    ShownTileSet shown{model.State.TileSetPath, std::nullopt, model.Palette->ownPicture(),
+                       model.Palette->ownPictureFollowsBanks()};
+    if (model.Palette->isIndexed()) shown.indices = model.Palette->tileSet();
     return shown;
 }
 

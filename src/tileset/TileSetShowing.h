@@ -5,8 +5,10 @@
 namespace quil {
 
 class EditorWindow;
+struct EditorModel;
 
-ShownTileSet CurrentTileSet(const EditorWindow& form);
+// The open tile set as the model holds it.
+ShownTileSet CurrentTileSet(const EditorModel& model);
 
 // Shows the tile set (the palette view and the swatches follow it) and
 // picks its tile 0 as the brush; the map keeps its entries.

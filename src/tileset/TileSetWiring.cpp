@@ -4,6 +4,7 @@
 #include "platform/PictureArea.h"
 #include "platform/ScrollBar.h"
 #include "tilemap/MapEditor.h"
+#include "tileset/BrushControls.h"
 #include "tileset/ColorMode.h"
 #include "tileset/PaletteLoading.h"
 #include "tileset/PaletteView.h"
@@ -40,8 +41,8 @@ void WireTileSetPicture(EditorWindow& form)
 void WireTileSetHandlers(EditorWindow& form)
 {
     WireTileSetPicture(form);
-    Run(form, form.HTSScroll, &ScrollBar::changed, HTSScroll_Change);
-    Run(form, form.VTSScroll, &ScrollBar::changed, VTSScroll_Change);
+    QObject::connect(form.HTSScroll, &ScrollBar::changed, form.mainWindow(), [&form] { HTSScroll_Change(form); });
+    QObject::connect(form.VTSScroll, &ScrollBar::changed, form.mainWindow(), [&form] { VTSScroll_Change(form); });
     Run(form, form.chkFlipH, &QCheckBox::toggled, chkFlipH_Click);
     Run(form, form.chkFlipV, &QCheckBox::toggled, chkFlipV_Click);
     Run(form, form.cmbPal, &QComboBox::currentIndexChanged, cmbPal_Click);

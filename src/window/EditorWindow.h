@@ -15,6 +15,7 @@ class QString;
 namespace quil {
 
 class FileFolders;
+class PaletteBanks;
 
 // What the window's features reach: the model they edit, the menu items and
 // controls by name, and the few steps of one feature that another asks for,
@@ -73,6 +74,11 @@ public:
     virtual void ShowPaletteChange(std::uint16_t changedBanks) = 0;
     // Asks for a palette file to load into a bank.
     virtual void AskForPalette(int bank) = 0;
+    // Makes `banks` the palette as the undo step "Load Palette".
+    virtual void LoadPalette(const PaletteBanks& banks) = 0;
+    // The palette window and the status bar's palette label in step with
+    // the palette.
+    virtual void UpdatePaletteWindow() = 0;
     // The status bar's texts in step with the map, the tools and the zoom.
     virtual void UpdateStatusBar() = 0;
     // Makes the layer of this id the active one, if it is not.

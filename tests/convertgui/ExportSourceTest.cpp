@@ -2,6 +2,7 @@
 #include "SourceArrays.h"
 #include "TestPictures.h"
 
+#include "app/ConvertHostOfMain.h"
 #include "convert/CompressionKind.h"
 #include "convertgui/SourceExport.h"
 #include "convertgui/frmImport.h"
@@ -155,7 +156,7 @@ TEST_F(ConvertTest, ExportSourceNeedsAnIndexedTileSet)
     EXPECT_FALSE(form->mnuExportSource->isEnabled()) << "a truecolour tile set has no colour indices";
     dialogs.clearRecords();
 
-    mnuExportSource_Click(*form);
+    mnuExportSource_Click(ConvertHostOf(*form));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               QStringLiteral("Export Source needs an indexed TileSet: a PNG, BMP or GIF image with a colour table."));
