@@ -13,6 +13,7 @@
 #include "project/LinedJson.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
+#include "scenefiles/TileSetFile.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/MapHistory.h"
 #include "tilemap/MapLoading.h"
@@ -22,6 +23,9 @@
 #include "window/PaletteColours.h"
 #include "tileset/PaletteLoading.h"
 #include "tileset/PaletteView.h"
+#include "tileset/HeaderProbe.h"
+#include "tileset/ImageCompleteness.h"
+#include "tileset/RawTileSet.h"
 #include "tileset/TileSetLoading.h"
 #include "layers/LayerList.h"
 #include "layers/LayerMaking.h"
@@ -71,6 +75,18 @@ bool IsThere(frmMain& form, const QString& path)
     return false;
 }
 
+// Fields the reader could not use, all in one message before the opening.
+void TellUnusedFields(frmMain& form, const QString& path, const std::vector<ProjectProblem>& warnings)
+{
+    if (warnings.empty())
+        return;
+    QString text = QStringLiteral("Parts of the project \"%1\" can't be used:\n").arg(Native(path));
+    for (const ProjectProblem& warning : warnings)
+        text += QString::fromStdString(warning.Describe()) + QLatin1Char('\n');
+    MsgBox(&form, text + QStringLiteral("The rest of the project is opened."), MsgIcon::Exclamation, MsgButtons::OK,
+           QStringLiteral("WARNING"));
+}
+
 std::optional<Project> ReadProjectFile(frmMain& form, const QString& path)
 {
     const std::optional<RegularFile> file = RegularFile::Open(QFile::encodeName(path).toStdString());
@@ -86,6 +102,7 @@ std::optional<Project> ReadProjectFile(frmMain& form, const QString& path)
         RefuseProject(form, path, QString::fromStdString(read.problem.Describe()));
         return std::nullopt;
     }
+    TellUnusedFields(form, path, read.warnings);
     return read.project;
 }
 
@@ -126,6 +143,45 @@ Project::ColourMode ProjectMode(ColourMode mode)
     }
     return Project::ColourMode::FourBpp;
 }
+
+// Why the tile set's loader would refuse the file, or nothing: the file is
+// decoded whole, and its header checked as the loader checks it.
+std::optional<QString> TileSetProblem(const QString& path, Project::ColourMode mode)
+{
+    const std::string name = QFile::encodeName(path).toStdString();
+    const TileSetRead read = ReadTileSetFile(name, WindowMode(mode));
+    if (!read.tiles)
+        return QString::fromStdString(read.problem);
+    if (HasRawTileName(path))
+        return std::nullopt;
+    const std::optional<TileSetKind> kind = KindOfTileSet(name);
+    if (!kind || !ProbeHeader(name, *kind) || (*kind != TileSetKind::Png && !HoldsWholeImage(name, *kind)))
+        return QStringLiteral("The picture is cut short or its header can't be read.");
+    return std::nullopt;
+}
+
+// A tile set file that can't be read is named with its layer, instead of
+// the loader's refusal that names neither; `owner` says whose it is.
+bool IsReadableTileSet(frmMain& form, const QString& path, Project::ColourMode mode, const QString& owner)
+{
+    const std::optional<QString> problem = TileSetProblem(path, mode);
+    if (!problem)
+        return true;
+    MsgBox(&form,
+           QStringLiteral("The tile set \"%1\" %2 can't be opened.\n%3\nThe rest of the project is opened.")
+               .arg(Native(path), owner, *problem),
+           MsgIcon::Exclamation, MsgButtons::OK, QStringLiteral("WARNING"));
+    return false;
+}
+
+// The layer a scene's file belongs to: "of layer BG1 ("Box")".
+QString OwnerLayer(int bg, const Project::Layer& layer)
+{
+    const QString owner = QStringLiteral("of layer BG%1").arg(bg);
+    return layer.name.empty() ? owner : owner + QStringLiteral(" (\"%1\")").arg(QString::fromStdString(layer.name));
+}
+
+const QString kOwnProject = QStringLiteral("named by the project");
 
 void SetMode(frmMain& form, const Project& project, bool tileSetFollows)
 {
@@ -181,14 +237,16 @@ void OpenMap(frmMain& form, const Project& project, const QDir& folder)
 
 // One layer of a scene in the active layer: its mode, tile set, map and
 // properties, as a project of that one layer would open them.
-void OpenSceneLayer(frmMain& form, const Project& project, const Project::Layer& layer, const QDir& folder)
+void OpenSceneLayer(frmMain& form, const Project& project, int bg, const QDir& folder)
 {
+    const Project::Layer& layer = project.layers[static_cast<std::size_t>(bg)];
     Project one = project;
     SetFieldsFromLayer(one, layer);
     const QString tileSet = one.tileSet ? Resolved(folder, *one.tileSet) : QString();
-    SetMode(form, one, one.tileSet && QFileInfo(tileSet).isFile());
+    const bool there = one.tileSet && IsThere(form, tileSet);
+    SetMode(form, one, there);
     form.mnuScreenblockOrder->setChecked(one.screenblockOrder);
-    if (one.tileSet && IsThere(form, tileSet))
+    if (there && IsReadableTileSet(form, tileSet, one.mode, OwnerLayer(bg, layer)))
         LoadTileSetFile(form, tileSet);
     if (!form.State.TileSetPath.isEmpty())
         OpenMap(form, one, folder);
@@ -204,7 +262,7 @@ void OpenScene(frmMain& form, const Project& project, const QDir& folder)
     for (std::size_t bg = 0; bg < project.layers.size(); ++bg) {
         if (bg > 0 && AddEmptyLayer(form))
             ShowActiveLayer(form);
-        OpenSceneLayer(form, project, project.layers[bg], folder);
+        OpenSceneLayer(form, project, static_cast<int>(bg), folder);
     }
     for (const Project::Palette& palette : project.palettes) {
         const QString file = Resolved(folder, palette.file);
@@ -236,11 +294,11 @@ void OpenProject(frmMain& form, const QString& path)
         ShowLayerList(form);
     }
     const QString tileSet = project->tileSet ? Resolved(folder, *project->tileSet) : QString();
-    const bool tileSetThere = project->tileSet && QFileInfo(tileSet).isFile();
+    const bool there = project->tileSet && IsThere(form, tileSet);
 
-    SetMode(form, *project, tileSetThere);
+    SetMode(form, *project, there);
     form.mnuScreenblockOrder->setChecked(project->screenblockOrder);
-    if (project->tileSet && IsThere(form, tileSet))
+    if (there && IsReadableTileSet(form, tileSet, project->mode, kOwnProject))
         LoadTileSetFile(form, tileSet);
     for (const Project::Palette& palette : project->palettes) {
         const QString file = Resolved(folder, palette.file);

@@ -221,6 +221,26 @@ TEST_F(ProjectCommandsTest, AMissingFileIsNamedAndTheRestOpens)
     EXPECT_EQ(MapBytes(), map);
 }
 
+TEST_F(ProjectCommandsTest, ATileSetThatCannotBeReadIsNamedAndTheRestOpens)
+{
+    OpenTheGame();
+    const QByteArray cut = Read(In(QStringLiteral("gfx/tiles.bmp"))).left(100);
+    Write(In(QStringLiteral("gfx/cut.bmp")), cut);
+    Write(In(QStringLiteral("cut.quilproj")), R"({"tileSet": "gfx/cut.bmp", "map": "maps/title.raw",
+        "palettes": [{"file": "pal/bg.pal"}]})");
+    dialogs.clearRecords();
+    OpenProjectFile(*form, In(QStringLiteral("cut.quilproj")));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              QStringLiteral("The tile set \"%1\" named by the project can't be opened.\n"
+                             "The picture is cut short or its header can't be read.\n"
+                             "The rest of the project is opened.")
+                  .arg(In(QStringLiteral("gfx/cut.bmp"))));
+    EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(Read(In(QStringLiteral("gfx/cut.bmp"))), cut);
+    EXPECT_EQ(form->State.ProjectPath, In(QStringLiteral("cut.quilproj")));
+}
+
 // Unsaved edits come first; Cancel opens nothing, the menu asks before its dialog.
 TEST_F(ProjectCommandsTest, UnsavedChangesAreAskedAboutFirst)
 {
