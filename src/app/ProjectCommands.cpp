@@ -14,7 +14,6 @@
 #include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
 #include "scenefiles/TileSetFile.h"
-#include "tilemap/MapGeometry.h"
 #include "tilemap/MapHistory.h"
 #include "tilemap/MapLoading.h"
 #include "tilemap/MapResizing.h"
@@ -116,6 +115,24 @@ QString Resolved(const QDir& folder, const std::string& path)
 std::string RelativeTo(const QDir& folder, const QString& path)
 {
     return folder.relativeFilePath(path).toStdString();
+}
+
+bool SameFile(const QString& shown, const QString& named)
+{
+    return !shown.isEmpty() && !named.isEmpty() &&
+           QFileInfo(shown).absoluteFilePath() == QFileInfo(named).absoluteFilePath();
+}
+
+// What the project named for the active layer that the window could not
+// open is kept with the layer.
+void KeepUnopened(frmMain& form, const Project& one, const QDir& folder)
+{
+    LayerSlot& slot = form.Layers[static_cast<std::size_t>(form.scene.activeIndex())];
+    const QString tileSet = one.tileSet ? Resolved(folder, *one.tileSet) : QString();
+    const QString map = one.map ? Resolved(folder, *one.map) : QString();
+    slot.unopenedTileSet = SameFile(form.State.TileSetPath, tileSet) ? QString() : tileSet;
+    slot.unopenedMap = SameFile(form.MapFile->Path(), map) ? QString() : map;
+    slot.unopenedMapSize = slot.unopenedMap.isEmpty() ? std::nullopt : one.mapSize;
 }
 
 ColourMode WindowMode(Project::ColourMode mode)
@@ -250,6 +267,7 @@ void OpenSceneLayer(frmMain& form, const Project& project, int bg, const QDir& f
         LoadTileSetFile(form, tileSet);
     if (!form.State.TileSetPath.isEmpty())
         OpenMap(form, one, folder);
+    KeepUnopened(form, one, folder);
     form.scene.active().properties = {layer.name, layer.priority, layer.scrollX, layer.scrollY, layer.visible};
 }
 
@@ -307,6 +325,7 @@ void OpenProject(frmMain& form, const QString& path)
     }
     if (!form.State.TileSetPath.isEmpty())
         OpenMap(form, *project, folder);
+    KeepUnopened(form, *project, folder);
     SetView(form, project->view);
     form.State.ProjectPath = path;
     HistoryOf(form).NoteOpened(FileKind::Project, path);
@@ -329,56 +348,42 @@ Project::Layer ProjectLayerOf(const frmMain& form, int index, const QDir& folder
     const LayerSlot& slot = form.Layers[static_cast<std::size_t>(index)];
     Project::Layer out;
     out.name = layer.properties.name;
-    if (!slot.tileSet.path.isEmpty())
-        out.tileSet = RelativeTo(folder, QFileInfo(slot.tileSet.path).absoluteFilePath());
-    if (!slot.mapFile.isEmpty())
-        out.map = RelativeTo(folder, slot.mapFile);
+    const QString tileSet = slot.tileSet.path.isEmpty() ? slot.unopenedTileSet : slot.tileSet.path;
+    if (!tileSet.isEmpty())
+        out.tileSet = RelativeTo(folder, QFileInfo(tileSet).absoluteFilePath());
+    const bool unopenedMap = slot.mapFile.isEmpty() && !slot.unopenedMap.isEmpty();
+    if (!slot.mapFile.isEmpty() || unopenedMap)
+        out.map = RelativeTo(folder, unopenedMap ? slot.unopenedMap : slot.mapFile);
     out.mode = ProjectMode(layer.map.mode());
     out.priority = layer.properties.priority;
     out.scrollX = layer.properties.scrollX;
     out.scrollY = layer.properties.scrollY;
     out.visible = layer.properties.visible;
-    out.mapSize = SizeToKeep(slot.mapFile, layer.map.width(), layer.map.height(), layer.map.mode());
+    out.mapSize = unopenedMap ? slot.unopenedMapSize
+                              : SizeToKeep(slot.mapFile, layer.map.width(), layer.map.height(), layer.map.mode());
     out.screenblockOrder = form.mnuScreenblockOrder->isChecked();
     return out;
 }
 
-// Every layer, when the scene is more than one plain layer.
-void AddScene(frmMain& form, Project& project, const QDir& folder)
+// The active layer as the one-layer fields; every layer, when the scene is
+// more than one plain layer.
+Project ProjectOfWindow(frmMain& form, const QDir& folder)
 {
     KeepActiveLayer(form);
     std::vector<Project::Layer> layers;
     for (int i = 0; i < form.scene.layerCount(); ++i)
         layers.push_back(ProjectLayerOf(form, i, folder));
-    if (layers.size() == 1 && IsPlainLayer(layers.front()))
-        return;
-    project.layers = std::move(layers);
-    project.activeLayer = form.scene.activeIndex();
-    SetFieldsFromLayer(project, project.layers[static_cast<std::size_t>(project.activeLayer)]);
-}
-
-Project ProjectOfWindow(frmMain& form, const QDir& folder)
-{
     Project project;
-    if (!form.State.TileSetPath.isEmpty())
-        project.tileSet = RelativeTo(folder, QFileInfo(form.State.TileSetPath).absoluteFilePath());
-    const QString map = form.MapFile->Path();
-    if (!map.isEmpty())
-        project.map = RelativeTo(folder, map);
+    project.activeLayer = form.scene.activeIndex();
+    SetFieldsFromLayer(project, layers[static_cast<std::size_t>(project.activeLayer)]);
     project.palettes = PalettesOfWindow(form, folder);
-    project.mode = ProjectMode(form.Mode());
-    const MapSize shown{MapWidthCells(form), MapHeightCells(form)};
-    const std::optional<MapSize> told =
-        map.isEmpty() ? std::nullopt
-                      : GuessMapSize(static_cast<std::int64_t>(QFileInfo(map).size()),
-                                                   form.Mode() != ColourMode::EightBpp);
-    if (!told || told->width != shown.width || told->height != shown.height)
-        project.mapSize = Project::MapSize{shown.width, shown.height};
-    project.screenblockOrder = form.mnuScreenblockOrder->isChecked();
     project.view.zoom = form.picTileMap->zoom();
     project.view.grid = form.mnuShowGrid->isChecked();
     project.view.paletteColours = form.mnuPaletteColours->isChecked();
-    AddScene(form, project, folder);
+    if (layers.size() > 1 || !IsPlainLayer(layers.front()))
+        project.layers = std::move(layers);
+    else
+        project.activeLayer = 0;
     return project;
 }
 

@@ -1,6 +1,7 @@
 #include "app/ExitQuestion.h"
 #include "layers/LayerList.h"
 #include "platform/PictureArea.h"
+#include "project/ProjectReader.h"
 #include "support/FormTest.h"
 #include "support/TileSetFixtures.h"
 #include "tilemap/MapDrawing.h"
@@ -508,6 +509,24 @@ TEST_F(LayersWindowTest, AProjectsUnusableFieldsAndUnreadableTileSetAreToldAndTh
     EXPECT_EQ(brokenFile.readAll(), brokenBytes);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), text);
+
+    // Saved again, the project still names the files that did not open.
+    const QString again = folder.filePath(QStringLiteral("again.quilproj"));
+    dialogs.queueFile(again);
+    form->mnuSaveProject->trigger();
+    QFile saved(again);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray savedText = saved.readAll();
+    const ProjectRead read = ReadProject(savedText.toStdString());
+    ASSERT_TRUE(read.project) << savedText.toStdString();
+    EXPECT_TRUE(read.warnings.empty());
+    ASSERT_EQ(read.project->layers.size(), 4u);
+    EXPECT_EQ(read.project->layers[1].tileSet, "broken.png");
+    EXPECT_EQ(read.project->layers[1].map, "back.raw");
+    EXPECT_FALSE(read.project->layers[1].mapSize);
+    EXPECT_EQ(read.project->layers[1].priority, 1);
+    EXPECT_EQ(read.project->layers[0].map, "front.raw");
+    EXPECT_EQ(read.project->layers[2].scrollY, 8);
 }
 
 TEST_F(LayersWindowTest, AProjectOfOneLayerOpensAsOneLayer)
