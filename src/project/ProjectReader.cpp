@@ -201,7 +201,8 @@ private:
         for (std::size_t bg = 0; bg < list->size(); ++bg) {
             const std::string field = ItemPath("layers", bg);
             if (bg >= kProjectMostLayers) {
-                orElse(fail(field, "is beyond BG3, the last of " + std::to_string(kProjectMostLayers) + " layers"),
+                orElse(fail(field, "is beyond BG" + std::to_string(kProjectMostLayers - 1) + ", the last of " +
+                                       std::to_string(kProjectMostLayers) + " layers"),
                        "it is left out");
                 continue;
             }
@@ -265,9 +266,9 @@ private:
             orElse(fail(field, "must be a list of two whole numbers, [x, y]"), "[0, 0] is used instead");
             return;
         }
-        const std::string range = "0 is used instead";
-        orElse(wholeNumber((*value)[0], ItemPath(field, 0), 0, kProjectLargestScroll, layer.scrollX), range);
-        orElse(wholeNumber((*value)[1], ItemPath(field, 1), 0, kProjectLargestScroll, layer.scrollY), range);
+        const std::string zero = "0 is used instead";
+        orElse(wholeNumber((*value)[0], ItemPath(field, 0), 0, kProjectLargestScroll, layer.scrollX), zero);
+        orElse(wholeNumber((*value)[1], ItemPath(field, 1), 0, kProjectLargestScroll, layer.scrollY), zero);
     }
 
     bool palettes(const Json& root, std::vector<Project::Palette>& out)
