@@ -382,8 +382,6 @@ Project ProjectOfWindow(frmMain& form, const QDir& folder)
     project.view.paletteColours = form.mnuPaletteColours->isChecked();
     if (layers.size() > 1 || !IsPlainLayer(layers.front()))
         project.layers = std::move(layers);
-    else
-        project.activeLayer = 0;
     return project;
 }
 
