@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStatusBar>
 
 namespace quil {
@@ -158,8 +159,14 @@ void LiveReload::folderChanged(const QString& folder)
         watcher_.removePath(folder);
 }
 
+// Reading a file may show another layer for a moment: never in the middle
+// of a stroke, which the reading waits out.
 void LiveReload::reloadPending()
 {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        settle_.start();
+        return;
+    }
     const QSet<QString> paths = std::exchange(pending_, {});
     for (const QString& path : paths)
         reload(path);

@@ -272,6 +272,18 @@ TEST_F(LiveReloadTest, AnotherLayersFilesAreReadIntoThatLayer)
     EXPECT_EQ(rgb(form->picTileMap->image().copy(0, 0, 8, 8)), rgb(changed.copy(8, 0, 8, 8)));
     EXPECT_TRUE(dialogs.messages().empty());
 
+    // A stroke on BG0 is not cut by a reload of BG1: it waits for the button.
+    QByteArray twos = ones;
+    for (int i = 0; i < 1200; i += 2) twos[i] = 2;
+    QTest::mousePress(form->picTileMap, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    ASSERT_TRUE(CopyByAnotherProcess(files.file(QStringLiteral("twos.raw"), twos), map));
+    QTest::qWait(LiveReload::kSettleMilliseconds * 3);
+    EXPECT_EQ(form->scene.layer(1).map.bytes()[0], 1);
+    EXPECT_EQ(form->scene.activeIndex(), 0);
+    QTest::mouseRelease(form->picTileMap, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    ASSERT_TRUE(WaitFor([&] { return form->scene.layer(1).map.bytes()[0] == 2; }));
+    EXPECT_EQ(form->scene.activeIndex(), 0);
+
     // Unsaved cells of BG1: the user is asked, and keeps them.
     form->lstLayers->setCurrentRow(1);
     QTest::mouseClick(form->picTileMap, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
