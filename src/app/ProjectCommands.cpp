@@ -348,12 +348,13 @@ Project::Layer ProjectLayerOf(const frmMain& form, int index, const QDir& folder
     const LayerSlot& slot = form.Layers[static_cast<std::size_t>(index)];
     Project::Layer out;
     out.name = layer.properties.name;
-    const QString tileSet = slot.tileSet.path.isEmpty() ? slot.unopenedTileSet : slot.tileSet.path;
+    const QString tileSet = slot.unopenedTileSet.isEmpty() ? slot.tileSet.path : slot.unopenedTileSet;
     if (!tileSet.isEmpty())
         out.tileSet = RelativeTo(folder, QFileInfo(tileSet).absoluteFilePath());
-    const bool unopenedMap = slot.mapFile.isEmpty() && !slot.unopenedMap.isEmpty();
-    if (!slot.mapFile.isEmpty() || unopenedMap)
-        out.map = RelativeTo(folder, unopenedMap ? slot.unopenedMap : slot.mapFile);
+    const bool unopenedMap = !slot.unopenedMap.isEmpty();
+    const QString map = unopenedMap ? slot.unopenedMap : slot.mapFile;
+    if (!map.isEmpty())
+        out.map = RelativeTo(folder, map);
     out.mode = ProjectMode(layer.map.mode());
     out.priority = layer.properties.priority;
     out.scrollX = layer.properties.scrollX;
@@ -391,6 +392,23 @@ void WireProjectCommands(frmMain& form)
 {
     QObject::connect(form.mnuOpenProject, &QAction::triggered, &form, [&form] { mnuOpenProject_Click(form); });
     QObject::connect(form.mnuSaveProject, &QAction::triggered, &form, [&form] { mnuSaveProject_Click(form); });
+    // A file the user opens into the active layer takes the place of the
+    // one its project named but could not open.
+    const auto activeSlot = [&form]() -> LayerSlot& {
+        return form.Layers[static_cast<std::size_t>(form.scene.activeIndex())];
+    };
+    QObject::connect(&HistoryOf(form), &FileHistory::opened, &form, [activeSlot](FileKind kind, const QString&) {
+        if (kind == FileKind::TileSet)
+            activeSlot().unopenedTileSet.clear();
+    });
+    // Showing a layer names its own map file again, which changes nothing.
+    QObject::connect(form.MapFile, &MapFileStatus::fileChanged, &form, [activeSlot](const QString& path) {
+        LayerSlot& slot = activeSlot();
+        if (path == slot.mapFile)
+            return;
+        slot.unopenedMap.clear();
+        slot.unopenedMapSize.reset();
+    });
 }
 
 bool IsProjectPath(const QString& path)

@@ -27,8 +27,9 @@ struct LayerSlot {
     std::int64_t composedPicture = 0;
     const void* composedIndices = nullptr;
     // Files a project named for the layer that could not be opened (missing
-    // or unreadable) and the map size it gave: the project is written with
-    // them while the layer has no file of its own, so saving it drops none.
+    // or unreadable) and the map size it gave: until the user opens another
+    // file of that kind into the layer, the project is written with them, so
+    // saving it drops none.
     QString unopenedTileSet;
     QString unopenedMap;
     std::optional<Project::MapSize> unopenedMapSize;

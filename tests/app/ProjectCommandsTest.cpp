@@ -7,6 +7,7 @@
 #include "app/ProjectCommands.h"
 #include "app/ViewZoom.h"
 #include "platform/PictureArea.h"
+#include "project/ProjectReader.h"
 #include "tilemap/MapHistory.h"
 #include "window/PaletteColours.h"
 
@@ -239,6 +240,24 @@ TEST_F(ProjectCommandsTest, ATileSetThatCannotBeReadIsNamedAndTheRestOpens)
     EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(Read(In(QStringLiteral("gfx/cut.bmp"))), cut);
     EXPECT_EQ(form->State.ProjectPath, In(QStringLiteral("cut.quilproj")));
+
+    // The tile set open before stays shown; saved again, the project still
+    // names its own.
+    EXPECT_EQ(form->State.TileSetPath, In(QStringLiteral("gfx/tiles.bmp")));
+    dialogs.queueFile(In(QStringLiteral("again.quilproj")));
+    form->mnuSaveProject->trigger();
+    const ProjectRead again = ReadProject(Read(In(QStringLiteral("again.quilproj"))).toStdString());
+    ASSERT_TRUE(again.project);
+    EXPECT_EQ(again.project->tileSet, "gfx/cut.bmp");
+    EXPECT_EQ(again.project->map, "maps/title.raw");
+
+    // Once the user opens a tile set, that one is the layer's.
+    OpenTileSet(*form, dialogs, In(QStringLiteral("gfx/tiles.bmp")));
+    dialogs.queueFile(In(QStringLiteral("again.quilproj")));
+    form->mnuSaveProject->trigger();
+    const ProjectRead chosen = ReadProject(Read(In(QStringLiteral("again.quilproj"))).toStdString());
+    ASSERT_TRUE(chosen.project);
+    EXPECT_EQ(chosen.project->tileSet, "gfx/tiles.bmp");
 }
 
 // Unsaved edits come first; Cancel opens nothing, the menu asks before its dialog.

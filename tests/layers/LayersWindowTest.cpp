@@ -510,7 +510,10 @@ TEST_F(LayersWindowTest, AProjectsUnusableFieldsAndUnreadableTileSetAreToldAndTh
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), text);
 
-    // Saved again, the project still names the files that did not open.
+    // Saved again, the project still names the files that did not open,
+    // also once their layer was shown.
+    SelectRow(1);
+    SelectRow(0);
     const QString again = folder.filePath(QStringLiteral("again.quilproj"));
     dialogs.queueFile(again);
     form->mnuSaveProject->trigger();
