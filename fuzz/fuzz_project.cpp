@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a project file. Every outcome must be a project
-// or a problem with a line inside the text; a project read must write back
-// to a text that reads as the same project.
+// or a problem with a line inside the text, and every warning must say
+// something at a line; a project read must write back to a text that reads
+// as the same project, with nothing to warn of.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -15,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (read.problem.message.empty() || read.problem.line < 1) __builtin_trap();
         return 0;
     }
+    for (const quil::ProjectProblem& warning : read.warnings)
+        if (warning.message.empty() || warning.line < 1) __builtin_trap();
     const quil::ProjectRead again = quil::ReadProject(quil::WriteProject(*read.project));
-    if (!again.project || !(*again.project == *read.project)) __builtin_trap();
+    if (!again.project || !(*again.project == *read.project) || !again.warnings.empty()) __builtin_trap();
     return 0;
 }

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStatusBar>
 
 namespace quil {
@@ -40,6 +41,32 @@ std::string EncodedName(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+bool SameFile(const QString& known, const QString& path)
+{
+    return !known.isEmpty() && QFileInfo(known).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
+}
+
+// The files of one layer of the scene: the active layer's as the window
+// shows them, the others' as their slots keep them.
+struct LayerFiles {
+    int layerId;
+    QString tileSet;
+    QString map;
+};
+
+std::vector<LayerFiles> FilesOfLayers(const frmMain& form)
+{
+    std::vector<LayerFiles> files;
+    for (int i = 0; i < form.scene.layerCount(); ++i) {
+        const LayerSlot& slot = form.Layers[static_cast<std::size_t>(i)];
+        if (i == form.scene.activeIndex())
+            files.push_back({slot.id, form.State.TileSetPath, form.MapFile->Path()});
+        else
+            files.push_back({slot.id, slot.tileSet.path, slot.mapFile});
+    }
+    return files;
+}
+
 }  // namespace
 
 LiveReload::LiveReload(frmMain& form) : QObject(&form), form_(form)
@@ -52,17 +79,13 @@ LiveReload::LiveReload(frmMain& form) : QObject(&form), form_(form)
     connect(&HistoryOf(form), &FileHistory::opened, this, [this](FileKind kind, const QString& path) {
         KnownFiles::Shared().Read(EncodedName(path));
         if (kind == FileKind::TileSet) {
-            tileSet_ = path;
             follow(path);
         } else if (kind == FileKind::Palette) {
             palettes_.insert(path);
             follow(path);
         }
     });
-    connect(form.MapFile, &MapFileStatus::fileChanged, this, [this](const QString& path) {
-        map_ = path;
-        follow(path);
-    });
+    connect(form.MapFile, &MapFileStatus::fileChanged, this, [this](const QString& path) { follow(path); });
     // Saves may run on other threads; the watch is looked after on this one.
     writes_ = KnownFiles::Shared().Listen([this](const std::string& name) {
         const QString path = QFile::decodeName(name.c_str());
@@ -86,19 +109,18 @@ void LiveReload::follow(const QString& path)
     watcher_.addPath(path);
 }
 
-// The followed path naming the same file, or an empty one.
+// The followed path naming the same file, or an empty one: any layer's
+// map or tile set, or a palette file.
 QString LiveReload::followed(const QString& path) const
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    const auto same = [&](const QString& known) {
-        return !known.isEmpty() && QFileInfo(known).absoluteFilePath() == absolute;
-    };
-    if (same(map_))
-        return map_;
-    if (same(tileSet_))
-        return tileSet_;
+    for (const LayerFiles& layer : FilesOfLayers(form_)) {
+        if (SameFile(layer.map, path))
+            return layer.map;
+        if (SameFile(layer.tileSet, path))
+            return layer.tileSet;
+    }
     for (const QString& palette : palettes_)
-        if (same(palette))
+        if (SameFile(palette, path))
             return palette;
     return {};
 }
@@ -137,8 +159,14 @@ void LiveReload::folderChanged(const QString& folder)
         watcher_.removePath(folder);
 }
 
+// Reading a file may show another layer for a moment: never in the middle
+// of a stroke, which the reading waits out.
 void LiveReload::reloadPending()
 {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        settle_.start();
+        return;
+    }
     const QSet<QString> paths = std::exchange(pending_, {});
     for (const QString& path : paths)
         reload(path);
@@ -147,7 +175,7 @@ void LiveReload::reloadPending()
 
 void LiveReload::reload(const QString& path)
 {
-    if (path != tileSet_ && !palettes_.contains(path) && path != map_)
+    if (followed(path).isEmpty())
         return;
     const QFileInfo file(path);
     if (!file.isFile()) {
@@ -171,8 +199,6 @@ void LiveReload::reload(const QString& path)
                 .arg(NameOf(path)));
         return;
     }
-    if (path == tileSet_ && form_.State.TileSetPath == path && mayReplaceEditedTileSet(path))
-        reloadTileSet(path);
     if (palettes_.contains(path)) {
         const QString problem = ReloadPaletteFile(form_, path);
         if (problem.isEmpty())
@@ -180,8 +206,26 @@ void LiveReload::reload(const QString& path)
         else
             say(QStringLiteral("%1 was changed on disk but %2; the palette shown stays.").arg(NameOf(path), problem));
     }
-    if (path == map_ && form_.MapFile->Path() == path)
-        reloadMap(path);
+    reloadIntoLayers(path);
+}
+
+// Each layer that uses the file reads it again as the active one, then the
+// layer shown before is shown again, composed with the others.
+void LiveReload::reloadIntoLayers(const QString& path)
+{
+    const int shown = form_.ActiveLayerId();
+    for (const LayerFiles& layer : FilesOfLayers(form_)) {
+        const bool tileSet = SameFile(layer.tileSet, path);
+        const bool map = SameFile(layer.map, path);
+        if (!tileSet && !map)
+            continue;
+        form_.ShowLayerOf(layer.layerId);
+        if (tileSet && mayReplaceEditedTileSet(path))
+            reloadTileSet(path);
+        if (map)
+            reloadMap(path);
+    }
+    form_.ShowLayerOf(shown);
 }
 
 bool LiveReload::mayReplaceEditedTileSet(const QString& path)

@@ -10,11 +10,12 @@ namespace quil {
 
 class frmMain;
 
-// Follows the tile set image, the palette file and the map's file on disk.
+// Follows every layer's tile set and map file and the palette files on disk.
 // When another program writes one, it is read again once the writes have
 // settled: the tile set and the palette are shown anew with the map, the
 // brush and the history kept; the map and the tile set are read again when
-// they have no unsaved changes, and otherwise the user chooses. A file that
+// they have no unsaved changes, and otherwise the user chooses. A file of a
+// layer other than the active one is read into that layer. A file that
 // goes is reported once, and the last good version stays shown. A file that
 // holds what the editor itself last wrote or read is no change, however the
 // watcher reports it: the editor's own saves are never read back.
@@ -44,6 +45,7 @@ private:
     void folderChanged(const QString& folder);
     // With unsaved edits of the tile set, the user chooses.
     bool mayReplaceEditedTileSet(const QString& path);
+    void reloadIntoLayers(const QString& path);
     void reloadTileSet(const QString& path);
     void reloadRawTileSet(const QString& path);
     void showReloadedTileSet(const QString& path);
@@ -55,9 +57,7 @@ private:
     QTimer settle_;
     QSet<QString> pending_;
     QSet<QString> reportedGone_;
-    QString tileSet_;
     QSet<QString> palettes_;  // every palette file opened: each may fill banks
-    QString map_;
     int writes_ = -1;  // the listener to the editor's own writes
 };
 

@@ -13,7 +13,7 @@
 #include "project/LinedJson.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
-#include "tilemap/MapGeometry.h"
+#include "scenefiles/TileSetFile.h"
 #include "tilemap/MapHistory.h"
 #include "tilemap/MapLoading.h"
 #include "tilemap/MapResizing.h"
@@ -22,6 +22,9 @@
 #include "window/PaletteColours.h"
 #include "tileset/PaletteLoading.h"
 #include "tileset/PaletteView.h"
+#include "tileset/HeaderProbe.h"
+#include "tileset/ImageCompleteness.h"
+#include "tileset/RawTileSet.h"
 #include "tileset/TileSetLoading.h"
 #include "layers/LayerList.h"
 #include "layers/LayerMaking.h"
@@ -72,6 +75,18 @@ bool IsThere(frmMain& form, const QString& path)
     return false;
 }
 
+// Fields the reader could not use, all in one message before the opening.
+void TellUnusedFields(frmMain& form, const QString& path, const std::vector<ProjectProblem>& warnings)
+{
+    if (warnings.empty())
+        return;
+    QString text = QStringLiteral("Parts of the project \"%1\" can't be used:\n").arg(Native(path));
+    for (const ProjectProblem& warning : warnings)
+        text += QString::fromStdString(warning.Describe()) + QLatin1Char('\n');
+    MsgBox(&form, text + QStringLiteral("The rest of the project is opened."), MsgIcon::Exclamation, MsgButtons::OK,
+           QStringLiteral("WARNING"));
+}
+
 std::optional<Project> ReadProjectFile(frmMain& form, const QString& path)
 {
     const std::optional<RegularFile> file = RegularFile::Open(QFile::encodeName(path).toStdString());
@@ -87,6 +102,7 @@ std::optional<Project> ReadProjectFile(frmMain& form, const QString& path)
         RefuseProject(form, path, QString::fromStdString(read.problem.Describe()));
         return std::nullopt;
     }
+    TellUnusedFields(form, path, read.warnings);
     return read.project;
 }
 
@@ -102,6 +118,24 @@ std::string RelativeTo(const QDir& folder, const QString& path)
     return folder.relativeFilePath(path).toStdString();
 }
 
+bool SameFile(const QString& shown, const QString& named)
+{
+    return !shown.isEmpty() && !named.isEmpty() &&
+           QFileInfo(shown).absoluteFilePath() == QFileInfo(named).absoluteFilePath();
+}
+
+// What the project named for the active layer that the window could not
+// open is kept with the layer.
+void KeepUnopened(frmMain& form, const Project& one, const QDir& folder)
+{
+    LayerSlot& slot = form.Layers[static_cast<std::size_t>(form.scene.activeIndex())];
+    const QString tileSet = one.tileSet ? Resolved(folder, *one.tileSet) : QString();
+    const QString map = one.map ? Resolved(folder, *one.map) : QString();
+    slot.unopenedTileSet = SameFile(form.State.TileSetPath, tileSet) ? QString() : tileSet;
+    slot.unopenedMap = SameFile(form.MapFile->Path(), map) ? QString() : map;
+    slot.unopenedMapSize = slot.unopenedMap.isEmpty() ? std::nullopt : one.mapSize;
+}
+
 Project::ColourMode ProjectMode(ColourMode mode)
 {
     switch (mode) {
@@ -114,6 +148,45 @@ Project::ColourMode ProjectMode(ColourMode mode)
     }
     return Project::ColourMode::FourBpp;
 }
+
+// Why the tile set's loader would refuse the file, or nothing: the file is
+// decoded whole, and its header checked as the loader checks it.
+std::optional<QString> TileSetProblem(const QString& path, Project::ColourMode mode)
+{
+    const std::string name = QFile::encodeName(path).toStdString();
+    const TileSetRead read = ReadTileSetFile(name, ColourModeOf(mode));
+    if (!read.tiles)
+        return QString::fromStdString(read.problem);
+    if (HasRawTileName(path))
+        return std::nullopt;
+    const std::optional<TileSetKind> kind = KindOfTileSet(name);
+    if (!kind || !ProbeHeader(name, *kind) || (*kind != TileSetKind::Png && !HoldsWholeImage(name, *kind)))
+        return QStringLiteral("The picture is cut short or its header can't be read.");
+    return std::nullopt;
+}
+
+// A tile set file that can't be read is named with its layer, instead of
+// the loader's refusal that names neither; `owner` says whose it is.
+bool IsReadableTileSet(frmMain& form, const QString& path, Project::ColourMode mode, const QString& owner)
+{
+    const std::optional<QString> problem = TileSetProblem(path, mode);
+    if (!problem)
+        return true;
+    MsgBox(&form,
+           QStringLiteral("The tile set \"%1\" %2 can't be opened.\n%3\nThe rest of the project is opened.")
+               .arg(Native(path), owner, *problem),
+           MsgIcon::Exclamation, MsgButtons::OK, QStringLiteral("WARNING"));
+    return false;
+}
+
+// The layer a scene's file belongs to: "of layer BG1 ("Box")".
+QString OwnerLayer(int bg, const Project::Layer& layer)
+{
+    const QString owner = QStringLiteral("of layer BG%1").arg(bg);
+    return layer.name.empty() ? owner : owner + QStringLiteral(" (\"%1\")").arg(QString::fromStdString(layer.name));
+}
+
+const QString kOwnProject = QStringLiteral("named by the project");
 
 void SetMode(frmMain& form, const Project& project, bool tileSetFollows)
 {
@@ -169,17 +242,20 @@ void OpenMap(frmMain& form, const Project& project, const QDir& folder)
 
 // One layer of a scene in the active layer: its mode, tile set, map and
 // properties, as a project of that one layer would open them.
-void OpenSceneLayer(frmMain& form, const Project& project, const Project::Layer& layer, const QDir& folder)
+void OpenSceneLayer(frmMain& form, const Project& project, int bg, const QDir& folder)
 {
+    const Project::Layer& layer = project.layers[static_cast<std::size_t>(bg)];
     Project one = project;
     SetFieldsFromLayer(one, layer);
     const QString tileSet = one.tileSet ? Resolved(folder, *one.tileSet) : QString();
-    SetMode(form, one, one.tileSet && QFileInfo(tileSet).isFile());
+    const bool there = one.tileSet && IsThere(form, tileSet);
+    SetMode(form, one, there);
     form.mnuScreenblockOrder->setChecked(one.screenblockOrder);
-    if (one.tileSet && IsThere(form, tileSet))
+    if (there && IsReadableTileSet(form, tileSet, one.mode, OwnerLayer(bg, layer)))
         LoadTileSetFile(form, tileSet);
     if (!form.State.TileSetPath.isEmpty())
         OpenMap(form, one, folder);
+    KeepUnopened(form, one, folder);
     form.scene.active().properties = {layer.name, layer.priority, layer.scrollX, layer.scrollY, layer.visible};
 }
 
@@ -192,7 +268,7 @@ void OpenScene(frmMain& form, const Project& project, const QDir& folder)
     for (std::size_t bg = 0; bg < project.layers.size(); ++bg) {
         if (bg > 0 && AddEmptyLayer(form))
             ShowActiveLayer(form);
-        OpenSceneLayer(form, project, project.layers[bg], folder);
+        OpenSceneLayer(form, project, static_cast<int>(bg), folder);
     }
     for (const Project::Palette& palette : project.palettes) {
         const QString file = Resolved(folder, palette.file);
@@ -224,11 +300,11 @@ void OpenProject(frmMain& form, const QString& path)
         ShowLayerList(form);
     }
     const QString tileSet = project->tileSet ? Resolved(folder, *project->tileSet) : QString();
-    const bool tileSetThere = project->tileSet && QFileInfo(tileSet).isFile();
+    const bool there = project->tileSet && IsThere(form, tileSet);
 
-    SetMode(form, *project, tileSetThere);
+    SetMode(form, *project, there);
     form.mnuScreenblockOrder->setChecked(project->screenblockOrder);
-    if (project->tileSet && IsThere(form, tileSet))
+    if (there && IsReadableTileSet(form, tileSet, project->mode, kOwnProject))
         LoadTileSetFile(form, tileSet);
     for (const Project::Palette& palette : project->palettes) {
         const QString file = Resolved(folder, palette.file);
@@ -237,6 +313,7 @@ void OpenProject(frmMain& form, const QString& path)
     }
     if (!form.State.TileSetPath.isEmpty())
         OpenMap(form, *project, folder);
+    KeepUnopened(form, *project, folder);
     SetView(form, project->view);
     form.State.ProjectPath = path;
     HistoryOf(form).NoteOpened(FileKind::Project, path);
@@ -259,56 +336,41 @@ Project::Layer ProjectLayerOf(const frmMain& form, int index, const QDir& folder
     const LayerSlot& slot = form.Layers[static_cast<std::size_t>(index)];
     Project::Layer out;
     out.name = layer.properties.name;
-    if (!slot.tileSet.path.isEmpty())
-        out.tileSet = RelativeTo(folder, QFileInfo(slot.tileSet.path).absoluteFilePath());
-    if (!slot.mapFile.isEmpty())
-        out.map = RelativeTo(folder, slot.mapFile);
+    const QString tileSet = slot.unopenedTileSet.isEmpty() ? slot.tileSet.path : slot.unopenedTileSet;
+    if (!tileSet.isEmpty())
+        out.tileSet = RelativeTo(folder, QFileInfo(tileSet).absoluteFilePath());
+    const bool unopenedMap = !slot.unopenedMap.isEmpty();
+    const QString map = unopenedMap ? slot.unopenedMap : slot.mapFile;
+    if (!map.isEmpty())
+        out.map = RelativeTo(folder, map);
     out.mode = ProjectMode(layer.map.mode());
     out.priority = layer.properties.priority;
     out.scrollX = layer.properties.scrollX;
     out.scrollY = layer.properties.scrollY;
     out.visible = layer.properties.visible;
-    out.mapSize = SizeToKeep(slot.mapFile, layer.map.width(), layer.map.height(), layer.map.mode());
+    out.mapSize = unopenedMap ? slot.unopenedMapSize
+                              : SizeToKeep(slot.mapFile, layer.map.width(), layer.map.height(), layer.map.mode());
     out.screenblockOrder = form.mnuScreenblockOrder->isChecked();
     return out;
 }
 
-// Every layer, when the scene is more than one plain layer.
-void AddScene(frmMain& form, Project& project, const QDir& folder)
+// The active layer as the one-layer fields; every layer, when the scene is
+// more than one plain layer.
+Project ProjectOfWindow(frmMain& form, const QDir& folder)
 {
     KeepActiveLayer(form);
     std::vector<Project::Layer> layers;
     for (int i = 0; i < form.scene.layerCount(); ++i)
         layers.push_back(ProjectLayerOf(form, i, folder));
-    if (layers.size() == 1 && IsPlainLayer(layers.front()))
-        return;
-    project.layers = std::move(layers);
-    project.activeLayer = form.scene.activeIndex();
-    SetFieldsFromLayer(project, project.layers[static_cast<std::size_t>(project.activeLayer)]);
-}
-
-Project ProjectOfWindow(frmMain& form, const QDir& folder)
-{
     Project project;
-    if (!form.State.TileSetPath.isEmpty())
-        project.tileSet = RelativeTo(folder, QFileInfo(form.State.TileSetPath).absoluteFilePath());
-    const QString map = form.MapFile->Path();
-    if (!map.isEmpty())
-        project.map = RelativeTo(folder, map);
+    project.activeLayer = form.scene.activeIndex();
+    SetFieldsFromLayer(project, layers[static_cast<std::size_t>(project.activeLayer)]);
     project.palettes = PalettesOfWindow(form, folder);
-    project.mode = ProjectMode(form.Mode());
-    const MapSize shown{MapWidthCells(form), MapHeightCells(form)};
-    const std::optional<MapSize> told =
-        map.isEmpty() ? std::nullopt
-                      : GuessMapSize(static_cast<std::int64_t>(QFileInfo(map).size()),
-                                                   form.Mode() != ColourMode::EightBpp);
-    if (!told || told->width != shown.width || told->height != shown.height)
-        project.mapSize = Project::MapSize{shown.width, shown.height};
-    project.screenblockOrder = form.mnuScreenblockOrder->isChecked();
     project.view.zoom = form.picTileMap->zoom();
     project.view.grid = form.mnuShowGrid->isChecked();
     project.view.paletteColours = form.mnuPaletteColours->isChecked();
-    AddScene(form, project, folder);
+    if (layers.size() > 1 || !IsPlainLayer(layers.front()))
+        project.layers = std::move(layers);
     return project;
 }
 
@@ -318,6 +380,23 @@ void WireProjectCommands(frmMain& form)
 {
     QObject::connect(form.mnuOpenProject, &QAction::triggered, &form, [&form] { mnuOpenProject_Click(form); });
     QObject::connect(form.mnuSaveProject, &QAction::triggered, &form, [&form] { mnuSaveProject_Click(form); });
+    // A file the user opens into the active layer takes the place of the
+    // one its project named but could not open.
+    const auto activeSlot = [&form]() -> LayerSlot& {
+        return form.Layers[static_cast<std::size_t>(form.scene.activeIndex())];
+    };
+    QObject::connect(&HistoryOf(form), &FileHistory::opened, &form, [activeSlot](FileKind kind, const QString&) {
+        if (kind == FileKind::TileSet)
+            activeSlot().unopenedTileSet.clear();
+    });
+    // Showing a layer names its own map file again, which changes nothing.
+    QObject::connect(form.MapFile, &MapFileStatus::fileChanged, &form, [activeSlot](const QString& path) {
+        LayerSlot& slot = activeSlot();
+        if (path == slot.mapFile)
+            return;
+        slot.unopenedMap.clear();
+        slot.unopenedMapSize.reset();
+    });
 }
 
 bool IsProjectPath(const QString& path)

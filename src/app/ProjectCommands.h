@@ -13,10 +13,12 @@ void mnuOpenProject_Click(frmMain& form);
 // A project file given without the dialog (command line, drop, recent
 // files): the question about unsaved changes, then the opening. A project
 // file that cannot be read or is not valid is refused with a message that
-// says why, and nothing changes. Otherwise the colour mode and the
-// screenblock order are set, then the tile set, the palettes, the map (at
-// the project's size, when it gives one) and the view are opened as their
-// commands would; a file it names that is missing gets a message naming it,
+// says why, and nothing changes. Fields of a scene's layers that cannot be
+// used are listed in one message and take their defaults. Otherwise the
+// colour mode and the screenblock order are set, then the tile set, the
+// palettes, the map (at the project's size, when it gives one) and the view
+// are opened as their commands would; a file it names that is missing, or a
+// tile set that can't be read, gets a message naming it (and its layer),
 // and the rest still opens.
 void OpenProjectFile(frmMain& form, const QString& path);
 

@@ -174,6 +174,7 @@ void RenderProjectFile(const OptionParser& parser, std::ostream& err)
                                  "\" is no list of layers: give BG numbers 0 to 3 joined by commas, as 0,2."};
     }
     const ProjectRender render = RenderProject(parser.Positionals()[0], size, layers);
+    for (const std::string& warning : render.warnings) err << warning << "\n";
     if (!render.failure.empty()) throw CommandFailure{render.failure};
     SaveAll({MakeOutput(parser.Value("o"), render.png)});
     for (const std::string& problem : render.problems) err << "Left out: " << problem << "\n";

@@ -4,6 +4,8 @@
 #include "project/ProjectLayers.h"
 #include "view/ZoomLevels.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -21,14 +23,19 @@ struct ModeName {
     const char* name;
 };
 
+constexpr std::array<std::string_view, 9> kLayerFields = {
+    "name", "tileSet", "map", "mode", "priority", "scroll", "visible", "mapSize", "screenblockOrder",
+};
+
 constexpr ModeName kModeNames[] = {
     {Project::ColourMode::FourBpp, "4bpp"},
     {Project::ColourMode::EightBpp, "8bpp"},
     {Project::ColourMode::EightBppText, "8bpp-text"},
 };
 
-// Walks the document; the first problem found ends the reading. Fields are
-// named by their paths, which also find their lines.
+// Walks the document; the first problem found ends the reading, but for
+// those of a scene's layers, which are warnings. Fields are named by their
+// paths, which also find their lines.
 class Reader {
 public:
     explicit Reader(const LinedJson& doc) : doc_(doc) {}
@@ -41,20 +48,30 @@ public:
         Project project;
         int format = kOneLayerVersion;
         if (!version(root, format))
-            return {std::nullopt, problem_};
+            return {std::nullopt, problem_, {}};
         const bool read = format == kSceneVersion ? scene(root, project) : oneLayer(root, project);
         if (!read || !palettes(root, project.palettes) || !view(root, project.view))
-            return {std::nullopt, problem_};
-        return {std::move(project), {}};
+            return {std::nullopt, problem_, {}};
+        return {std::move(project), {}, std::move(warnings_)};
     }
 
 private:
     ProjectRead failed(const std::string& field, const std::string& message)
     {
         fail(field, message);
-        return {std::nullopt, problem_};
+        return {std::nullopt, problem_, {}};
     }
     bool fail(const std::string& field, const std::string& message) { return failAt(field, field, message); }
+    // A scene's field that cannot be used: the problem found is told with
+    // what takes its place, and the reading goes on.
+    void orElse(bool read, const std::string& instead)
+    {
+        if (read)
+            return;
+        problem_.message += "; " + instead;
+        warnings_.push_back(std::move(problem_));
+        problem_ = {};
+    }
     // A field that is missing is told at the line of what should hold it.
     bool failAt(const std::string& lineOf, const std::string& field, const std::string& message)
     {
@@ -176,59 +193,82 @@ private:
         if (!members(root, "", {"version", "layers", "activeLayer", "palettes", "view"}))
             return false;
         const Json* list = find(root, "layers");
-        const std::string shape = "must be a list of 1 to " + std::to_string(kProjectMostLayers) +
-                                  " layers, the first being BG0";
         if (!list)
             return failAt("", "layers", "is missing");
-        if (!list->is_array() || list->empty() || list->size() > kProjectMostLayers)
-            return fail("layers", shape);
+        if (!list->is_array() || list->empty())
+            return fail("layers", "must be a list of 1 to " + std::to_string(kProjectMostLayers) +
+                                      " layers, the first being BG0");
         for (std::size_t bg = 0; bg < list->size(); ++bg) {
-            Project::Layer layer;
-            if (!sceneLayer((*list)[bg], ItemPath("layers", bg), static_cast<int>(bg), layer))
-                return false;
-            project.layers.push_back(std::move(layer));
+            const std::string field = ItemPath("layers", bg);
+            if (bg >= kProjectMostLayers) {
+                orElse(fail(field, "is beyond BG" + std::to_string(kProjectMostLayers - 1) + ", the last of " +
+                                       std::to_string(kProjectMostLayers) + " layers"),
+                       "it is left out");
+                continue;
+            }
+            project.layers.push_back(sceneLayer((*list)[bg], field, static_cast<int>(bg)));
         }
-        const int last = static_cast<int>(project.layers.size()) - 1;
-        if (const Json* active = find(root, "activeLayer");
-            active && !wholeNumber(*active, "activeLayer", 0, last, project.activeLayer))
-            return false;
+        activeLayer(root, project);
         SetFieldsFromLayer(project, project.layers[static_cast<std::size_t>(project.activeLayer)]);
         if (project.layers.size() == 1 && IsPlainLayer(project.layers.front()))
             project.layers.clear();
         return true;
     }
 
-    bool sceneLayer(const Json& item, const std::string& field, int bg, Project::Layer& layer)
+    void activeLayer(const Json& root, Project& project)
     {
-        if (!item.is_object())
-            return fail(field, "must be an object describing one layer");
-        if (!members(item, field, {"name", "tileSet", "map", "mode", "priority", "scroll", "visible", "mapSize",
-                                   "screenblockOrder"}))
-            return false;
-        layer.priority = bg;
-        if (const Json* name = find(item, "name")) {
-            if (!name->is_string())
-                return fail(MemberPath(field, "name"), "must be a text in quotes");
-            layer.name = name->get<std::string>();
-        }
-        if (const Json* priority = find(item, "priority");
-            priority && !wholeNumber(*priority, MemberPath(field, "priority"), 0, kProjectLowestPriority,
-                                     layer.priority))
-            return false;
-        return layerFiles(item, field, layer) && scroll(item, field, layer) &&
-               flag(item, "visible", field, layer.visible);
+        const Json* active = find(root, "activeLayer");
+        if (!active)
+            return;
+        const int last = static_cast<int>(project.layers.size()) - 1;
+        orElse(wholeNumber(*active, "activeLayer", 0, last, project.activeLayer), "BG0 is used instead");
     }
 
-    bool scroll(const Json& item, const std::string& prefix, Project::Layer& layer)
+    // Whatever is wrong in a layer is told and takes its default.
+    Project::Layer sceneLayer(const Json& item, const std::string& field, int bg)
+    {
+        Project::Layer layer;
+        layer.priority = bg;
+        if (!item.is_object()) {
+            orElse(fail(field, "must be an object describing one layer"), "an empty layer takes its place");
+            return layer;
+        }
+        for (const auto& [name, value] : item.items()) {
+            if (std::find(kLayerFields.begin(), kLayerFields.end(), name) == kLayerFields.end())
+                orElse(fail(MemberPath(field, name), "is not a field of a project file"), "it is ignored");
+        }
+        if (const Json* name = find(item, "name")) {
+            if (name->is_string())
+                layer.name = name->get<std::string>();
+            else
+                orElse(fail(MemberPath(field, "name"), "must be a text in quotes"), "the layer has no name");
+        }
+        if (const Json* priority = find(item, "priority"))
+            orElse(wholeNumber(*priority, MemberPath(field, "priority"), 0, kProjectLowestPriority, layer.priority),
+                   std::to_string(bg) + ", the BG number, is used instead");
+        orElse(optionalText(item, field, "tileSet", layer.tileSet), "the layer has no tile set");
+        orElse(optionalText(item, field, "map", layer.map), "the layer has no map");
+        orElse(mode(item, field, layer.mode), "\"4bpp\" is used instead");
+        orElse(mapSize(item, field, layer.mapSize), "the map's size comes from its file");
+        orElse(flag(item, "screenblockOrder", field, layer.screenblockOrder), "false is used instead");
+        scroll(item, field, layer);
+        orElse(flag(item, "visible", field, layer.visible), "true is used instead");
+        return layer;
+    }
+
+    void scroll(const Json& item, const std::string& prefix, Project::Layer& layer)
     {
         const Json* value = find(item, "scroll");
         if (!value)
-            return true;
+            return;
         const std::string field = MemberPath(prefix, "scroll");
-        if (!value->is_array() || value->size() != 2)
-            return fail(field, "must be a list of two whole numbers, [x, y]");
-        return wholeNumber((*value)[0], ItemPath(field, 0), 0, kProjectLargestScroll, layer.scrollX) &&
-               wholeNumber((*value)[1], ItemPath(field, 1), 0, kProjectLargestScroll, layer.scrollY);
+        if (!value->is_array() || value->size() != 2) {
+            orElse(fail(field, "must be a list of two whole numbers, [x, y]"), "[0, 0] is used instead");
+            return;
+        }
+        const std::string zero = "0 is used instead";
+        orElse(wholeNumber((*value)[0], ItemPath(field, 0), 0, kProjectLargestScroll, layer.scrollX), zero);
+        orElse(wholeNumber((*value)[1], ItemPath(field, 1), 0, kProjectLargestScroll, layer.scrollY), zero);
     }
 
     bool palettes(const Json& root, std::vector<Project::Palette>& out)
@@ -323,6 +363,7 @@ private:
 
     const LinedJson& doc_;
     ProjectProblem problem_;
+    std::vector<ProjectProblem> warnings_;
 };
 
 }  // namespace
@@ -339,7 +380,7 @@ ProjectRead ReadProject(std::string_view text)
 {
     const LinedJsonParse parsed = ParseLinedJson(text);
     if (!parsed.json)
-        return {std::nullopt, {parsed.error.line, "", parsed.error.message}};
+        return {std::nullopt, {parsed.error.line, "", parsed.error.message}, {}};
     return Reader(*parsed.json).Run();
 }
 

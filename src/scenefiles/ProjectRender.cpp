@@ -26,9 +26,9 @@ std::optional<int> NumberNamed(std::string_view text, int low, int high)
     return value;
 }
 
-ProjectRender Failed(std::string failure, std::vector<std::string> problems = {})
+ProjectRender Failed(std::string failure)
 {
-    return {{}, std::move(failure), std::move(problems)};
+    return {{}, std::move(failure), {}, {}};
 }
 
 // The listed layers shown, every other one hidden; the first BG number the
@@ -87,13 +87,17 @@ ProjectRender RenderProject(const std::string& projectPath, ScreenSize size,
     if (!project.project)
         return Failed("\"" + projectPath + "\": " + project.problem.Describe());
 
+    std::vector<std::string> warnings;
+    for (const ProjectProblem& warning : project.warnings)
+        warnings.push_back("\"" + projectPath + "\": " + warning.Describe());
     SceneRead read = ReadScene(*project.project, std::filesystem::path(projectPath).parent_path().string());
     if (layers) {
         if (const std::optional<int> missing = ShowOnly(read.scene, *layers))
-            return Failed("The project has no BG" + std::to_string(*missing) + " layer.", std::move(read.problems));
+            return {{}, "The project has no BG" + std::to_string(*missing) + " layer.", std::move(read.problems),
+                    std::move(warnings)};
     }
     const std::vector<std::uint32_t> pixels = ComposeScene(read.scene, {0, 0, size.width, size.height});
-    return {EncodePicturePng(size.width, size.height, pixels), {}, std::move(read.problems)};
+    return {EncodePicturePng(size.width, size.height, pixels), {}, std::move(read.problems), std::move(warnings)};
 }
 
 }  // namespace quil

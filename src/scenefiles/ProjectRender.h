@@ -29,6 +29,9 @@ struct ProjectRender {
     std::string failure;
     // Files and fields of the project left out; the rest is composed.
     std::vector<std::string> problems;
+    // Fields of the project file that took their defaults, each naming its
+    // line and field.
+    std::vector<std::string> warnings;
 };
 
 // The screen the console shows of a project's scene, from its top-left

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "convert/CompressionKind.h"
+#include "project/Project.h"
 #include "window/ShownTileSet.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quil {
@@ -24,6 +26,13 @@ struct LayerSlot {
     // layer was made from.
     std::int64_t composedPicture = 0;
     const void* composedIndices = nullptr;
+    // Files a project named for the layer that could not be opened (missing
+    // or unreadable) and the map size it gave: until the user opens another
+    // file of that kind into the layer, the project is written with them, so
+    // saving it drops none.
+    QString unopenedTileSet;
+    QString unopenedMap;
+    std::optional<Project::MapSize> unopenedMapSize;
 };
 
 }  // namespace quil

@@ -2,12 +2,15 @@
 #include "support/TileSetFixtures.h"
 
 #include "app/LiveReload.h"
+#include "tilemap/MapFileStatus.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapHistory.h"
 #include "window/PaletteColours.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QListWidget>
+#include <QPushButton>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -224,6 +227,90 @@ TEST_F(LiveReloadTest, TheMapsFileIsReadAgainOrTheUserChooses)
     EXPECT_TRUE(dialogs.messages()[0].text.startsWith(QStringLiteral("The TileMap file")));
     EXPECT_EQ(form->State.TileMapBytes(), mine);
     EXPECT_TRUE(form->History->IsChanged());
+}
+
+// BG1's files are followed while BG0 is active: each change is read into
+// BG1, drawn in the composed view, and BG0 stays the one shown.
+TEST_F(LiveReloadTest, AnotherLayersFilesAreReadIntoThatLayer)
+{
+    form->cmdAddLayer->click();
+    const QString otherTileSet = files.bmp(128, 128, QStringLiteral("other.bmp"));
+    OpenTileSet(*form, dialogs, otherTileSet);
+    const QString map = files.file(QStringLiteral("other.raw"), QByteArray(1200, '\0'));
+    dialogs.queueAnswer(AnswerNo);  // BG0's painted cell stays unsaved
+    dialogs.queueFile(map);
+    form->mnuOpenTileMap->trigger();
+    ASSERT_EQ(form->MapFile->Path(), map);
+    form->lstLayers->setCurrentRow(0);
+    // BG0's opaque tiles would hide BG1 everywhere.
+    form->lstLayers->item(0)->setCheckState(Qt::Unchecked);
+    ASSERT_EQ(form->scene.activeIndex(), 0);
+    const QImage before = form->picTileMap->image().copy(0, 0, 8, 8);
+    dialogs.clearRecords();
+    messages->clear();
+
+    QImage changed = TileSetFixtures::TilePattern(128, 128);
+    changed.invertPixels();
+    const QString source = files.file(QStringLiteral("new.bmp"), TileSetFixtures::BmpBytes(changed));
+    ASSERT_TRUE(CopyByAnotherProcess(source, otherTileSet));
+    ASSERT_TRUE(WaitFor(
+        [&] { return Said(QStringLiteral("The TileSet other.bmp was changed on disk and read again.")) == 1; }));
+    const auto rgb = [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(form->scene.activeIndex(), 0);
+    EXPECT_EQ(form->State.TileSetPath, tileSet);
+    EXPECT_EQ(form->State.TileMapBytes(), painted);
+    EXPECT_EQ(rgb(form->Layers[1].tileSet.picture), rgb(changed));
+    EXPECT_EQ(rgb(form->picTileMap->image().copy(0, 0, 8, 8)), rgb(changed.copy(0, 0, 8, 8)));
+    EXPECT_NE(rgb(form->picTileMap->image().copy(0, 0, 8, 8)), rgb(before));
+
+    QByteArray ones(1200, '\0');
+    for (int i = 0; i < 1200; i += 2) ones[i] = 1;
+    ASSERT_TRUE(CopyByAnotherProcess(files.file(QStringLiteral("ones.raw"), ones), map));
+    ASSERT_TRUE(WaitFor([&] { return form->scene.layer(1).map.bytes()[0] == 1; }));
+    EXPECT_EQ(form->scene.activeIndex(), 0);
+    EXPECT_EQ(form->State.TileMapBytes(), painted);
+    EXPECT_EQ(rgb(form->picTileMap->image().copy(0, 0, 8, 8)), rgb(changed.copy(8, 0, 8, 8)));
+    EXPECT_TRUE(dialogs.messages().empty());
+
+    // A stroke on BG0 is not cut by a reload of BG1: it waits for the button.
+    QByteArray twos = ones;
+    for (int i = 0; i < 1200; i += 2) twos[i] = 2;
+    QTest::mousePress(form->picTileMap, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    ASSERT_TRUE(CopyByAnotherProcess(files.file(QStringLiteral("twos.raw"), twos), map));
+    QTest::qWait(LiveReload::kSettleMilliseconds * 3);
+    EXPECT_EQ(form->scene.layer(1).map.bytes()[0], 1);
+    EXPECT_EQ(form->scene.activeIndex(), 0);
+    QTest::mouseRelease(form->picTileMap, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    ASSERT_TRUE(WaitFor([&] { return form->scene.layer(1).map.bytes()[0] == 2; }));
+    EXPECT_EQ(form->scene.activeIndex(), 0);
+
+    // Unsaved cells of BG1: the user is asked, and keeps them.
+    form->lstLayers->setCurrentRow(1);
+    QTest::mouseClick(form->picTileMap, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    const std::vector<std::uint8_t> mine = form->State.TileMapBytes();
+    form->lstLayers->setCurrentRow(0);
+    dialogs.queueAnswer(AnswerYes);
+    ASSERT_TRUE(CopyByAnotherProcess(files.file(QStringLiteral("zeros.raw"), QByteArray(1200, '\0')), map));
+    ASSERT_TRUE(WaitFor([&] { return !dialogs.messages().empty(); }));
+    EXPECT_EQ(dialogs.messages()[0].text,
+              QStringLiteral("The TileMap file \"%1\" was changed by another program.\n"
+                             "Do you want to keep your unsaved changes? No reads the file again.")
+                  .arg(map));
+    EXPECT_EQ(form->scene.layer(1).map.bytes(), mine);
+    EXPECT_TRUE(form->History->IsChanged(form->Layers[1].id));
+    EXPECT_EQ(form->scene.activeIndex(), 0);
+
+    // Its own save is no change.
+    messages->clear();
+    batches->clear();
+    dialogs.clearRecords();
+    dialogs.queueFile(files.file(QStringLiteral("front.raw"), QByteArray()));
+    form->mnuSaveAll->trigger();
+    ASSERT_FALSE(form->History->IsChanged(form->Layers[1].id));
+    ASSERT_TRUE(WaitFor([&] { return !batches->isEmpty(); }));
+    QTest::qWait(LiveReload::kSettleMilliseconds * 2);
+    EXPECT_EQ(Said(QStringLiteral("read again")), 0);
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/ProjectCommands.h"
 #include "app/ViewZoom.h"
 #include "platform/PictureArea.h"
+#include "project/ProjectReader.h"
 #include "tilemap/MapHistory.h"
 #include "window/PaletteColours.h"
 
@@ -219,6 +220,44 @@ TEST_F(ProjectCommandsTest, AMissingFileIsNamedAndTheRestOpens)
     EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("WARNING"));
     EXPECT_EQ(form->State.TileSetPath, In(QStringLiteral("gfx/tiles.bmp")));
     EXPECT_EQ(MapBytes(), map);
+}
+
+TEST_F(ProjectCommandsTest, ATileSetThatCannotBeReadIsNamedAndTheRestOpens)
+{
+    OpenTheGame();
+    const QByteArray cut = Read(In(QStringLiteral("gfx/tiles.bmp"))).left(100);
+    Write(In(QStringLiteral("gfx/cut.bmp")), cut);
+    Write(In(QStringLiteral("cut.quilproj")), R"({"tileSet": "gfx/cut.bmp", "map": "maps/title.raw",
+        "palettes": [{"file": "pal/bg.pal"}]})");
+    dialogs.clearRecords();
+    OpenProjectFile(*form, In(QStringLiteral("cut.quilproj")));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              QStringLiteral("The tile set \"%1\" named by the project can't be opened.\n"
+                             "The picture is cut short or its header can't be read.\n"
+                             "The rest of the project is opened.")
+                  .arg(In(QStringLiteral("gfx/cut.bmp"))));
+    EXPECT_EQ(dialogs.messages()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(Read(In(QStringLiteral("gfx/cut.bmp"))), cut);
+    EXPECT_EQ(form->State.ProjectPath, In(QStringLiteral("cut.quilproj")));
+
+    // The tile set open before stays shown; saved again, the project still
+    // names its own.
+    EXPECT_EQ(form->State.TileSetPath, In(QStringLiteral("gfx/tiles.bmp")));
+    dialogs.queueFile(In(QStringLiteral("again.quilproj")));
+    form->mnuSaveProject->trigger();
+    const ProjectRead again = ReadProject(Read(In(QStringLiteral("again.quilproj"))).toStdString());
+    ASSERT_TRUE(again.project);
+    EXPECT_EQ(again.project->tileSet, "gfx/cut.bmp");
+    EXPECT_EQ(again.project->map, "maps/title.raw");
+
+    // Once the user opens a tile set, that one is the layer's.
+    OpenTileSet(*form, dialogs, In(QStringLiteral("gfx/tiles.bmp")));
+    dialogs.queueFile(In(QStringLiteral("again.quilproj")));
+    form->mnuSaveProject->trigger();
+    const ProjectRead chosen = ReadProject(Read(In(QStringLiteral("again.quilproj"))).toStdString());
+    ASSERT_TRUE(chosen.project);
+    EXPECT_EQ(chosen.project->tileSet, "gfx/tiles.bmp");
 }
 
 // Unsaved edits come first; Cancel opens nothing, the menu asks before its dialog.

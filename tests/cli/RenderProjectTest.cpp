@@ -91,6 +91,27 @@ TEST_F(RenderProjectTest, ALayerWhoseTileSetCannotBeReadIsNamedAndTheRestRendere
     ExpectScreen(expected, {0, 0, 240, 160});
 }
 
+TEST_F(RenderProjectTest, FieldsThatCannotBeUsedAreToldAndTheRestRendered)
+{
+    std::string text = ProjectText();
+    const std::string border = R"("map": "border.bin", "priority": 0})";
+    ASSERT_NE(text.find(border), std::string::npos);
+    text.replace(text.find(border), border.size(),
+                 R"("map": "border.bin", "priority": 7},
+    {"name": "Fifth", "tileSet": "logo.png", "scroll": [-1, 0]})");
+    project = folder.write("warned.quilproj", {text.begin(), text.end()});
+
+    const CommandOutcome outcome = Render({});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.error;
+    EXPECT_EQ(outcome.error,
+              "\"" + project + "\": Line 7, field \"layers[3].priority\": must be a whole number from 0 to 3; "
+              "3, the BG number, is used instead.\n"
+              "\"" + project + "\": Line 8, field \"layers[4]\": is beyond BG3, the last of 4 layers; it is left out.\n");
+    Scene expected = expectedScene();
+    expected.layer(3).properties.priority = 3;
+    ExpectScreen(expected, {0, 0, 240, 160});
+}
+
 TEST_F(RenderProjectTest, MistakesAreMessagesWithStatusOneAndWriteNothing)
 {
     const std::string one = folder.write("one.quilproj", {'{', '"', 'v', 'e', 'r', 's', 'i', 'o', 'n', '"', ':', '1', '}'});

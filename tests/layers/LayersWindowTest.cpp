@@ -1,6 +1,7 @@
 #include "app/ExitQuestion.h"
 #include "layers/LayerList.h"
 #include "platform/PictureArea.h"
+#include "project/ProjectReader.h"
 #include "support/FormTest.h"
 #include "support/TileSetFixtures.h"
 #include "tilemap/MapDrawing.h"
@@ -84,6 +85,7 @@ protected:
     }
 
     void SelectRow(int row) { form->lstLayers->setCurrentRow(row); }
+    QByteArray SaveSceneProject(const QString& project);
 
     QTemporaryDir folder;
     TileSetFixtures tileSets;
@@ -390,6 +392,146 @@ TEST_F(LayersWindowTest, AProjectKeepsTheSceneAndOpensItAgain)
     EXPECT_EQ(Cell(2, 1), BackTile(7)) << "above BG0's map, which wraps at 256 pixels, nothing is in front";
 }
 
+// Both maps painted and saved to their files, then the project written;
+// its text. BG1 stays the active layer.
+QByteArray LayersWindowTest::SaveSceneProject(const QString& project)
+{
+    Paint(3, 0, 0);
+    SelectRow(0);
+    Paint(9, 4, 4);
+    SelectRow(1);
+    dialogs.queueFile(folder.filePath(QStringLiteral("front.raw")));
+    dialogs.queueFile(folder.filePath(QStringLiteral("back.raw")));
+    form->mnuSaveAll->trigger();
+    dialogs.queueFile(project);
+    form->mnuSaveProject->trigger();
+    QFile file(project);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(LayersWindowTest, SaveProjectAsKeepsEveryLayerAsVersionTwo)
+{
+    form->txtLayerName->setText(QStringLiteral("Box art"));
+    emit form->txtLayerName->editingFinished();
+    const QString project = folder.filePath(QStringLiteral("screen.quilproj"));
+    const QByteArray text = SaveSceneProject(project);
+    EXPECT_TRUE(text.startsWith("{\n  \"version\": 2,\n  \"layers\": [\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\"map\": \"front.raw\"")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\"name\": \"Box art\"")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\"activeLayer\": 1")) << text.toStdString();
+}
+
+// With a project file, Save All writes it too: what changed in the scene
+// since is in it.
+TEST_F(LayersWindowTest, SaveAllSavesTheProjectWhenItHasAFile)
+{
+    const QString project = folder.filePath(QStringLiteral("screen.quilproj"));
+    SaveSceneProject(project);
+    Paint(4, 1, 0);
+    form->spnLayerPriority->setValue(0);
+    dialogs.clearRecords();
+    form->mnuSaveAll->trigger();
+    EXPECT_TRUE(dialogs.fileRequests().empty());
+    EXPECT_FALSE(form->History->IsChanged());
+    QFile map(folder.filePath(QStringLiteral("back.raw")));
+    ASSERT_TRUE(map.open(QIODevice::ReadOnly));
+    const QByteArray written = map.readAll();
+    EXPECT_EQ(std::vector<std::uint8_t>(written.begin(), written.end()), form->Map().bytes());
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    const qsizetype back = text.indexOf("back.raw");
+    ASSERT_GT(back, 0) << text.toStdString();
+    EXPECT_TRUE(text.mid(back, 80).contains("\"priority\": 0")) << text.toStdString();
+}
+
+// A hand-written project with fields that cannot be used and a tile set
+// that cannot be read: each is told, the rest opens, no file is touched.
+TEST_F(LayersWindowTest, AProjectsUnusableFieldsAndUnreadableTileSetAreToldAndTheRestOpens)
+{
+    SaveSceneProject(folder.filePath(QStringLiteral("screen.quilproj")));
+    const std::vector<std::uint8_t> front = form->scene.layer(0).map.bytes();
+    const QString broken = folder.filePath(QStringLiteral("broken.png"));
+    const QByteArray brokenBytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(300, '\x5a');
+    QFile brokenFile(broken);
+    ASSERT_TRUE(brokenFile.open(QIODevice::WriteOnly));
+    brokenFile.write(brokenBytes);
+    brokenFile.close();
+    const QString project = folder.filePath(QStringLiteral("hand.quilproj"));
+    const QByteArray text = QStringLiteral(R"({"version": 2, "layers": [
+ {"name": "Logo", "tileSet": "%1", "map": "front.raw"},
+ {"name": "Box", "tileSet": "broken.png", "map": "back.raw", "priority": 7},
+ {"tileSet": "%2", "scroll": [-1, 8]},
+ {},
+ {"name": "Fifth"}],
+ "activeLayer": 0})")
+                                .arg(form->Layers[0].tileSet.path, form->State.TileSetPath)
+                                .toUtf8();
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+
+    restartWindow();
+    dialogs.clearRecords();
+    dialogs.queueFile(project);
+    form->mnuOpenProject->trigger();
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              QStringLiteral("Parts of the project \"%1\" can't be used:\n"
+                             "Line 3, field \"layers[1].priority\": must be a whole number from 0 to 3; "
+                             "1, the BG number, is used instead.\n"
+                             "Line 4, field \"layers[2].scroll[0]\": must be a whole number from 0 to 511; "
+                             "0 is used instead.\n"
+                             "Line 6, field \"layers[4]\": is beyond BG3, the last of 4 layers; it is left out.\n"
+                             "The rest of the project is opened.")
+                  .arg(project));
+    EXPECT_EQ(dialogs.messages()[1].text,
+              QStringLiteral("The tile set \"%1\" of layer BG1 (\"Box\") can't be opened.\n"
+                             "This is no PNG, BMP or GIF picture that can be read, nor console tile data "
+                             "(.4bpp, .8bpp, .lz, .rl).\nThe rest of the project is opened.")
+                  .arg(broken));
+    for (const MessageRequest& message : dialogs.messages()) {
+        EXPECT_EQ(message.icon, MsgIcon::Exclamation);
+        EXPECT_EQ(message.title, QStringLiteral("WARNING"));
+    }
+    ASSERT_EQ(form->scene.layerCount(), 4);
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("BG0 Logo"), QStringLiteral("BG1 Box"), QStringLiteral("BG2"),
+                                   QStringLiteral("BG3")}));
+    EXPECT_EQ(form->scene.activeIndex(), 0);
+    EXPECT_EQ(form->Map().bytes(), front);
+    EXPECT_EQ(form->scene.layer(1).properties.priority, 1);
+    EXPECT_EQ(form->scene.layer(2).properties.scrollX, 0);
+    EXPECT_EQ(form->scene.layer(2).properties.scrollY, 8);
+    EXPECT_TRUE(form->Layers[1].tileSet.path.isEmpty());
+    EXPECT_FALSE(form->Layers[2].tileSet.path.isEmpty());
+    EXPECT_TRUE(brokenFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(brokenFile.readAll(), brokenBytes);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), text);
+
+    // Saved again, the project still names the files that did not open,
+    // also once their layer was shown.
+    SelectRow(1);
+    SelectRow(0);
+    const QString again = folder.filePath(QStringLiteral("again.quilproj"));
+    dialogs.queueFile(again);
+    form->mnuSaveProject->trigger();
+    QFile saved(again);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray savedText = saved.readAll();
+    const ProjectRead read = ReadProject(savedText.toStdString());
+    ASSERT_TRUE(read.project) << savedText.toStdString();
+    EXPECT_TRUE(read.warnings.empty());
+    ASSERT_EQ(read.project->layers.size(), 4u);
+    EXPECT_EQ(read.project->layers[1].tileSet, "broken.png");
+    EXPECT_EQ(read.project->layers[1].map, "back.raw");
+    EXPECT_FALSE(read.project->layers[1].mapSize);
+    EXPECT_EQ(read.project->layers[1].priority, 1);
+    EXPECT_EQ(read.project->layers[0].map, "front.raw");
+    EXPECT_EQ(read.project->layers[2].scrollY, 8);
+}
+
 TEST_F(LayersWindowTest, AProjectOfOneLayerOpensAsOneLayer)
 {
     form->cmdRemoveLayer->click();
@@ -404,7 +546,9 @@ TEST_F(LayersWindowTest, AProjectOfOneLayerOpensAsOneLayer)
     EXPECT_EQ(form->picTileSet->image(), frontTileSet);
     QFile file(project);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(file.readAll().contains("layers")) << "kept as a project of one layer";
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.startsWith("{\n  \"version\": 1,\n")) << text.toStdString();
+    EXPECT_FALSE(text.contains("layers")) << "kept as a project of one layer";
 }
 
 }  // namespace

@@ -200,42 +200,112 @@ const BadProject kBadProjects[] = {
     {"GridNotAFlag", "{\"view\": {\"grid\": \"yes\"}}", "Line 1, field \"view.grid\": must be true or false."},
     {"BrokenJson", "{\n\"map\": \"m.raw\"\n\"mode\": \"4bpp\"}",
      "Line 3: syntax error while parsing object - unexpected string literal; expected '}'."},
-    {"FiveLayers", "{\"version\": 2,\n \"layers\": [{}, {}, {}, {}, {}]}",
-     "Line 2, field \"layers\": must be a list of 1 to 4 layers, the first being BG0."},
     {"NoLayers", "{\"version\": 2, \"layers\": []}",
      "Line 1, field \"layers\": must be a list of 1 to 4 layers, the first being BG0."},
+    {"LayersNotAList", "{\"version\": 2, \"layers\": {}}",
+     "Line 1, field \"layers\": must be a list of 1 to 4 layers, the first being BG0."},
     {"LayersMissing", "{\"version\": 2}", "Line 1, field \"layers\": is missing."},
-    {"LayerNotAnObject", "{\"version\": 2, \"layers\": [{},\n 5]}",
-     "Line 2, field \"layers[1]\": must be an object describing one layer."},
-    {"PriorityTooHigh", "{\"version\": 2, \"layers\": [{},\n {\"priority\": 7}]}",
-     "Line 2, field \"layers[1].priority\": must be a whole number from 0 to 3."},
-    {"ScrollBelowZero", "{\"version\": 2, \"layers\": [\n{\"scroll\": [-1, 0]}]}",
-     "Line 2, field \"layers[0].scroll[0]\": must be a whole number from 0 to 511."},
-    {"ScrollTooFar", "{\"version\": 2, \"layers\": [{\"scroll\": [0,\n 512]}]}",
-     "Line 2, field \"layers[0].scroll[1]\": must be a whole number from 0 to 511."},
-    {"ScrollNotAPair", "{\"version\": 2, \"layers\": [{\"scroll\": 4}]}",
-     "Line 1, field \"layers[0].scroll\": must be a list of two whole numbers, [x, y]."},
-    {"ScrollOfText", "{\"version\": 2, \"layers\": [{\"scroll\": [\"4\", 0]}]}",
-     "Line 1, field \"layers[0].scroll[0]\": must be a whole number from 0 to 511."},
-    {"VisibleNotAFlag", "{\"version\": 2, \"layers\": [{\"visible\": 1}]}",
-     "Line 1, field \"layers[0].visible\": must be true or false."},
-    {"NameNotText", "{\"version\": 2, \"layers\": [{\"name\": [1]}]}",
-     "Line 1, field \"layers[0].name\": must be a text in quotes."},
-    {"LayerMode", "{\"version\": 2, \"layers\": [{}, {}, {\n\"mode\": \"2bpp\"}]}",
-     "Line 2, field \"layers[2].mode\": must be \"4bpp\", \"8bpp\" or \"8bpp-text\"."},
-    {"LayerMapSize", "{\"version\": 2, \"layers\": [{\"mapSize\": {\"width\": 32}}]}",
-     "Line 1, field \"layers[0].mapSize.height\": is missing."},
-    {"LayerWithABgNumber", "{\"version\": 2, \"layers\": [{\"bg\": 1}]}",
-     "Line 1, field \"layers[0].bg\": is not a field of a project file."},
     {"OneLayerFieldInAScene", "{\"version\": 2, \"layers\": [{}],\n \"tileSet\": \"a.png\"}",
      "Line 2, field \"tileSet\": is not a field of a project file."},
     {"LayersInVersionOne", "{\"layers\": [{}]}", "Line 1, field \"layers\": is not a field of a project file."},
-    {"ActiveLayerMissing", "{\"version\": 2, \"layers\": [{}, {}],\n \"activeLayer\": 2}",
-     "Line 2, field \"activeLayer\": must be a whole number from 0 to 1."},
+    {"PaletteOfASceneTwice", "{\"version\": 2, \"layers\": [{}, {\"priority\": 7}],\n \"palettes\": [{\"file\": \"a\"}, {\"file\": \"b\"}]}",
+     "Line 2, field \"palettes[1].bank\": bank 0 is given a palette twice."},
+    {"TooDeepInALayer", "{\"version\": 2, \"layers\": [{\"name\": [[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]}]}",
+     "Line 1: nested too deeply."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BadProjectTest, ::testing::ValuesIn(kBadProjects),
                          [](const ::testing::TestParamInfo<BadProject>& info) { return info.param.name; });
+
+// A scene with fields of its layers that cannot be used, and the same scene
+// as the user would mend it, without those fields: what is read must be
+// the mended scene, with each field told.
+struct WarnedScene {
+    const char* name;
+    const char* text;
+    const char* mended;
+    std::vector<std::string> described;
+};
+
+class WarnedSceneTest : public ::testing::TestWithParam<WarnedScene> {};
+
+TEST_P(WarnedSceneTest, TheFieldIsToldAndTheRestReadsAsWithoutIt)
+{
+    const ProjectRead read = ReadProject(GetParam().text);
+    ASSERT_TRUE(read.project) << read.problem.Describe();
+    std::vector<std::string> described;
+    for (const ProjectProblem& warning : read.warnings)
+        described.push_back(warning.Describe());
+    EXPECT_EQ(described, GetParam().described);
+
+    const ProjectRead mended = ReadProject(GetParam().mended);
+    ASSERT_TRUE(mended.project) << mended.problem.Describe();
+    EXPECT_TRUE(mended.warnings.empty());
+    EXPECT_EQ(*read.project, *mended.project);
+}
+
+const char* const kFourLayers = R"({"version": 2, "layers": [{"name": "Logo", "tileSet": "logo.png", "mode": "8bpp-text"},
+ {"name": "Box", "map": "box.bin"}, {"name": "Text"}, {"name": "Border", "scroll": [8, 0]}],
+ "activeLayer": 3, "palettes": [{"file": "title.pal"}]})";
+
+const WarnedScene kWarnedScenes[] = {
+    {"FiveLayers", "{\"version\": 2,\n \"layers\": [{}, {}, {}, {\"name\": \"d\"},\n {\"name\": \"e\", \"priority\": 9}]}",
+     "{\"version\": 2, \"layers\": [{}, {}, {}, {\"name\": \"d\"}]}",
+     {"Line 3, field \"layers[4]\": is beyond BG3, the last of 4 layers; it is left out."}},
+    {"SixLayersAndTheActiveOneLeftOut",
+     "{\"version\": 2, \"layers\": [{\"map\": \"a.bin\"}, {}, {}, {}, {}, {}],\n \"activeLayer\": 5}",
+     "{\"version\": 2, \"layers\": [{\"map\": \"a.bin\"}, {}, {}, {}]}",
+     {"Line 1, field \"layers[4]\": is beyond BG3, the last of 4 layers; it is left out.",
+      "Line 1, field \"layers[5]\": is beyond BG3, the last of 4 layers; it is left out.",
+      "Line 2, field \"activeLayer\": must be a whole number from 0 to 3; BG0 is used instead."}},
+    {"PriorityTooHigh", "{\"version\": 2, \"layers\": [{},\n {\"name\": \"Box\", \"priority\": 7}]}",
+     "{\"version\": 2, \"layers\": [{}, {\"name\": \"Box\"}]}",
+     {"Line 2, field \"layers[1].priority\": must be a whole number from 0 to 3; 1, the BG number, is used instead."}},
+    {"PriorityOfText", "{\"version\": 2, \"layers\": [{}, {}, {\"priority\": \"0\"}]}",
+     "{\"version\": 2, \"layers\": [{}, {}, {}]}",
+     {"Line 1, field \"layers[2].priority\": must be a whole number from 0 to 3; 2, the BG number, is used instead."}},
+    {"ScrollBelowZero", "{\"version\": 2, \"layers\": [\n{\"scroll\": [-1, 40]}]}",
+     "{\"version\": 2, \"layers\": [{\"scroll\": [0, 40]}]}",
+     {"Line 2, field \"layers[0].scroll[0]\": must be a whole number from 0 to 511; 0 is used instead."}},
+    {"ScrollTooFarBothWays", "{\"version\": 2, \"layers\": [{\"name\": \"a\", \"scroll\": [512,\n 1000.5]}]}",
+     "{\"version\": 2, \"layers\": [{\"name\": \"a\"}]}",
+     {"Line 1, field \"layers[0].scroll[0]\": must be a whole number from 0 to 511; 0 is used instead.",
+      "Line 2, field \"layers[0].scroll[1]\": must be a whole number from 0 to 511; 0 is used instead."}},
+    {"ScrollNotAPair", "{\"version\": 2, \"layers\": [{\"name\": \"a\", \"scroll\": 4}]}",
+     "{\"version\": 2, \"layers\": [{\"name\": \"a\"}]}",
+     {"Line 1, field \"layers[0].scroll\": must be a list of two whole numbers, [x, y]; [0, 0] is used instead."}},
+    {"LayerNotAnObject", "{\"version\": 2, \"layers\": [{\"map\": \"a.bin\"},\n 5, {\"map\": \"c.bin\"}]}",
+     "{\"version\": 2, \"layers\": [{\"map\": \"a.bin\"}, {}, {\"map\": \"c.bin\"}]}",
+     {"Line 2, field \"layers[1]\": must be an object describing one layer; an empty layer takes its place."}},
+    {"ABgNumberIsNoField", "{\"version\": 2, \"layers\": [{\"name\": \"a\"},\n {\"bg\": 0, \"map\": \"b.bin\"}]}",
+     "{\"version\": 2, \"layers\": [{\"name\": \"a\"}, {\"map\": \"b.bin\"}]}",
+     {"Line 2, field \"layers[1].bg\": is not a field of a project file; it is ignored."}},
+    {"EveryOtherFieldOfALayer",
+     "{\"version\": 2, \"layers\": [{\"name\": [1], \"tileSet\": 5, \"map\": \"\", \"mode\": \"2bpp\",\n"
+     " \"mapSize\": {\"width\": 32}, \"screenblockOrder\": 1, \"visible\": \"no\"}, {}]}",
+     "{\"version\": 2, \"layers\": [{}, {}]}",
+     {"Line 1, field \"layers[0].name\": must be a text in quotes; the layer has no name.",
+      "Line 1, field \"layers[0].tileSet\": must be a file name in quotes; the layer has no tile set.",
+      "Line 1, field \"layers[0].map\": must be a file name in quotes; the layer has no map.",
+      "Line 1, field \"layers[0].mode\": must be \"4bpp\", \"8bpp\" or \"8bpp-text\"; \"4bpp\" is used instead.",
+      "Line 2, field \"layers[0].mapSize.height\": is missing; the map's size comes from its file.",
+      "Line 2, field \"layers[0].screenblockOrder\": must be true or false; false is used instead.",
+      "Line 2, field \"layers[0].visible\": must be true or false; true is used instead."}},
+    {"ActiveLayerBeyondTheList", "{\"version\": 2, \"layers\": [{\"map\": \"a.bin\"}, {}],\n \"activeLayer\": 2}",
+     "{\"version\": 2, \"layers\": [{\"map\": \"a.bin\"}, {}]}",
+     {"Line 2, field \"activeLayer\": must be a whole number from 0 to 1; BG0 is used instead."}},
+    {"EveryLayerOfATitleScreenStillOpens", kFourLayers, kFourLayers, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, WarnedSceneTest, ::testing::ValuesIn(kWarnedScenes),
+                         [](const ::testing::TestParamInfo<WarnedScene>& info) { return info.param.name; });
+
+TEST(ProjectFile, AFileThatIsNoProjectIsRefusedEvenWithLayerWarnings)
+{
+    const ProjectRead read = ReadProject("{\"version\": 2, \"layers\": [{\"priority\": 7}], \"view\": 1}");
+    EXPECT_FALSE(read.project);
+    EXPECT_EQ(read.problem.Describe(), "Line 1, field \"view\": must be an object.");
+}
 
 }  // namespace
 }  // namespace quil
