@@ -100,6 +100,8 @@ void FileHistory::NoteOpened(FileKind kind, const QString& path)
     NoteFolder(kind, path);
     lastOpened_[kind] = QFileInfo(path).absoluteFilePath();
     emit opened(kind, lastOpened_[kind]);
+    if (holdRecent_)
+        return;
     quil::NoteOpened(recent_, {Encoded(QFileInfo(path).absoluteFilePath()), kind});
     saveRecent();
 }

@@ -29,6 +29,9 @@ public:
     // A file opened as this kind: first in the recent list, and its folder
     // the start of the kind's dialogs.
     void NoteOpened(FileKind kind, const QString& path) override;
+    // While held, files opened keep their folders and the last of each kind
+    // but are not put in the recent list.
+    void HoldRecent(bool hold) { holdRecent_ = hold; }
     void Forget(const QString& path);
     void ClearRecent();
     // The file of this kind opened last since the window loaded (absolute),
@@ -46,6 +49,7 @@ private:
     std::vector<RecentFile> recent_;
     std::map<FileKind, QString> folders_;
     std::map<FileKind, QString> lastOpened_;
+    bool holdRecent_ = false;
 };
 
 // The window's history (it owns one).

@@ -281,18 +281,18 @@ void OpenScene(frmMain& form, const Project& project, const QDir& folder)
     ShowLayerList(form);
 }
 
-void OpenProject(frmMain& form, const QString& path)
+// False when the file is no project the window can open, which changes nothing.
+bool OpenProjectFiles(frmMain& form, const QString& path)
 {
     const std::optional<Project> project = ReadProjectFile(form, path);
     if (!project)
-        return;
+        return false;
     const QDir folder = QFileInfo(path).absoluteDir();
     if (!project->layers.empty()) {
         OpenScene(form, *project, folder);
         SetView(form, project->view);
         form.State.ProjectPath = path;
-        HistoryOf(form).NoteOpened(FileKind::Project, path);
-        return;
+        return true;
     }
     if (form.scene.layerCount() > 1) {
         KeepOnlyActiveLayer(form);
@@ -316,7 +316,18 @@ void OpenProject(frmMain& form, const QString& path)
     KeepUnopened(form, *project, folder);
     SetView(form, project->view);
     form.State.ProjectPath = path;
-    HistoryOf(form).NoteOpened(FileKind::Project, path);
+    return true;
+}
+
+void OpenProject(frmMain& form, const QString& path)
+{
+    // The recent files name the project, not each file it opens.
+    FileHistory& history = HistoryOf(form);
+    history.HoldRecent(true);
+    const bool opened = OpenProjectFiles(form, path);
+    history.HoldRecent(false);
+    if (opened)
+        history.NoteOpened(FileKind::Project, path);
 }
 
 // The map's size when its file's length does not tell it.

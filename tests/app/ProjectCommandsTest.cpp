@@ -117,6 +117,7 @@ TEST_F(ProjectCommandsTest, ASavedProjectOpensFromAMovedFolder)
     SetViewZoom(*form, 1);
     form->mnuShowGrid->setChecked(false);
     dialogs.clearRecords();
+    const std::vector<RecentFile> recentBefore = HistoryOf(*form).Recent();
     OpenProjectFile(*form, In(QStringLiteral("title.quilproj")));
 
     EXPECT_TRUE(dialogs.messages().empty());
@@ -133,6 +134,12 @@ TEST_F(ProjectCommandsTest, ASavedProjectOpensFromAMovedFolder)
     EXPECT_FALSE(form->History->IsChanged());
     ASSERT_FALSE(HistoryOf(*form).Recent().empty());
     EXPECT_EQ(HistoryOf(*form).Recent()[0].kind, FileKind::Project);
+    // The project's own files do not push the user's others out of the list.
+    std::vector<RecentFile> others(HistoryOf(*form).Recent().begin() + 1, HistoryOf(*form).Recent().end());
+    std::erase(others, HistoryOf(*form).Recent()[0]);
+    std::vector<RecentFile> othersBefore = recentBefore;
+    std::erase(othersBefore, HistoryOf(*form).Recent()[0]);
+    EXPECT_EQ(others, othersBefore);
 }
 
 // Palettes loaded into several banks come back into the same banks.
