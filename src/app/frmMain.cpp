@@ -32,6 +32,7 @@
 #include "layers/LayerSwitching.h"
 #include "layers/LayersWindow.h"
 #include "app/SetEditorEnabled.h"
+#include "app/SharedDockPlace.h"
 #include "platform/PictureArea.h"
 #include "tileset/ColorMode.h"
 #include "tileset/PaletteLoading.h"
@@ -129,6 +130,7 @@ void frmMain::load()
     LoadPaletteColoursSetting(*this);
     LoadViewSettings(*this);
     LoadLayersWindowSetting(*this);
+    new SharedDockPlace(*this);
     new WindowGeometryMemory(*this);
 }
 
