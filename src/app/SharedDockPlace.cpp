@@ -1,6 +1,7 @@
 #include "app/SharedDockPlace.h"
 
 #include <QDockWidget>
+#include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
@@ -37,15 +38,19 @@ SharedDockPlace::SharedDockPlace(QMainWindow& window) : QObject(&window), window
             first = dock;
         else
             window.tabifyDockWidget(first, dock);
-        connect(dock, &QDockWidget::visibilityChanged, this, [this, dock](bool visible) {
-            if (visible) shown(*dock);
-        });
+        dock->installEventFilter(this);
     }
+}
+
+bool SharedDockPlace::eventFilter(QObject* watched, QEvent* event)
+{
+    // A dock shown behind another tab reports no visibility: its showing does.
+    if (event->type() == QEvent::Show) shown(*static_cast<QDockWidget*>(watched));
+    return QObject::eventFilter(watched, event);
 }
 
 void SharedDockPlace::shown(QDockWidget& dock)
 {
-    if (!dock.isFloating()) dock.raise();
     // Once the window has laid out the dock.
     QTimer::singleShot(0, &dock, [this, &dock] { keepOnScreen(dock); });
 }
