@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 #include "map/ColourMode.h"
+#include "platform/FittingBar.h"
 #include "platform/FittingLabel.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapEditor.h"
@@ -82,25 +83,13 @@ MapStatus::MapStatus(frmMain& form) : form_(form)
     entry_ = addPart(*form.staMain, "lblStatusEntry", true);
     selection_ = addPart(*form.staMain, "lblStatusSelection", true);
     zoom_ = addPart(*form.staMain, "lblStatusZoom", true);
-    // A note is drawn left of the permanent parts: where it would not fit
-    // beside their full texts, they give it their room while it shows.
-    connect(form.staMain, &QStatusBar::messageChanged, this, [this](const QString& message) {
-        const bool yield = !message.isEmpty() && !fitsBesideParts(message);
-        for (FittingLabel* part : form_.staMain->findChildren<FittingLabel*>())
-            part->setYielding(yield);
-    });
-}
-
-bool MapStatus::fitsBesideParts(const QString& note) const
-{
-    // The bar's margins and the room between its parts.
-    constexpr int kBarMargins = 24;
-    constexpr int kPartSpacing = 8;
-    int needed = form_.staMain->fontMetrics().horizontalAdvance(note) + kBarMargins;
-    for (const FittingLabel* part : form_.staMain->findChildren<FittingLabel*>())
-        if (part != hint_ && part->isVisibleTo(form_.staMain))
-            needed += part->fullSizeHint().width() + kPartSpacing;
-    return needed <= form_.staMain->width();
+    // Where the bar is narrow the parts shorten, the least needed first:
+    // the palette files (the palette window names them too), the hint, then
+    // what is under the pointer; the map's file and the zoom last.
+    new FittingBar(*form.staMain, {QStringLiteral("lblPaletteBanks"), QStringLiteral("lblStatusHint"),
+                                   QStringLiteral("lblStatusEntry"), QStringLiteral("lblStatusSelection"),
+                                   QStringLiteral("lblStatusCell"), QStringLiteral("lblMapFile"),
+                                   QStringLiteral("lblStatusZoom")});
 }
 
 void MapStatus::update()

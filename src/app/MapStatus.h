@@ -10,8 +10,8 @@ class frmMain;
 // The status bar staMain: the cell under the pointer ("X 12, Y 7"), its
 // entry, the selection's size, the zoom ("200%") and the tool's hint. Notes
 // ("TileMap was saved successfully!") show in it for a few seconds. Where
-// the window is narrow the parts shorten, the hint first, never cut; each
-// part's full text is its tool tip.
+// the window is narrow the parts shorten, the least needed first, never
+// cut; each part's full text is its tool tip.
 class MapStatus : public QObject {
     Q_OBJECT
 public:
@@ -23,8 +23,6 @@ public:
     void note(const QString& text);
 
 private:
-    bool fitsBesideParts(const QString& note) const;
-
     frmMain& form_;
     FittingLabel* hint_;
     FittingLabel* cell_;

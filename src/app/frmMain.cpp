@@ -38,6 +38,7 @@
 #include "layers/LayerSwitching.h"
 #include "layers/LayersWindow.h"
 #include "app/SetEditorEnabled.h"
+#include "app/SharedDockPlace.h"
 #include "platform/PictureArea.h"
 #include "tileset/ColorMode.h"
 #include "tileset/PaletteLoading.h"
@@ -149,6 +150,7 @@ void frmMain::load()
     LoadPaletteWindowSetting(PaletteHostOf(*this));
     LoadViewSettings(*this);
     LoadLayersWindowSetting(*this);
+    new SharedDockPlace(*this);
     new WindowGeometryMemory(*this);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace quil {
 
 FittingLabel::FittingLabel(QWidget* parent) : QLabel(parent) {}
@@ -10,9 +12,11 @@ void FittingLabel::setForms(const QStringList& forms)
 {
     if (forms == forms_) return;
     forms_ = forms;
+    allotted_ = std::clamp(allotted_, 0, std::max(0, static_cast<int>(forms_.size()) - 1));
     setToolTip(fullText());
-    setText(fullText());
+    setText(formAt(allotted_));
     updateGeometry();
+    emit formsChanged();
     // Once the bar has laid out the new size, which it does after this.
     QMetaObject::invokeMethod(this, [this] { fit(); }, Qt::QueuedConnection);
 }
@@ -23,6 +27,18 @@ const QString& FittingLabel::fullText() const
     return forms_.isEmpty() ? kNone : forms_.first();
 }
 
+void FittingLabel::allot(int form)
+{
+    if (form == allotted_) return;
+    allotted_ = form;
+    setText(formAt(allotted_));
+    updateGeometry();
+}
+
+int FittingLabel::widthOf(int form) const { return sizeOf(formAt(form)).width(); }
+
+QString FittingLabel::formAt(int form) const { return forms_.value(form); }
+
 QSize FittingLabel::sizeOf(const QString& text) const
 {
     const QMargins margins = contentsMargins();
@@ -30,16 +46,7 @@ QSize FittingLabel::sizeOf(const QString& text) const
             QLabel::sizeHint().height()};
 }
 
-void FittingLabel::setYielding(bool yielding)
-{
-    if (yielding == yielding_) return;
-    yielding_ = yielding;
-    updateGeometry();
-}
-
-QSize FittingLabel::fullSizeHint() const { return sizeOf(fullText()); }
-
-QSize FittingLabel::sizeHint() const { return yielding_ ? minimumSizeHint() : fullSizeHint(); }
+QSize FittingLabel::sizeHint() const { return sizeOf(formAt(allotted_)); }
 
 QSize FittingLabel::minimumSizeHint() const { return sizeOf(forms_.isEmpty() ? QString() : forms_.last()); }
 
