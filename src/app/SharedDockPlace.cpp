@@ -44,15 +44,19 @@ SharedDockPlace::SharedDockPlace(QMainWindow& window) : QObject(&window), window
 
 bool SharedDockPlace::eventFilter(QObject* watched, QEvent* event)
 {
-    // A dock shown behind another tab reports no visibility: its showing does.
-    if (event->type() == QEvent::Show) shown(*static_cast<QDockWidget*>(watched));
+    // A dock the user asks for is shown even when another tab was in front;
+    // a dock behind another tab gets no Show of its own, only this.
+    if (event->type() == QEvent::ShowToParent) shown(*static_cast<QDockWidget*>(watched));
     return QObject::eventFilter(watched, event);
 }
 
 void SharedDockPlace::shown(QDockWidget& dock)
 {
     // Once the window has laid out the dock.
-    QTimer::singleShot(0, &dock, [this, &dock] { keepOnScreen(dock); });
+    QTimer::singleShot(0, &dock, [this, &dock] {
+        dock.raise();
+        keepOnScreen(dock);
+    });
 }
 
 void SharedDockPlace::keepOnScreen(QDockWidget& dock)

@@ -67,5 +67,29 @@ TEST_F(SharedDockPlaceTest, TheSideDocksShareOnePlaceOnTheScreen)
                 << dock->frameGeometry().width() << "x" << dock->frameGeometry().height();
 }
 
+// A dock asked for comes to the front of the tabs it shares.
+TEST_F(SharedDockPlaceTest, ADockAskedForComesToTheFront)
+{
+    auto* palette = form->findChild<QDockWidget*>(QStringLiteral("dckPalette"));
+    auto* layers = form->findChild<QDockWidget*>(QStringLiteral("dckLayers"));
+    const auto inFront = [&](QDockWidget* dock) {
+        QTest::qWait(50);
+        return !dock->visibleRegion().isEmpty();
+    };
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->mnuLayersWindow->trigger();
+    form->mnuPaletteWindow->trigger();
+    QTest::qWait(50);
+    if (palette->isFloating() || layers->isFloating())
+        GTEST_SKIP() << "the screen is too narrow for the docks beside the map";
+    EXPECT_TRUE(inFront(palette));
+    EXPECT_FALSE(inFront(layers)) << "behind the palette's tab";
+    form->mnuLayersWindow->trigger();
+    form->mnuLayersWindow->trigger();
+    EXPECT_TRUE(inFront(layers));
+    EXPECT_FALSE(inFront(palette));
+}
+
 }  // namespace
 }  // namespace quil
