@@ -154,6 +154,8 @@ bool SkipImage(ByteWalk& walk)
 constexpr std::uint64_t kFirstChunk = 8;
 constexpr std::uint64_t kChunkFrame = 12;
 constexpr std::uint32_t kLongestChunk = 0x7fffffffu;
+constexpr std::uint32_t kIhdr = 0x49484452u;
+constexpr std::uint32_t kHeaderChunkBytes = 13;
 constexpr std::uint32_t kIend = 0x49454e44u;
 
 }  // namespace
@@ -195,6 +197,11 @@ bool HoldsWholeGif(std::span<const std::uint8_t> bytes)
 
 bool HoldsWholePng(std::span<const std::uint8_t> bytes)
 {
+    // Bytes that do not go on as a PNG's header are no PNG to judge: the
+    // loader refuses them as such.
+    if (bytes.size() >= kFirstChunk + 8 && (BigEndian32(bytes, kFirstChunk) != kHeaderChunkBytes ||
+                                            BigEndian32(bytes, kFirstChunk + 4) != kIhdr))
+        return true;
     std::uint64_t at = kFirstChunk;
     while (bytes.size() >= at + kChunkFrame) {
         const std::uint32_t length = BigEndian32(bytes, static_cast<std::size_t>(at));

@@ -15,7 +15,8 @@ bool HoldsWholeBmp(std::span<const std::uint8_t> bytes);
 // A GIF: every block of every frame, up to the trailer.
 bool HoldsWholeGif(std::span<const std::uint8_t> bytes);
 
-// A PNG: every chunk, up to the closing IEND.
+// A PNG that starts with its header chunk: every chunk, up to the closing
+// IEND.
 bool HoldsWholePng(std::span<const std::uint8_t> bytes);
 
 }  // namespace quil

@@ -84,8 +84,11 @@ TEST(PictureCompletenessTest, HeadersThatDoNotMatchTheDataAreRefused)
 
 TEST(PictureCompletenessTest, BytesOfNoPictureAreNotCalledCutShort)
 {
+    std::vector<std::uint8_t> pngSignatureThenNoise{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    pngSignatureThenNoise.resize(300, 0x5a);
     for (const std::vector<std::uint8_t>& bytes :
-         {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{'n', 'o', 't', ' ', 'a', 'n', 'y'}}) {
+         {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{'n', 'o', 't', ' ', 'a', 'n', 'y'},
+          pngSignatureThenNoise}) {
         EXPECT_FALSE(DecodePicture(bytes));
         EXPECT_FALSE(IsCutShortPicture(bytes));
     }
