@@ -8,9 +8,12 @@ namespace quil {
 
 SourcePicture ReadPicture(const std::string& path)
 {
-    std::optional<SourcePicture> picture = DecodePicture(ReadWholeFile(path));
-    if (!picture) throw CommandFailure{"\"" + path + "\" is no picture QUIL can read (PNG, BMP or GIF)."};
-    return std::move(*picture);
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+    std::optional<SourcePicture> picture = DecodePicture(bytes);
+    if (picture) return std::move(*picture);
+    if (IsCutShortPicture(bytes))
+        throw CommandFailure{"\"" + path + "\" is cut short or damaged: it holds less picture data than its header states."};
+    throw CommandFailure{"\"" + path + "\" is no picture QUIL can read (PNG, BMP or GIF)."};
 }
 
 TileSetPicture ReadTileSet(const std::string& path)

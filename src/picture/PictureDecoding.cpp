@@ -2,34 +2,58 @@
 
 #include "picture/BmpIndices.h"
 #include "picture/GifPicture.h"
+#include "picture/PictureCompleteness.h"
 #include "picture/PngPicture.h"
 #include "picture/StbImage.h"
 
 #include <algorithm>
-#include <array>
+#include <string_view>
 
 namespace quil {
 
 namespace {
 
-bool StartsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> signature)
+std::optional<SourcePicture> DecodeBmpPicture(std::span<const std::uint8_t> bytes)
 {
-    return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
+    if (std::optional<SourcePicture> indexed = DecodeIndexedBmp(bytes)) return indexed;
+    return DecodeWithStb(bytes);
 }
 
-constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-constexpr std::array<std::uint8_t, 4> kGifSignature = {'G', 'I', 'F', '8'};
-constexpr std::array<std::uint8_t, 2> kBmpSignature = {'B', 'M'};
+struct PictureKind {
+    std::string_view signature;
+    bool (*holdsWhole)(std::span<const std::uint8_t>);
+    std::optional<SourcePicture> (*decode)(std::span<const std::uint8_t>);
+};
+
+constexpr PictureKind kKinds[] = {
+    {{"\x89PNG\r\n\x1a\n", 8}, HoldsWholePng, DecodePngPicture},
+    {"GIF8", HoldsWholeGif, DecodeGifPicture},
+    {"BM", HoldsWholeBmp, DecodeBmpPicture},
+};
+
+const PictureKind* KindOf(std::span<const std::uint8_t> bytes)
+{
+    for (const PictureKind& kind : kKinds)
+        if (bytes.size() >= kind.signature.size() &&
+            std::equal(kind.signature.begin(), kind.signature.end(), bytes.begin(),
+                       [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
+            return &kind;
+    return nullptr;
+}
 
 }  // namespace
 
 std::optional<SourcePicture> DecodePicture(std::span<const std::uint8_t> bytes)
 {
-    if (StartsWith(bytes, kPngSignature)) return DecodePngPicture(bytes);
-    if (StartsWith(bytes, kGifSignature)) return DecodeGifPicture(bytes);
-    if (!StartsWith(bytes, kBmpSignature)) return std::nullopt;
-    if (std::optional<SourcePicture> indexed = DecodeIndexedBmp(bytes)) return indexed;
-    return DecodeWithStb(bytes);
+    const PictureKind* kind = KindOf(bytes);
+    if (!kind || !kind->holdsWhole(bytes)) return std::nullopt;
+    return kind->decode(bytes);
+}
+
+bool IsCutShortPicture(std::span<const std::uint8_t> bytes)
+{
+    const PictureKind* kind = KindOf(bytes);
+    return kind && !kind->holdsWhole(bytes);
 }
 
 }  // namespace quil

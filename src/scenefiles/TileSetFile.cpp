@@ -78,6 +78,8 @@ TileSetOrigin OriginOf(const std::string& path, std::span<const std::uint8_t> by
 TileSetRead ReadPicture(const std::string& path, std::span<const std::uint8_t> bytes)
 {
     std::optional<SourcePicture> picture = DecodePicture(bytes);
+    if (!picture && IsCutShortPicture(bytes))
+        return Refused("The picture is cut short or its header can't be read.");
     if (!picture)
         return Refused("This is no PNG, BMP or GIF picture that can be read, nor console tile data (.4bpp, "
                        ".8bpp, .lz, .rl).");

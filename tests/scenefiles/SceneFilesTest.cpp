@@ -105,8 +105,8 @@ const std::vector<BadInput> kBadInputs = {
          f.write("cut.png", png);
          p.layers[3].tileSet = "cut.png";
      },
-     {"layers[3].tileSet \"cut.png\": This is no PNG, BMP or GIF picture that can be read, nor console tile data "
-      "(.4bpp, .8bpp, .lz, .rl)."}, [](Scene& s) { WithoutTiles(s, 3); }},
+     {"layers[3].tileSet \"cut.png\": The picture is cut short or its header can't be read."},
+     [](Scene& s) { WithoutTiles(s, 3); }},
     {"TileSetNotOfWholeTiles",
      [](Project& p, const TemporaryFolder& f) {
          f.write("odd.png", IndexedPng(20, 16, 8, Bytes(320, 1), Colours(16, 1)));
