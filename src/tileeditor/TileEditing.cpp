@@ -360,8 +360,8 @@ void TileEditing::showTiles()
         form_.State.TileSetWidth = tiles.width();
         form_.State.TileSetHeight = tiles.height();
         if (resized) FitTileSetScrollBars(form_);
-        ShowPaletteView(form_);
-        RedrawBrushPreview(form_);
+        ShowPaletteView(form_.TileSets());
+        RedrawBrushPreview(form_.TileSets());
     }
     showLayers();
     if (dckTileEditor->isVisible()) dckTileEditor->refresh();

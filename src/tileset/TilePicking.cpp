@@ -7,6 +7,8 @@
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
 #include "tilemap/MapEditor.h"
+#include "tileset/TileSetHost.h"
+#include "window/EditorModel.h"
 #include "window/EditorState.h"
 #include "window/WindowControls.h"
 
@@ -63,6 +65,11 @@ void MirrorByBrushFlips(const TilePickingParts& parts)
 }
 
 }  // namespace
+
+TilePickingParts PickingOf(TileSetHost& host)
+{
+    return {host.controls(), host.model().State, *host.model().Editor, host.mode()};
+}
 
 void picTileSet_MouseDown(const TilePickingParts& parts, int button, int shift, double x, double y)
 {

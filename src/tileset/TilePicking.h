@@ -21,12 +21,21 @@ struct TilePickingParts {
         : controls(window), state(window.State), editor(*window.Editor), mode(window.Mode())
     {
     }
+    TilePickingParts(WindowControls& controls, EditorState& state, MapEditor& editor, ColourMode mode)
+        : controls(controls), state(state), editor(editor), mode(mode)
+    {
+    }
 
     WindowControls& controls;
     EditorState& state;
     MapEditor& editor;
     ColourMode mode;
 };
+
+class TileSetHost;
+
+// The parts of the host's window.
+TilePickingParts PickingOf(TileSetHost& host);
 
 // Selects the tile under a left press (button exactly 1) on picTileSet: moves
 // shpTileSet, writes the frame caption and lblTileNr, copies the tile into

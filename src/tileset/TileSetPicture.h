@@ -17,6 +17,7 @@ struct TileSetPictureTarget {
     TileSetPictureTarget(Window& window) : picture(*window.picTileSet), colours(*window.Palette)
     {
     }
+    TileSetPictureTarget(PictureArea& picture, PaletteColours& colours) : picture(picture), colours(colours) {}
 
     PictureArea& picture;
     PaletteColours& colours;

@@ -59,7 +59,7 @@ void MapTest::LoadTileSet(int width, int height)
 void MapTest::SwitchTo8Bpp()
 {
     dialogs.queueAnswer(AnswerYes);
-    mnu8BPP_Click(*form);
+    mnu8BPP_Click(form->TileSets());
     ASSERT_FALSE(form->Is4BPP());
     dialogs.clearRecords();
 }
