@@ -120,7 +120,7 @@ void ShowPaletteChange(TileSetHost& host, std::uint16_t changedBanks)
 
 void ShowBrushPalette(TileSetHost& host)
 {
-    if (host.showsPaletteColours() && !host.model().Palette->deferBrushChange()) {
+    if (host.showsPaletteColours()) {
         ShowBrushBank(host);
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
 #include "tilemap/MapEditor.h"
+#include "tileset/BrushControls.h"
 #include "tileset/TileSetHost.h"
 #include "window/EditorModel.h"
 #include "window/EditorState.h"

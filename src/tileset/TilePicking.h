@@ -2,12 +2,9 @@
 
 #include "map/ColourMode.h"
 
-#include <cstdint>
-
 namespace quil {
 
 class MapEditor;
-class PictureArea;
 struct EditorState;
 struct WindowControls;
 
@@ -49,9 +46,5 @@ void picTileSet_MouseMove(const TilePickingParts& parts, int button, int shift, 
 // The enlarge routine: picSelected's 8 x 8 working image, six times larger
 // and without smoothing, into the top left 48 x 48 pixels of picBig.
 void picSelected_Click(WindowControls& controls);
-
-// Mirrors the picture's top left 8 x 8 block in place: 0 leaves it, 1 mirrors
-// left-right, 10 top-bottom, 11 both; any other number changes no pixels.
-void FlipPicture(PictureArea& picture, std::int16_t number);
 
 }  // namespace quil

@@ -2,6 +2,7 @@
 
 #include "platform/OutlineShape.h"
 #include "platform/PictureArea.h"
+#include "tileset/BrushControls.h"
 #include "tileset/TilePicking.h"
 
 #include <QCheckBox>
