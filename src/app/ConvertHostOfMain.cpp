@@ -78,7 +78,7 @@ void ConvertHostOfMain::forgetTileSetColours() { ForgetTileSetColours(form_.Tile
 
 bool ConvertHostOfMain::loadTileSetPicture(const QString& path, TileSetKind kind, TileSetSize probed)
 {
-    return LoadTileSetPicture(form_, path, kind, probed);
+    return LoadTileSetPicture({*form_.picTileSet, *form_.Palette}, path, kind, probed);
 }
 
 ShownTileSet ConvertHostOfMain::currentTileSet() const { return CurrentTileSet(form_); }

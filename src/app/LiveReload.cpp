@@ -265,7 +265,7 @@ void LiveReload::reloadTileSet(const QString& path)
         return;
     }
     const QImage old = form_.picTileSet->image().copy();
-    if (!LoadTileSetPicture(form_, path, *kind, *size)) {
+    if (!LoadTileSetPicture({*form_.picTileSet, *form_.Palette}, path, *kind, *size)) {
         form_.picTileSet->setPicture(old);
         keepOld(QStringLiteral("can't be read whole"));
         return;

@@ -112,7 +112,7 @@ bool frmMain::MayLetTileSetGo(const QString& reason) { return quil::MayLetTileSe
 
 void frmMain::ClearTileMap(ColourMode mode) { quil::ClearTileMap(*tileSets_, mode); }
 
-void frmMain::PickTileSetBlock(int x, int y) { picTileSet_MouseDown(*this, LeftButton, 0, x, y); }
+void frmMain::PickTileSetBlock(int x, int y) { picTileSet_MouseDown(*tileSets_, LeftButton, 0, x, y); }
 
 void frmMain::ShowPaletteChange(std::uint16_t changedBanks) { quil::ShowPaletteChange(*tileSets_, changedBanks); }
 

@@ -431,7 +431,7 @@ void TileEditing::selectTile(int tile)
 {
     const int wide = document().edited().tilesWide();
     if (wide <= 0) return;
-    picTileSet_MouseDown(form_, LeftButton, 0, tile % wide * kTileSide, tile / wide * kTileSide);
+    picTileSet_MouseDown(form_.TileSets(), LeftButton, 0, tile % wide * kTileSide, tile / wide * kTileSide);
     refresh();
 }
 

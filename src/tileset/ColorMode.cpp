@@ -101,7 +101,7 @@ void ClearTileMap(TileSetHost& host, ColourMode mode)
     if (!host.model().State.SkipClearConfirm && !ConfirmClear(host, ClearQuestion)) {
         return;
     }
-    picTileSet_MouseDown(PickingOf(host), LeftButton, 0, 0, 0);
+    picTileSet_MouseDown(host, LeftButton, 0, 0, 0);
     host.controls().cmbPal->setCurrentIndex(0);
 
     host.model().Map().reset(mode, host.model().Map().width(), host.model().Map().height());

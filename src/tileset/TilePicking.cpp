@@ -67,9 +67,9 @@ void MirrorByBrushFlips(const TilePickingParts& parts)
 
 }  // namespace
 
-TilePickingParts PickingOf(TileSetHost& host)
+TilePickingParts::TilePickingParts(TileSetHost& host)
+    : controls(host.controls()), state(host.model().State), editor(*host.model().Editor), mode(host.mode())
 {
-    return {host.controls(), host.model().State, *host.model().Editor, host.mode()};
 }
 
 void picTileSet_MouseDown(const TilePickingParts& parts, int button, int shift, double x, double y)

@@ -5,34 +5,22 @@
 namespace quil {
 
 class MapEditor;
+class TileSetHost;
 struct EditorState;
 struct WindowControls;
 
 // What picking a tile reaches: the tile set, the brush controls around it
 // and the brush's state, the map editor whose brush the controls become,
 // and the colour mode, whose flip bits decide how the preview is mirrored.
-// Made from any window that has them under those names.
+// Made from the host's window, in the colour mode it has when made.
 struct TilePickingParts {
-    template <typename Window>
-    TilePickingParts(Window& window)
-        : controls(window), state(window.State), editor(*window.Editor), mode(window.Mode())
-    {
-    }
-    TilePickingParts(WindowControls& controls, EditorState& state, MapEditor& editor, ColourMode mode)
-        : controls(controls), state(state), editor(editor), mode(mode)
-    {
-    }
+    TilePickingParts(TileSetHost& host);
 
     WindowControls& controls;
     EditorState& state;
     MapEditor& editor;
     ColourMode mode;
 };
-
-class TileSetHost;
-
-// The parts of the host's window.
-TilePickingParts PickingOf(TileSetHost& host);
 
 // Selects the tile under a left press (button exactly 1) on picTileSet: moves
 // shpTileSet, writes the frame caption and lblTileNr, copies the tile into

@@ -34,7 +34,7 @@ void PutTileSet(TileSetHost& host, const ShownTileSet& tileSet)
     host.model().State.TileSetWidth = tileSet.picture.width();
     host.model().State.TileSetHeight = tileSet.picture.height();
     FitTileSetScrollBars(host.controls());
-    picTileSet_MouseDown(PickingOf(host), LeftButton, 0, 0, 0);
+    picTileSet_MouseDown(host, LeftButton, 0, 0, 0);
     ShowPaletteView(host);
 }
 

@@ -36,12 +36,12 @@ void WireTileSetPicture(TileSetHost& host)
     WindowControls& controls = host.controls();
     QObject::connect(controls.picTileSet, &PictureArea::mouseDown, host.mainWindow(),
                      [&host](int button, int shift, double x, double y) {
-                         picTileSet_MouseDown(PickingOf(host), button, shift, x, y);
+                         picTileSet_MouseDown(host, button, shift, x, y);
                          host.model().Editor->tileSetMouseDown(button, x, y);
                      });
     QObject::connect(controls.picTileSet, &PictureArea::mouseMove, host.mainWindow(),
                      [&host](int button, int shift, double x, double y) {
-                         picTileSet_MouseMove(PickingOf(host), button, shift, x, y);
+                         picTileSet_MouseMove(host, button, shift, x, y);
                          host.model().Editor->tileSetMouseMove(button, x, y);
                      });
     QObject::connect(controls.picTileSet, &PictureArea::mouseUp, host.mainWindow(),

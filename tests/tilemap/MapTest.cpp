@@ -84,7 +84,7 @@ void MapTest::SetBytes(const std::vector<std::uint8_t>& bytes)
 void MapTest::SelectBrush(int tile, int palette, bool flipH, bool flipV)
 {
     const int perRow = form->picTileSet->pictureWidth() / 8;
-    picTileSet_MouseDown(*form, 1, 0, (tile % perRow) * 8, (tile / perRow) * 8);
+    picTileSet_MouseDown(form->TileSets(), 1, 0, (tile % perRow) * 8, (tile / perRow) * 8);
     form->cmbPal->setCurrentIndex(palette);
     form->chkFlipH->setChecked(flipH);
     form->chkFlipV->setChecked(flipV);

@@ -28,7 +28,7 @@ protected:
     // A brush and a map that a clear or a mode switch would visibly change.
     void editBrushAndMap()
     {
-        picTileSet_MouseDown(*form, LeftButton, 0, 40, 8);
+        picTileSet_MouseDown(form->TileSets(), LeftButton, 0, 40, 8);
         form->chkFlipH->setChecked(true);
         form->cmbPal->setCurrentIndex(3);
         form->State.TileMapBytes()[10] = 0x55;
