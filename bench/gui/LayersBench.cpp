@@ -83,7 +83,7 @@ void Drag(quil::frmMain& form, bool repaint)
 {
     static int tile = 0;
     tile = (tile + 1) % 2;
-    quil::picTileSet_MouseDown(form, 1, 0, tile * quil::kCellPixels, 0);
+    quil::picTileSet_MouseDown(form.TileSets(), 1, 0, tile * quil::kCellPixels, 0);
     for (int column = 0; column < kMapCells; ++column) {
         const QPointF at(column * quil::kCellPixels + 3, 3);
         QMouseEvent move(QEvent::MouseMove, at, form.picTileMap->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,

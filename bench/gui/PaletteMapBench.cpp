@@ -54,7 +54,7 @@ std::unique_ptr<quil::frmMain> MakeWindow(bool paletteColours)
     form->State.TileSetPath = QStringLiteral("bench.png");
     quil::SetEditorEnabled(*form, true);
     form->mnuPaletteColours->setChecked(paletteColours);
-    quil::ShowPaletteView(*form);
+    quil::ShowPaletteView(form->TileSets());
     quil::bench::SetEveryLookMap(*form, kMapCells);
     return form;
 }

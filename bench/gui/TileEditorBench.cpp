@@ -53,7 +53,7 @@ struct Window {
         file.write(reinterpret_cast<const char*>(png.data()), static_cast<qint64>(png.size()));
         file.close();
         form = std::make_unique<quil::frmMain>();
-        quil::LoadTileSetFile(*form, path);
+        quil::LoadTileSetFile(form->TileSets(), path);
         form->findChild<QAction*>(QStringLiteral("mnuTileEditor"))->setChecked(true);
         form->show();
         QApplication::processEvents();

@@ -70,7 +70,7 @@ void BM_ClearTileMap64x64(benchmark::State& state)
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         form->State.SkipClearConfirm = true;
-        quil::ClearTileMap(*form, false);
+        quil::ClearTileMap(form->TileSets(), false);
         benchmark::DoNotOptimize(form->picTileMap->image().constBits());
     }
     if (form->State.TileMapBytes() != std::vector<std::uint8_t>(kMapCells * kMapCells * 2))

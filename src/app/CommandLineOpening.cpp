@@ -11,7 +11,7 @@ namespace quil {
 void OpenCommandLine(frmMain& form, const CommandLine& line)
 {
     if (line.mode) {
-        ChooseColourMode(form, *line.mode);
+        ChooseColourMode(form.TileSets(), *line.mode);
     }
     if (line.project) {
         OpenProjectFile(form, *line.project);

@@ -63,27 +63,27 @@ QAction*& ConvertHostOfMain::exportSourceItem() { return form_.mnuExportSource; 
 
 QAction*& ConvertHostOfMain::optimiseTileSetItem() { return form_.mnuOptimiseTileSet; }
 
-void ConvertHostOfMain::chooseColourMode(ColourMode mode) { ChooseColourMode(form_, mode); }
+void ConvertHostOfMain::chooseColourMode(ColourMode mode) { ChooseColourMode(form_.TileSets(), mode); }
 
-bool ConvertHostOfMain::openTileSetFile(const QString& path) { return OpenTileSetFile(form_, path); }
+bool ConvertHostOfMain::openTileSetFile(const QString& path) { return OpenTileSetFile(form_.TileSets(), path); }
 
-void ConvertHostOfMain::loadPaletteFile(const QString& path, int bank) { LoadPaletteFile(form_, path, bank); }
+void ConvertHostOfMain::loadPaletteFile(const QString& path, int bank) { LoadPaletteFile(form_.TileSets(), path, bank); }
 
 void ConvertHostOfMain::showPaletteColours()
 {
-    if (!form_.mnuPaletteColours->isChecked()) mnuPaletteColours_Click(form_);
+    if (!form_.mnuPaletteColours->isChecked()) mnuPaletteColours_Click(form_.TileSets());
 }
 
-void ConvertHostOfMain::forgetTileSetColours() { ForgetTileSetColours(form_); }
+void ConvertHostOfMain::forgetTileSetColours() { ForgetTileSetColours(form_.TileSets()); }
 
 bool ConvertHostOfMain::loadTileSetPicture(const QString& path, TileSetKind kind, TileSetSize probed)
 {
-    return LoadTileSetPicture(form_, path, kind, probed);
+    return LoadTileSetPicture({*form_.picTileSet, *form_.Palette}, path, kind, probed);
 }
 
 ShownTileSet ConvertHostOfMain::currentTileSet() const { return CurrentTileSet(form_); }
 
-void ConvertHostOfMain::putTileSet(const ShownTileSet& tileSet) { PutTileSet(form_, tileSet); }
+void ConvertHostOfMain::putTileSet(const ShownTileSet& tileSet) { PutTileSet(form_.TileSets(), tileSet); }
 
 void ConvertHostOfMain::showMapChange(const MapChange& change) { ShowMapChange(form_, change); }
 

@@ -36,9 +36,9 @@ struct KindOpener {
 };
 
 constexpr KindOpener KindOpeners[] = {
-    {FileKind::TileSet, [](frmMain& form, const QString& path) { OpenTileSetFile(form, path); }},
+    {FileKind::TileSet, [](frmMain& form, const QString& path) { OpenTileSetFile(form.TileSets(), path); }},
     {FileKind::TileMap, [](frmMain& form, const QString& path) { OpenTileMapFile(form, path); }},
-    {FileKind::Palette, [](frmMain& form, const QString& path) { OpenPaletteFile(form, path); }},
+    {FileKind::Palette, [](frmMain& form, const QString& path) { OpenPaletteFile(form.TileSets(), path); }},
     {FileKind::Rom, OpenRomFile},
     {FileKind::Project, OpenProjectFile},
 };
@@ -84,7 +84,7 @@ void OpenTileMapFile(frmMain& form, const QString& path)
 
 void OpenTileSetAndMap(frmMain& form, const std::optional<QString>& tileSet, const std::optional<QString>& tileMap)
 {
-    if (tileSet && (!IsThere(form, *tileSet) || !OpenTileSetFile(form, *tileSet))) {
+    if (tileSet && (!IsThere(form, *tileSet) || !OpenTileSetFile(form.TileSets(), *tileSet))) {
         return;
     }
     if (tileMap && IsThere(form, *tileMap)) {

@@ -200,7 +200,7 @@ void LiveReload::reload(const QString& path)
         return;
     }
     if (palettes_.contains(path)) {
-        const QString problem = ReloadPaletteFile(form_, path);
+        const QString problem = ReloadPaletteFile(form_.TileSets(), path);
         if (problem.isEmpty())
             say(QStringLiteral("The palette %1 was changed on disk and read again.").arg(NameOf(path)));
         else
@@ -265,7 +265,7 @@ void LiveReload::reloadTileSet(const QString& path)
         return;
     }
     const QImage old = form_.picTileSet->image().copy();
-    if (!LoadTileSetPicture(form_, path, *kind, *size)) {
+    if (!LoadTileSetPicture({*form_.picTileSet, *form_.Palette}, path, *kind, *size)) {
         form_.picTileSet->setPicture(old);
         keepOld(QStringLiteral("can't be read whole"));
         return;
@@ -282,7 +282,7 @@ void LiveReload::reloadTileSet(const QString& path)
 
 void LiveReload::reloadRawTileSet(const QString& path)
 {
-    RawTilesRead read = ReadRawTileSet(form_, path);
+    RawTilesRead read = ReadRawTileSet(form_.TileSets(), path);
     const auto keepOld = [&](const QString& why) {
         say(QStringLiteral("%1 was changed on disk but %2; the TileSet shown stays.").arg(NameOf(path), why));
     };
@@ -296,15 +296,15 @@ void LiveReload::reloadRawTileSet(const QString& path)
                     .arg(read.sheet.height));
         return;
     }
-    ShowRawTileSet(form_, std::move(read));
+    ShowRawTileSet(form_.TileSets(), std::move(read));
     showReloadedTileSet(path);
 }
 
 void LiveReload::showReloadedTileSet(const QString& path)
 {
     TileEditingOf(form_).takeFromWindow();
-    ShowPaletteView(form_);
-    RedrawBrushPreview(form_);
+    ShowPaletteView(form_.TileSets());
+    RedrawBrushPreview(form_.TileSets());
     DrawTileMap(form_, EntryBytesOf(form_.Mode()) == 2);
     say(QStringLiteral("The TileSet %1 was changed on disk and read again.").arg(NameOf(path)));
 }

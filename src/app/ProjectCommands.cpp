@@ -196,7 +196,7 @@ void SetMode(frmMain& form, const Project& project, bool tileSetFollows)
     // The tile set is being replaced: switching needs no question about it.
     if (tileSetFollows)
         form.State.TileSetPath.clear();
-    ChooseColourMode(form, wanted);
+    ChooseColourMode(form.TileSets(), wanted);
 }
 
 // Each file that filled banks, once, with the first bank it filled; banks
@@ -252,7 +252,7 @@ void OpenSceneLayer(frmMain& form, const Project& project, int bg, const QDir& f
     SetMode(form, one, there);
     form.mnuScreenblockOrder->setChecked(one.screenblockOrder);
     if (there && IsReadableTileSet(form, tileSet, one.mode, OwnerLayer(bg, layer)))
-        LoadTileSetFile(form, tileSet);
+        LoadTileSetFile(form.TileSets(), tileSet);
     if (!form.State.TileSetPath.isEmpty())
         OpenMap(form, one, folder);
     KeepUnopened(form, one, folder);
@@ -273,7 +273,7 @@ void OpenScene(frmMain& form, const Project& project, const QDir& folder)
     for (const Project::Palette& palette : project.palettes) {
         const QString file = Resolved(folder, palette.file);
         if (IsThere(form, file))
-            LoadPaletteFile(form, file, palette.bank);
+            LoadPaletteFile(form.TileSets(), file, palette.bank);
     }
     ActivateLayer(form, project.activeLayer);
     form.mnuScreenblockOrder->setChecked(project.screenblockOrder);
@@ -305,11 +305,11 @@ bool OpenProjectFiles(frmMain& form, const QString& path)
     SetMode(form, *project, there);
     form.mnuScreenblockOrder->setChecked(project->screenblockOrder);
     if (there && IsReadableTileSet(form, tileSet, project->mode, kOwnProject))
-        LoadTileSetFile(form, tileSet);
+        LoadTileSetFile(form.TileSets(), tileSet);
     for (const Project::Palette& palette : project->palettes) {
         const QString file = Resolved(folder, palette.file);
         if (IsThere(form, file))
-            LoadPaletteFile(form, file, palette.bank);
+            LoadPaletteFile(form.TileSets(), file, palette.bank);
     }
     if (!form.State.TileSetPath.isEmpty())
         OpenMap(form, *project, folder);

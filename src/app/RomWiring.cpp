@@ -64,14 +64,14 @@ public:
     // As console tile data are opened, and Save TileSet then writes them back.
     bool OpenTileSetData(std::span<const std::uint8_t> tiles, const QString& name, RomItemWriteBack writeBack) override
     {
-        if (!quil::OpenTileSetData(form_, tiles, name)) return false;
+        if (!quil::OpenTileSetData(form_.TileSets(), tiles, name)) return false;
         TileEditingOf(form_).takeItem(name, tiles.size(), std::move(writeBack));
         return true;
     }
 
     bool OpenPaletteData(std::span<const std::uint8_t> colours, const QString& name) override
     {
-        return LoadPaletteData(form_, colours, name);
+        return LoadPaletteData(form_.TileSets(), colours, name);
     }
 
     void ShowStatus(const QString& text) override

@@ -21,6 +21,7 @@
 #include "app/ConvertHostOfMain.h"
 #include "convertgui/ConvertMenus.h"
 #include "app/PaletteWindowHostOfMain.h"
+#include "app/TileSetHostOfMain.h"
 #include "palettewindow/PaletteChange.h"
 #include "palettewindow/PaletteStatus.h"
 #include "palettewindow/PaletteStepNames.h"
@@ -58,6 +59,7 @@ frmMain::frmMain(QWidget* parent)
     editor_ = std::make_unique<MapEditor>(*this);
     Editor = editor_.get();
     setObjectName(QStringLiteral("frmMain"));
+    tileSets_ = new TileSetHostOfMain(*this);
     new ConvertHostOfMain(*this);
     BuildMainMenus(*this);
     BuildToolMenus(*this);
@@ -66,7 +68,7 @@ frmMain::frmMain(QWidget* parent)
     // The status bar is part of the window's opening size.
     MapFile = new MapFileStatus(*this);
     BuildMainLayout(*this);
-    WireTileSetHandlers(*this);
+    WireTileSetHandlers(*tileSets_);
     WireTileMapHandlers(*this);
     WireShellHandlers(*this);
     WireDesktopHandlers(*this);
@@ -109,13 +111,13 @@ bool frmMain::MayOpenAnotherMap() { return quil::MayOpenAnotherMap(*this); }
 
 bool frmMain::MayLetTileSetGo(const QString& reason) { return quil::MayLetTileSetGo(*this, reason); }
 
-void frmMain::ClearTileMap(ColourMode mode) { quil::ClearTileMap(*this, mode); }
+void frmMain::ClearTileMap(ColourMode mode) { quil::ClearTileMap(*tileSets_, mode); }
 
-void frmMain::PickTileSetBlock(int x, int y) { picTileSet_MouseDown(*this, LeftButton, 0, x, y); }
+void frmMain::PickTileSetBlock(int x, int y) { picTileSet_MouseDown(*tileSets_, LeftButton, 0, x, y); }
 
-void frmMain::ShowPaletteChange(std::uint16_t changedBanks) { quil::ShowPaletteChange(*this, changedBanks); }
+void frmMain::ShowPaletteChange(std::uint16_t changedBanks) { quil::ShowPaletteChange(*tileSets_, changedBanks); }
 
-void frmMain::AskForPalette(int bank) { quil::AskForPalette(*this, bank); }
+void frmMain::AskForPalette(int bank) { quil::AskForPalette(*tileSets_, bank); }
 
 void frmMain::LoadPalette(const PaletteBanks& banks)
 {
@@ -137,6 +139,8 @@ void frmMain::UpdateStatusBar()
 
 void frmMain::ShowLayerOf(int layerId) { ActivateLayer(*this, IndexOfLayer(*this, layerId)); }
 
+TileSetHost& frmMain::TileSets() { return *tileSets_; }
+
 void frmMain::load()
 {
     Repoint = new frmRepoint(this, HistoryOf(*this));
@@ -145,7 +149,7 @@ void frmMain::load()
     setWindowTitle(Caption4BPP);
     State.BaseCaption = windowTitle();
     State.SkipClearConfirm = true;
-    LoadPaletteColoursSetting(*this);
+    LoadPaletteColoursSetting(*tileSets_);
     ShowPaletteStatus(PaletteHostOf(*this));
     LoadPaletteWindowSetting(PaletteHostOf(*this));
     LoadViewSettings(*this);

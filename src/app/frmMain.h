@@ -46,6 +46,7 @@ public:
     void UpdatePaletteWindow() override;
     void UpdateStatusBar() override;
     void ShowLayerOf(int layerId) override;
+    TileSetHost& TileSets() override;
 
     // The status bar: the cell under the pointer, its entry, the selection,
     // the zoom and the tool's hint.
@@ -68,6 +69,7 @@ private:
 
     std::unique_ptr<MapHistory> history_;
     std::unique_ptr<MapEditor> editor_;
+    TileSetHost* tileSets_ = nullptr;
 };
 
 }  // namespace quil

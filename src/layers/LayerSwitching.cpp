@@ -38,13 +38,13 @@ void ShowMode(EditorWindow& form, ColourMode mode)
 // A layer without a tile set: nothing to pick or paint with.
 void ShowNoTileSet(EditorWindow& form)
 {
-    ForgetTileSetColours(form);
+    ForgetTileSetColours(form.TileSets());
     form.State.TileSetPath.clear();
     form.picTileSet->setEmptyPicture();
     form.picTileSet->setPictureSize(128, 128);
     FitTileSetScrollBars(form);
     form.SetEditorEnabled(false);
-    ShowPaletteView(form);
+    ShowPaletteView(form.TileSets());
 }
 
 }  // namespace
@@ -73,9 +73,9 @@ void ShowActiveLayer(EditorWindow& form)
     if (slot.tileSet.path.isEmpty()) {
         ShowNoTileSet(form);
     } else {
-        PutTileSet(form, slot.tileSet);
+        PutTileSet(form.TileSets(), slot.tileSet);
         form.SetEditorEnabled(true);
-        ShowMapCommands(form);
+        ShowMapCommands(form.TileSets());
     }
     if (slot.mapFile.isEmpty())
         form.MapFile->Forget();

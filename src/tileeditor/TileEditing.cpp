@@ -360,8 +360,8 @@ void TileEditing::showTiles()
         form_.State.TileSetWidth = tiles.width();
         form_.State.TileSetHeight = tiles.height();
         if (resized) FitTileSetScrollBars(form_);
-        ShowPaletteView(form_);
-        RedrawBrushPreview(form_);
+        ShowPaletteView(form_.TileSets());
+        RedrawBrushPreview(form_.TileSets());
     }
     showLayers();
     if (dckTileEditor->isVisible()) dckTileEditor->refresh();
@@ -431,7 +431,7 @@ void TileEditing::selectTile(int tile)
 {
     const int wide = document().edited().tilesWide();
     if (wide <= 0) return;
-    picTileSet_MouseDown(form_, LeftButton, 0, tile % wide * kTileSide, tile / wide * kTileSide);
+    picTileSet_MouseDown(form_.TileSets(), LeftButton, 0, tile % wide * kTileSide, tile / wide * kTileSide);
     refresh();
 }
 

@@ -1,6 +1,9 @@
 #include "tileset/BrushControls.h"
 
-#include "window/EditorWindow.h"
+#include "tileset/TileSetHost.h"
+#include "window/EditorModel.h"
+#include "window/MenuItems.h"
+#include "window/WindowControls.h"
 #include "codec/MapEntry.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
@@ -31,10 +34,10 @@ constexpr Mirror Mirrors[] = {
     {11, TileSize - 1, TileSize - 1, -TileSize, -TileSize},
 };
 
-void UpdateBrushFlipBits(EditorWindow& form)
+void UpdateBrushFlipBits(TileSetHost& host)
 {
-    form.State.BrushFlipBits = QString::fromStdString(
-        FlipBits(form.chkFlipH->isChecked(), form.chkFlipV->isChecked()));
+    host.model().State.BrushFlipBits = QString::fromStdString(
+        FlipBits(host.controls().chkFlipH->isChecked(), host.controls().chkFlipV->isChecked()));
 }
 
 }  // namespace
@@ -54,24 +57,24 @@ void FlipPicture(PictureArea& picture, std::int16_t number)
     picture.keepAsPicture();
 }
 
-void chkFlipH_Click(EditorWindow& form)
+void chkFlipH_Click(TileSetHost& host)
 {
-    UpdateBrushFlipBits(form);
-    FlipPicture(*form.picSelected, 1);
-    picSelected_Click(form);
+    UpdateBrushFlipBits(host);
+    FlipPicture(*host.controls().picSelected, 1);
+    picSelected_Click(host.controls());
 }
 
-void chkFlipV_Click(EditorWindow& form)
+void chkFlipV_Click(TileSetHost& host)
 {
-    UpdateBrushFlipBits(form);
-    FlipPicture(*form.picSelected, 10);
-    picSelected_Click(form);
+    UpdateBrushFlipBits(host);
+    FlipPicture(*host.controls().picSelected, 10);
+    picSelected_Click(host.controls());
 }
 
-void cmbPal_Click(EditorWindow& form)
+void cmbPal_Click(TileSetHost& host)
 {
-    form.State.BrushPaletteBits = QString::fromStdString(PaletteBits(form.cmbPal->currentIndex()));
-    ShowBrushPalette(form);
+    host.model().State.BrushPaletteBits = QString::fromStdString(PaletteBits(host.controls().cmbPal->currentIndex()));
+    ShowBrushPalette(host);
 }
 
 }  // namespace quil

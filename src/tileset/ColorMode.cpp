@@ -1,9 +1,10 @@
 #include "tileset/ColorMode.h"
 
-#include "tilemap/MapDrawing.h"
-
 #include "window/ModeTable.h"
-#include "window/EditorWindow.h"
+#include "tileset/TileSetHost.h"
+#include "window/EditorModel.h"
+#include "window/MenuItems.h"
+#include "window/WindowControls.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMainWindow>
 #include <QMenu>
 
 namespace quil {
@@ -35,17 +37,17 @@ QString TooBigQuestion(ColourMode mode)
 }
 
 // Asks a Yes/No clear question; true when the answer is Yes.
-bool ConfirmClear(EditorWindow& form, const QString& question)
+bool ConfirmClear(TileSetHost& host, const QString& question)
 {
-    form.State.LastAnswer =
-        MsgBox(form.mainWindow(), question, MsgIcon::Exclamation, MsgButtons::YesNo, QStringLiteral("Warning!"));
-    return form.State.LastAnswer == AnswerYes;
+    host.model().State.LastAnswer =
+        MsgBox(host.mainWindow(), question, MsgIcon::Exclamation, MsgButtons::YesNo, QStringLiteral("Warning!"));
+    return host.model().State.LastAnswer == AnswerYes;
 }
 
-void PaintTileZeroEverywhere(EditorWindow& form)
+void PaintTileZeroEverywhere(TileSetHost& host)
 {
-    const PixelRows map = WritableRows(form.picTileMap->image());
-    const ConstPixelRows tileSet = ReadableRows(form.picTileSet->image());
+    const PixelRows map = WritableRows(host.controls().picTileMap->image());
+    const ConstPixelRows tileSet = ReadableRows(host.controls().picTileSet->image());
     for (int y = 0; y < map.height; y += TileSize) {
         for (int x = 0; x < map.width; x += TileSize) {
             CellCopy(map, x, y, tileSet, 0, 0, false, false);
@@ -68,99 +70,99 @@ void ResetTileSetScrollBar(ScrollBar& bar)
 }
 
 // Back to no tile set: an empty 128 x 128 picture at the viewport's top left.
-void DropTileSet(EditorWindow& form)
+void DropTileSet(TileSetHost& host)
 {
-    ForgetTileSetColours(form);
-    form.State.TileSetPath.clear();
-    form.SetEditorEnabled(false);
-    form.picTileSet->setEmptyPicture();
-    form.picTileSet->setPictureSize(128, 128);
-    ResetTileSetScrollBar(*form.HTSScroll);
-    ResetTileSetScrollBar(*form.VTSScroll);
+    ForgetTileSetColours(host);
+    host.model().State.TileSetPath.clear();
+    host.setEditorEnabled(false);
+    host.controls().picTileSet->setEmptyPicture();
+    host.controls().picTileSet->setPictureSize(128, 128);
+    ResetTileSetScrollBar(*host.controls().HTSScroll);
+    ResetTileSetScrollBar(*host.controls().VTSScroll);
 }
 
-void EnterMode(EditorWindow& form, ColourMode mode)
+void EnterMode(TileSetHost& host, ColourMode mode)
 {
-    form.State.SkipClearConfirm = true;
-    form.mnu4BPP->setChecked(mode == ColourMode::FourBpp);
-    form.mnu8BPP->setChecked(mode == ColourMode::EightBpp);
-    form.mnu8BPPText->setChecked(mode == ColourMode::EightBppText);
-    ClearTileMap(form, mode);
-    form.History->Restart();
-    form.State.BaseCaption = ModeRowOf(mode).caption;
-    form.mainWindow()->setWindowTitle(form.State.BaseCaption);
-    form.UpdateToolCommands();
+    host.model().State.SkipClearConfirm = true;
+    host.items().mnu4BPP->setChecked(mode == ColourMode::FourBpp);
+    host.items().mnu8BPP->setChecked(mode == ColourMode::EightBpp);
+    host.items().mnu8BPPText->setChecked(mode == ColourMode::EightBppText);
+    ClearTileMap(host, mode);
+    host.model().History->Restart();
+    host.model().State.BaseCaption = ModeRowOf(mode).caption;
+    host.mainWindow()->setWindowTitle(host.model().State.BaseCaption);
+    host.updateToolCommands();
 }
 
 }  // namespace
 
-void ClearTileMap(EditorWindow& form, ColourMode mode)
+void ClearTileMap(TileSetHost& host, ColourMode mode)
 {
-    if (!form.State.SkipClearConfirm && !ConfirmClear(form, ClearQuestion)) {
+    if (!host.model().State.SkipClearConfirm && !ConfirmClear(host, ClearQuestion)) {
         return;
     }
-    picTileSet_MouseDown(form, LeftButton, 0, 0, 0);
-    form.cmbPal->setCurrentIndex(0);
+    picTileSet_MouseDown(host, LeftButton, 0, 0, 0);
+    host.controls().cmbPal->setCurrentIndex(0);
 
-    form.Map().reset(mode, form.Map().width(), form.Map().height());
-    FitMapPicture(form);
-    PaintTileZeroEverywhere(form);
+    host.model().Map().reset(mode, host.model().Map().width(), host.model().Map().height());
+    host.fitMapPicture();
+    PaintTileZeroEverywhere(host);
 
-    form.State.SkipClearConfirm = false;
-    form.picTileMap->refresh();
-    ShowPaletteView(form);
+    host.model().State.SkipClearConfirm = false;
+    host.controls().picTileMap->refresh();
+    ShowPaletteView(host);
 }
 
-void ClearTileMap(EditorWindow& form, bool eightBpp)
+void ClearTileMap(TileSetHost& host, bool eightBpp)
 {
-    ClearTileMap(form, eightBpp ? ColourMode::EightBpp : ColourMode::FourBpp);
+    ClearTileMap(host, eightBpp ? ColourMode::EightBpp : ColourMode::FourBpp);
 }
 
-void SwitchColourMode(EditorWindow& form, ColourMode mode)
+void SwitchColourMode(TileSetHost& host, ColourMode mode)
 {
-    if (!form.State.TileSetPath.isEmpty()) {
-        if (TooBigFor(form.State, mode)) {
-            if (!ConfirmClear(form, TooBigQuestion(mode))) {
+    if (!host.model().State.TileSetPath.isEmpty()) {
+        if (TooBigFor(host.model().State, mode)) {
+            if (!ConfirmClear(host, TooBigQuestion(mode))) {
                 return;
             }
-            DropTileSet(form);
-        } else if (!ConfirmClear(form, ClearQuestion)) {
+            DropTileSet(host);
+        } else if (!ConfirmClear(host, ClearQuestion)) {
             return;
         }
-        form.SetBrushModeControls(mode);
+        host.setBrushModeControls(mode);
     }
-    EnterMode(form, mode);
+    EnterMode(host, mode);
 }
 
-void SwitchColorMode(EditorWindow& form, int mode)
+void SwitchColorMode(TileSetHost& host, int mode)
 {
     if (mode == 4) {
-        SwitchColourMode(form, ColourMode::FourBpp);
+        SwitchColourMode(host, ColourMode::FourBpp);
     } else if (mode == 8) {
-        SwitchColourMode(form, ColourMode::EightBpp);
+        SwitchColourMode(host, ColourMode::EightBpp);
     }
 }
 
-void ChooseColourMode(EditorWindow& form, ColourMode mode)
+void ChooseColourMode(TileSetHost& host, ColourMode mode)
 {
-    if (form.Mode() != mode) {
-        SwitchColourMode(form, mode);
+    if (host.mode() != mode) {
+        SwitchColourMode(host, mode);
     }
 }
 
-void mnu4BPP_Click(EditorWindow& form)
+void mnu4BPP_Click(TileSetHost& host)
 {
-    ChooseColourMode(form, ColourMode::FourBpp);
+    ChooseColourMode(host, ColourMode::FourBpp);
 }
 
-void mnu8BPP_Click(EditorWindow& form)
+void mnu8BPP_Click(TileSetHost& host)
 {
-    ChooseColourMode(form, ColourMode::EightBpp);
+    ChooseColourMode(host, ColourMode::EightBpp);
 }
 
-void mnu8BPPText_Click(EditorWindow& form)
+void mnu8BPPText_Click(TileSetHost& host)
 {
-    ChooseColourMode(form, ColourMode::EightBppText);
+    ChooseColourMode(host, ColourMode::EightBppText);
 }
 
 }  // namespace quil

@@ -3,7 +3,10 @@
 #include "window/AppTitle.h"
 #include "window/FileFolders.h"
 #include "window/clsCommonDialog.h"
-#include "window/EditorWindow.h"
+#include "tileset/TileSetHost.h"
+#include "window/EditorModel.h"
+#include "window/MenuItems.h"
+#include "window/WindowControls.h"
 #include "files/RegularFile.h"
 #include "palette/PaletteFile.h"
 #include "palette/PaletteReaders.h"
@@ -14,6 +17,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
 
 #include <algorithm>
 
@@ -29,14 +33,14 @@ const QString OpenFilter = QStringLiteral(
     "JASC-PAL Palettes (*.pal)|*.pal|GIMP Palettes (*.gpl)|*.gpl|Adobe Colour Tables (*.act)|*.act|"
     "Indexed Images (*.png, *.bmp, *.gif)|*.png;*.bmp;*.gif|All Files (*.*)|*.*");
 
-int SelectedBank(const EditorWindow& form)
+int SelectedBank(TileSetHost& host)
 {
-    return std::max(0, form.cmbPal->currentIndex());
+    return std::max(0, host.controls().cmbPal->currentIndex());
 }
 
-void RefusePalette(EditorWindow& form, const QString& problem)
+void RefusePalette(TileSetHost& host, const QString& problem)
 {
-    MsgBox(form.mainWindow(), QStringLiteral("Invalid palette!\n") + problem, MsgIcon::Stop, MsgButtons::OK, AppShortName);
+    MsgBox(host.mainWindow(), QStringLiteral("Invalid palette!\n") + problem, MsgIcon::Stop, MsgButtons::OK, AppShortName);
 }
 
 // The file's bytes, or the problem that kept them from being read. Only a
@@ -62,59 +66,59 @@ PaletteRead ReadChosenFile(const QString& path)
 
 }  // namespace
 
-void mnuOpenPalette_Click(EditorWindow& form)
+void mnuOpenPalette_Click(TileSetHost& host)
 {
-    AskForPalette(form, SelectedBank(form));
+    AskForPalette(host, SelectedBank(host));
 }
 
-void AskForPalette(EditorWindow& form, int bank)
+void AskForPalette(TileSetHost& host, int bank)
 {
-    const QString title = QStringLiteral("Open a Palette for %1...").arg(form.cmbPal->itemText(bank));
-    const QString path = clsCommonDialog().ShowOpen(form.mainWindow(), title, form.Folders().StartFolder(FileKind::Palette),
+    const QString title = QStringLiteral("Open a Palette for %1...").arg(host.controls().cmbPal->itemText(bank));
+    const QString path = clsCommonDialog().ShowOpen(host.mainWindow(), title, host.folders().StartFolder(FileKind::Palette),
                                                     OpenFilter, OpenFlags);
     if (path.isEmpty()) return;
-    LoadPaletteFile(form, path, bank);
+    LoadPaletteFile(host, path, bank);
 }
 
-void OpenPaletteFile(EditorWindow& form, const QString& path)
+void OpenPaletteFile(TileSetHost& host, const QString& path)
 {
-    LoadPaletteFile(form, path, SelectedBank(form));
+    LoadPaletteFile(host, path, SelectedBank(host));
 }
 
-void LoadPaletteFile(EditorWindow& form, const QString& path, int bank)
+void LoadPaletteFile(TileSetHost& host, const QString& path, int bank)
 {
-    form.Folders().NoteFolder(FileKind::Palette, path);
+    host.folders().NoteFolder(FileKind::Palette, path);
     const PaletteRead read = ReadChosenFile(path);
     if (read.problem) {
-        RefusePalette(form, QString::fromStdString(Describe(*read.problem)));
+        RefusePalette(host, QString::fromStdString(Describe(*read.problem)));
         return;
     }
-    PaletteBanks banks = form.Palette->banks();
+    PaletteBanks banks = host.model().Palette->banks();
     banks.load(read.palette, bank, QFileInfo(path).absoluteFilePath().toStdString());
-    form.LoadPalette(banks);
-    form.Folders().NoteOpened(FileKind::Palette, path);
+    host.loadPalette(banks);
+    host.folders().NoteOpened(FileKind::Palette, path);
 }
 
-bool LoadPaletteData(EditorWindow& form, std::span<const std::uint8_t> colours, const QString& name)
+bool LoadPaletteData(TileSetHost& host, std::span<const std::uint8_t> colours, const QString& name)
 {
     const PaletteRead read = ReadRawPalette(colours);
     if (read.problem) {
-        RefusePalette(form, QString::fromStdString(Describe(*read.problem)));
+        RefusePalette(host, QString::fromStdString(Describe(*read.problem)));
         return false;
     }
-    PaletteBanks banks = form.Palette->banks();
-    banks.load(read.palette, SelectedBank(form), name.toStdString());
-    form.LoadPalette(banks);
+    PaletteBanks banks = host.model().Palette->banks();
+    banks.load(read.palette, SelectedBank(host), name.toStdString());
+    host.loadPalette(banks);
     return true;
 }
 
-QString ReloadPaletteFile(EditorWindow& form, const QString& path)
+QString ReloadPaletteFile(TileSetHost& host, const QString& path)
 {
     const PaletteRead read = ReadChosenFile(path);
     if (read.problem)
         return QString::fromStdString(Describe(*read.problem));
     const std::string file = QFileInfo(path).absoluteFilePath().toStdString();
-    const PaletteBanks before = form.Palette->banks();
+    const PaletteBanks before = host.model().Palette->banks();
     PaletteBanks banks = before;
     // A load filled a run of banks from its first one: each run loads again.
     for (int bank = 0; bank < kBanks; ++bank) {
@@ -123,7 +127,7 @@ QString ReloadPaletteFile(EditorWindow& form, const QString& path)
         if (origin.source == BankSource::File && origin.file == file && startsRun)
             banks.load(read.palette, bank, file);
     }
-    ShowPaletteChange(form, form.Palette->setBanks(banks));
+    ShowPaletteChange(host, host.model().Palette->setBanks(banks));
     return {};
 }
 

@@ -1,13 +1,15 @@
 #include "tileset/PaletteView.h"
 
-#include "window/EditorWindow.h"
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
-#include "tilemap/ComposedMap.h"
 #include "tilemap/MapGeometry.h"
 #include "tilemap/PaletteMapDrawing.h"
 #include "window/PaletteColours.h"
 #include "tileset/PaletteSwatches.h"
+#include "tileset/TileSetHost.h"
+#include "window/EditorModel.h"
+#include "window/MenuItems.h"
+#include "window/WindowControls.h"
 #include "tileset/TilePicking.h"
 
 #include <QAction>
@@ -25,128 +27,125 @@ const QString UsableTip = QStringLiteral("Shows every cell in the colours of its
 const QString UnusableTip =
     QStringLiteral("Needs an indexed tile set: a PNG, BMP or GIF image with a colour table");
 
-bool HasTileSet(const EditorWindow& form)
+bool HasTileSet(TileSetHost& host)
 {
-    return !form.State.TileSetPath.isEmpty();
+    return !host.model().State.TileSetPath.isEmpty();
 }
 
-int BrushBank(const EditorWindow& form)
+int BrushBank(TileSetHost& host)
 {
-    return std::max(0, form.cmbPal->currentIndex());
+    return std::max(0, host.controls().cmbPal->currentIndex());
 }
 
-void UpdateMenuItems(EditorWindow& form)
+void UpdateMenuItems(TileSetHost& host)
 {
-    const bool usable = HasTileSet(form) && form.Palette->isIndexed();
-    form.mnuPaletteColours->setEnabled(usable);
-    form.mnuPaletteColours->setToolTip(usable ? UsableTip : UnusableTip);
-    form.mnuExportMap->setEnabled(HasTileSet(form));
-    form.UpdateConvertCommands();
+    const bool usable = HasTileSet(host) && host.model().Palette->isIndexed();
+    host.items().mnuPaletteColours->setEnabled(usable);
+    host.items().mnuPaletteColours->setToolTip(usable ? UsableTip : UnusableTip);
+    host.items().mnuExportMap->setEnabled(HasTileSet(host));
+    host.updateConvertCommands();
 }
 
 // The tile the label names ("No. " and three hexadecimal digits).
-int LabelTile(const EditorWindow& form)
+int LabelTile(TileSetHost& host)
 {
-    return form.lblTileNr->text().right(3).toInt(nullptr, 16);
+    return host.controls().lblTileNr->text().right(3).toInt(nullptr, 16);
 }
 
 // The brush preview copied again from `tileSet` and mirrored as the flip
 // boxes say, which is how the preview always stands. A label naming a tile
 // the set lacks leaves the preview as it is.
-void RedrawPreview(EditorWindow& form, const QImage& tileSet)
+void RedrawPreview(TileSetHost& host, const QImage& tileSet)
 {
-    const int tile = LabelTile(form);
-    if (tile >= TileCount(form)) return;
-    const TileBlock block = TileBlockOf(form, tile);
-    CellCopy(WritableRows(form.picSelected->image()), 0, 0, ReadableRows(tileSet), block.x, block.y,
-             form.chkFlipH->isChecked(), form.chkFlipV->isChecked());
-    form.picSelected->refresh();
-    picSelected_Click(form);
+    const int tile = LabelTile(host);
+    if (tile >= TileCount(host.controls())) return;
+    const TileBlock block = TileBlockOf(host.controls(), tile);
+    CellCopy(WritableRows(host.controls().picSelected->image()), 0, 0, ReadableRows(tileSet), block.x, block.y,
+             host.controls().chkFlipH->isChecked(), host.controls().chkFlipV->isChecked());
+    host.controls().picSelected->refresh();
+    picSelected_Click(host.controls());
 }
 
-void ShowBrushBank(EditorWindow& form)
+void ShowBrushBank(TileSetHost& host)
 {
-    form.picTileSet->setPicture(form.Palette->bankPicture(BrushBank(form), form.Is4BPP()));
-    RedrawPreview(form, form.picTileSet->image());
+    host.controls().picTileSet->setPicture(host.model().Palette->bankPicture(BrushBank(host), (host.mode() == ColourMode::FourBpp)));
+    RedrawPreview(host, host.controls().picTileSet->image());
 }
 
-void ShowInPaletteColours(EditorWindow& form, std::uint16_t changedBanks = kEveryBank)
+void ShowInPaletteColours(TileSetHost& host, std::uint16_t changedBanks = kEveryBank)
 {
-    ShowBrushBank(form);
-    if (form.Palette->isShown())
-        DrawMapBanksInPaletteColours(form, changedBanks);
+    ShowBrushBank(host);
+    if (host.model().Palette->isShown())
+        host.drawMapBanksInPaletteColours(changedBanks);
     else
-        DrawMapInPaletteColours(form);
-    ShowPaletteSwatches(form, form.Palette->palette());
-    form.Palette->markShown(true);
+        host.drawMapInPaletteColours();
+    ShowPaletteSwatches(host.controls(), host.model().Palette->palette());
+    host.model().Palette->markShown(true);
 }
 
-void ShowInOwnColours(EditorWindow& form)
+void ShowInOwnColours(TileSetHost& host)
 {
-    form.picTileSet->setPicture(form.Palette->ownPicture());
-    RedrawPreview(form, form.picTileSet->image());
-    DrawMapInTileSetColours(form);
-    HidePaletteSwatches(form);
-    form.Palette->markShown(false);
+    host.controls().picTileSet->setPicture(host.model().Palette->ownPicture());
+    RedrawPreview(host, host.controls().picTileSet->image());
+    host.drawMapInTileSetColours();
+    HidePaletteSwatches(host.controls());
+    host.model().Palette->markShown(false);
 }
 
 }  // namespace
 
-void RedrawBrushPreview(EditorWindow& form)
+void RedrawBrushPreview(TileSetHost& host)
 {
-    RedrawPreview(form, form.picTileSet->image());
+    RedrawPreview(host, host.controls().picTileSet->image());
 }
 
-void ShowPaletteView(EditorWindow& form)
+void ShowPaletteView(TileSetHost& host)
 {
-    ShowPaletteChange(form, kEveryBank);
+    ShowPaletteChange(host, kEveryBank);
 }
 
-void ShowPaletteChange(EditorWindow& form, std::uint16_t changedBanks)
+void ShowPaletteChange(TileSetHost& host, std::uint16_t changedBanks)
 {
-    UpdateMenuItems(form);
-    form.UpdatePaletteWindow();
-    if (ShowsPaletteColours(form)) {
-        ShowInPaletteColours(form, changedBanks);
-    } else if (form.Palette->isShown() || form.Palette->ownPictureFollowsBanks()) {
+    UpdateMenuItems(host);
+    host.updatePaletteWindow();
+    if (host.showsPaletteColours()) {
+        ShowInPaletteColours(host, changedBanks);
+    } else if (host.model().Palette->isShown() || host.model().Palette->ownPictureFollowsBanks()) {
         // Raw tiles show the palette even in their own colours.
-        ShowInOwnColours(form);
+        ShowInOwnColours(host);
     }
     // The console's colours of every layer come from the palette.
-    if (ShowsComposedScene(form)) {
-        ComposeMapCells(form, {0, 0, MapWidthCells(form), MapHeightCells(form)});
-        form.picTileMap->refresh();
+    host.showComposedMap();
+}
+
+void ShowBrushPalette(TileSetHost& host)
+{
+    if (host.showsPaletteColours()) {
+        ShowBrushBank(host);
     }
 }
 
-void ShowBrushPalette(EditorWindow& form)
+void ForgetTileSetColours(TileSetHost& host)
 {
-    if (ShowsPaletteColours(form) && !form.Palette->deferBrushChange()) {
-        ShowBrushBank(form);
+    if (host.model().Palette->isShown()) {
+        HidePaletteSwatches(host.controls());
+        host.model().Palette->markShown(false);
     }
+    host.model().Palette->forgetTileSet();
+    UpdateMenuItems(host);
 }
 
-void ForgetTileSetColours(EditorWindow& form)
+void mnuPaletteColours_Click(TileSetHost& host)
 {
-    if (form.Palette->isShown()) {
-        HidePaletteSwatches(form);
-        form.Palette->markShown(false);
-    }
-    form.Palette->forgetTileSet();
-    UpdateMenuItems(form);
+    host.items().mnuPaletteColours->setChecked(!host.items().mnuPaletteColours->isChecked());
+    host.rememberCheck(host.items().mnuPaletteColours);
+    ShowPaletteView(host);
 }
 
-void mnuPaletteColours_Click(EditorWindow& form)
+void LoadPaletteColoursSetting(TileSetHost& host)
 {
-    form.mnuPaletteColours->setChecked(!form.mnuPaletteColours->isChecked());
-    form.RememberCheck(form.mnuPaletteColours);
-    ShowPaletteView(form);
-}
-
-void LoadPaletteColoursSetting(EditorWindow& form)
-{
-    form.RestoreCheck(form.mnuPaletteColours);
-    UpdateMenuItems(form);
+    host.restoreCheck(host.items().mnuPaletteColours);
+    UpdateMenuItems(host);
 }
 
 }  // namespace quil

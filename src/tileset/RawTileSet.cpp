@@ -1,6 +1,9 @@
 #include "tileset/RawTileSet.h"
 
-#include "window/EditorWindow.h"
+#include "tileset/TileSetHost.h"
+#include "window/EditorModel.h"
+#include "window/MenuItems.h"
+#include "window/WindowControls.h"
 #include "tileset/ImportModes.h"
 #include "files/RegularFile.h"
 #include "palette/GreyRamp.h"
@@ -33,7 +36,7 @@ bool HasRawTileName(const QString& path)
     return RawTileNameOf(NativeName(path)).has_value();
 }
 
-RawTilesRead ReadRawTileSet(const EditorWindow& form, const QString& path)
+RawTilesRead ReadRawTileSet(TileSetHost& host, const QString& path)
 {
     const std::optional<std::vector<std::uint8_t>> bytes = ReadFile(path);
     if (!bytes) {
@@ -41,25 +44,25 @@ RawTilesRead ReadRawTileSet(const EditorWindow& form, const QString& path)
         unread.refusal = RawTilesRefusal{RawTilesRefusal::Kind::Unusable, "The file can't be read."};
         return unread;
     }
-    return ReadRawTileFile(*bytes, *RawTileNameOf(NativeName(path)), TileModeOf(form.Mode()));
+    return ReadRawTileFile(*bytes, *RawTileNameOf(NativeName(path)), TileModeOf(host.mode()));
 }
 
-std::optional<RawTilesRefusal> LoadRawTileSet(EditorWindow& form, const QString& path)
+std::optional<RawTilesRefusal> LoadRawTileSet(TileSetHost& host, const QString& path)
 {
-    RawTilesRead read = ReadRawTileSet(form, path);
+    RawTilesRead read = ReadRawTileSet(host, path);
     if (!read.ok()) return read.refusal;
-    ShowRawTileSet(form, std::move(read));
+    ShowRawTileSet(host, std::move(read));
     return std::nullopt;
 }
 
-void ShowRawTileSet(EditorWindow& form, RawTilesRead read)
+void ShowRawTileSet(TileSetHost& host, RawTilesRead read)
 {
     const int colours = read.depth == RawTileDepth::FourBpp ? kBankColours : kPaletteColours;
     TileSheet& sheet = read.sheet;
-    form.Palette->setRawTiles({sheet.width, sheet.height, std::move(sheet.indices), GreyRamp(colours)});
-    form.picTileSet->setPicture(form.Palette->ownPicture());
-    form.State.TileSetWidth = sheet.width;
-    form.State.TileSetHeight = sheet.height;
+    host.model().Palette->setRawTiles({sheet.width, sheet.height, std::move(sheet.indices), GreyRamp(colours)});
+    host.controls().picTileSet->setPicture(host.model().Palette->ownPicture());
+    host.model().State.TileSetWidth = sheet.width;
+    host.model().State.TileSetHeight = sheet.height;
 }
 
 }  // namespace quil

@@ -8,7 +8,7 @@
 
 namespace quil {
 
-class EditorWindow;
+class TileSetHost;
 
 // Console tile data files opened as tile sets (see RawTileNameOf).
 bool HasRawTileName(const QString& path);
@@ -18,11 +18,11 @@ bool HasRawTileName(const QString& path);
 // picture in the palette's colours (see PaletteColours::setRawTiles), shown
 // in picTileSet with TileSetWidth and TileSetHeight set. A refusal changes
 // nothing and says why.
-std::optional<RawTilesRefusal> LoadRawTileSet(EditorWindow& form, const QString& path);
+std::optional<RawTilesRefusal> LoadRawTileSet(TileSetHost& host, const QString& path);
 
 // The two halves of that: the file read as tiles of the window's mode, and
 // tiles so read made the tile set.
-RawTilesRead ReadRawTileSet(const EditorWindow& form, const QString& path);
-void ShowRawTileSet(EditorWindow& form, RawTilesRead read);
+RawTilesRead ReadRawTileSet(TileSetHost& host, const QString& path);
+void ShowRawTileSet(TileSetHost& host, RawTilesRead read);
 
 }  // namespace quil

@@ -7,6 +7,9 @@
 #include "platform/PictureArea.h"
 #include "platform/RasterOps.h"
 #include "tilemap/MapEditor.h"
+#include "tileset/BrushControls.h"
+#include "tileset/TileSetHost.h"
+#include "window/EditorModel.h"
 #include "window/EditorState.h"
 #include "window/WindowControls.h"
 
@@ -63,6 +66,11 @@ void MirrorByBrushFlips(const TilePickingParts& parts)
 }
 
 }  // namespace
+
+TilePickingParts::TilePickingParts(TileSetHost& host)
+    : controls(host.controls()), state(host.model().State), editor(*host.model().Editor), mode(host.mode())
+{
+}
 
 void picTileSet_MouseDown(const TilePickingParts& parts, int button, int shift, double x, double y)
 {

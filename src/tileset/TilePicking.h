@@ -2,25 +2,19 @@
 
 #include "map/ColourMode.h"
 
-#include <cstdint>
-
 namespace quil {
 
 class MapEditor;
-class PictureArea;
+class TileSetHost;
 struct EditorState;
 struct WindowControls;
 
 // What picking a tile reaches: the tile set, the brush controls around it
 // and the brush's state, the map editor whose brush the controls become,
 // and the colour mode, whose flip bits decide how the preview is mirrored.
-// Made from any window that has them under those names.
+// Made from the host's window, in the colour mode it has when made.
 struct TilePickingParts {
-    template <typename Window>
-    TilePickingParts(Window& window)
-        : controls(window), state(window.State), editor(*window.Editor), mode(window.Mode())
-    {
-    }
+    TilePickingParts(TileSetHost& host);
 
     WindowControls& controls;
     EditorState& state;
@@ -40,9 +34,5 @@ void picTileSet_MouseMove(const TilePickingParts& parts, int button, int shift, 
 // The enlarge routine: picSelected's 8 x 8 working image, six times larger
 // and without smoothing, into the top left 48 x 48 pixels of picBig.
 void picSelected_Click(WindowControls& controls);
-
-// Mirrors the picture's top left 8 x 8 block in place: 0 leaves it, 1 mirrors
-// left-right, 10 top-bottom, 11 both; any other number changes no pixels.
-void FlipPicture(PictureArea& picture, std::int16_t number);
 
 }  // namespace quil

@@ -5,12 +5,14 @@
 #include "tilemap/MapFileStatus.h"
 #include "tileset/ImportModes.h"
 #include "window/clsCommonDialog.h"
-#include "window/EditorWindow.h"
+#include "tileset/TileSetHost.h"
+#include "window/EditorModel.h"
+#include "window/MenuItems.h"
+#include "window/WindowControls.h"
 #include "files/RegularFile.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapHistory.h"
-#include "tilemap/MapSaving.h"
 #include "tileset/ColorMode.h"
 #include "tileset/HeaderProbe.h"
 #include "tileset/PaletteView.h"
@@ -21,6 +23,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMainWindow>
 
 #include <optional>
 
@@ -39,10 +42,10 @@ const QString OpenFilter = QStringLiteral(
 
 // Offers to save the map that the new tile set will clear. False when the
 // user chose to stop.
-bool OfferToSaveMap(EditorWindow& form)
+bool OfferToSaveMap(TileSetHost& host)
 {
-    EditorState& state = form.State;
-    state.LastAnswer = MsgBox(form.mainWindow(),
+    EditorState& state = host.model().State;
+    state.LastAnswer = MsgBox(host.mainWindow(),
                               QStringLiteral("Loading a (new) TileSet will clear the TileMap.\n"
                                              "Do you want to save the TileMap before loading a new TileSet?"),
                               MsgIcon::Information, MsgButtons::YesNoCancel, QStringLiteral("INFO"));
@@ -52,10 +55,10 @@ bool OfferToSaveMap(EditorWindow& form)
     if (state.LastAnswer != AnswerYes) {
         return true;
     }
-    if (SaveMapNow(form)) {
+    if (host.saveMapNow()) {
         return true;
     }
-    state.LastAnswer = MsgBox(form.mainWindow(),
+    state.LastAnswer = MsgBox(host.mainWindow(),
                               QStringLiteral("You said you wanted to save your TileMap, but you didn't!\n"
                                              "Do you still want to continue loading the TileSet?"),
                               MsgIcon::Exclamation, MsgButtons::YesNo, QStringLiteral("WARNING"));
@@ -63,43 +66,43 @@ bool OfferToSaveMap(EditorWindow& form)
 }
 
 // Back to no tile set, with the caption as it was before loading.
-void AbandonLoad(EditorWindow& form)
+void AbandonLoad(TileSetHost& host)
 {
-    form.SetEditorEnabled(false);
-    form.State.TileSetPath.clear();
-    form.mainWindow()->setWindowTitle(form.State.BaseCaption);
+    host.setEditorEnabled(false);
+    host.model().State.TileSetPath.clear();
+    host.mainWindow()->setWindowTitle(host.model().State.BaseCaption);
 }
 
-void RefuseSize(EditorWindow& form, const QString& reason)
+void RefuseSize(TileSetHost& host, const QString& reason)
 {
-    AbandonLoad(form);
-    MsgBox(form.mainWindow(), reason, MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
+    AbandonLoad(host);
+    MsgBox(host.mainWindow(), reason, MsgIcon::Information, MsgButtons::OK, QStringLiteral("INFO"));
 }
 
-void RefuseInvalidPicture(EditorWindow& form)
+void RefuseInvalidPicture(TileSetHost& host)
 {
     // A half-drawn picture must not pass for a tile set.
-    form.picTileSet->setEmptyPicture();
-    AbandonLoad(form);
-    MsgBox(form.mainWindow(), QStringLiteral("Invalid picture!"), MsgIcon::Stop, MsgButtons::OK, AppShortName);
+    host.controls().picTileSet->setEmptyPicture();
+    AbandonLoad(host);
+    MsgBox(host.mainWindow(), QStringLiteral("Invalid picture!"), MsgIcon::Stop, MsgButtons::OK, AppShortName);
 }
 
-void RefuseRawTiles(EditorWindow& form, const RawTilesRefusal& refusal)
+void RefuseRawTiles(TileSetHost& host, const RawTilesRefusal& refusal)
 {
     const QString text = QString::fromStdString(refusal.message);
     if (refusal.kind == RawTilesRefusal::Kind::DoesNotFit) {
-        RefuseSize(form, text);
+        RefuseSize(host, text);
         return;
     }
-    AbandonLoad(form);
-    MsgBox(form.mainWindow(), QStringLiteral("Invalid tile data!\n") + text, MsgIcon::Stop, MsgButtons::OK, AppShortName);
+    AbandonLoad(host);
+    MsgBox(host.mainWindow(), QStringLiteral("Invalid tile data!\n") + text, MsgIcon::Stop, MsgButtons::OK, AppShortName);
 }
 
 
 // The picture file shown in picTileSet, or false after saying why not.
-bool LoadChosenImage(EditorWindow& form)
+bool LoadChosenImage(TileSetHost& host)
 {
-    EditorState& state = form.State;
+    EditorState& state = host.model().State;
     const std::string path = QFile::encodeName(state.TileSetPath).toStdString();
 
     // A pipe, device or folder is refused before any reader opens it.
@@ -107,18 +110,18 @@ bool LoadChosenImage(EditorWindow& form)
     const std::optional<TileSetKind> kind = regular ? KindOfTileSet(path) : std::nullopt;
     const std::optional<TileSetSize> size = kind ? ProbeHeader(path, *kind) : std::nullopt;
     if (!size) {
-        RefuseInvalidPicture(form);
+        RefuseInvalidPicture(host);
         return false;
     }
     state.TileSetWidth = size->width;
     state.TileSetHeight = size->height;
     if (const std::optional<QString> refusal =
-            SizeRefusal(state.TileSetWidth, state.TileSetHeight, form.Mode())) {
-        RefuseSize(form, *refusal);
+            SizeRefusal(state.TileSetWidth, state.TileSetHeight, host.mode())) {
+        RefuseSize(host, *refusal);
         return false;
     }
-    if (!LoadTileSetPicture(form, state.TileSetPath, *kind, *size)) {
-        RefuseInvalidPicture(form);
+    if (!LoadTileSetPicture({*host.controls().picTileSet, *host.model().Palette}, state.TileSetPath, *kind, *size)) {
+        RefuseInvalidPicture(host);
         return false;
     }
     return true;
@@ -126,105 +129,105 @@ bool LoadChosenImage(EditorWindow& form)
 
 // Tile data are known by their name alone: their bytes can be anything,
 // a picture's signature too.
-bool LoadChosenFile(EditorWindow& form)
+bool LoadChosenFile(TileSetHost& host)
 {
-    if (!HasRawTileName(form.State.TileSetPath)) return LoadChosenImage(form);
-    if (const std::optional<RawTilesRefusal> refusal = LoadRawTileSet(form, form.State.TileSetPath)) {
-        RefuseRawTiles(form, *refusal);
+    if (!HasRawTileName(host.model().State.TileSetPath)) return LoadChosenImage(host);
+    if (const std::optional<RawTilesRefusal> refusal = LoadRawTileSet(host, host.model().State.TileSetPath)) {
+        RefuseRawTiles(host, *refusal);
         return false;
     }
     return true;
 }
 
 // The tile set shown: a new map on it, the editor enabled.
-void StartMapOnTileSet(EditorWindow& form)
+void StartMapOnTileSet(TileSetHost& host)
 {
-    EditorState& state = form.State;
-    FitTileSetScrollBars(form);
+    EditorState& state = host.model().State;
+    FitTileSetScrollBars(host.controls());
     state.SkipClearConfirm = true;
-    ClearTileMap(form, form.Mode());
-    form.SetEditorEnabled(true);
-    ShowMapCommands(form);
-    form.mainWindow()->setWindowTitle(state.BaseCaption);
+    ClearTileMap(host, host.mode());
+    host.setEditorEnabled(true);
+    ShowMapCommands(host);
+    host.mainWindow()->setWindowTitle(state.BaseCaption);
 }
 
-void LoadChosenTileSet(EditorWindow& form)
+void LoadChosenTileSet(TileSetHost& host)
 {
-    if (!LoadChosenFile(form)) return;
-    StartMapOnTileSet(form);
-    form.Folders().NoteOpened(FileKind::TileSet, form.State.TileSetPath);
+    if (!LoadChosenFile(host)) return;
+    StartMapOnTileSet(host);
+    host.folders().NoteOpened(FileKind::TileSet, host.model().State.TileSetPath);
 }
 
 // The map may be replaced: no tile set yet, nothing to lose, or the user
 // let the offer to save go on.
-bool MayReplaceTileSet(EditorWindow& form)
+bool MayReplaceTileSet(TileSetHost& host)
 {
-    if (!form.MayLetTileSetGo(QStringLiteral("Do you want to save the TileSet before opening another?"))) return false;
-    return form.State.TileSetPath.isEmpty() || !form.History->IsChanged() || OfferToSaveMap(form);
+    if (!host.mayLetTileSetGo(QStringLiteral("Do you want to save the TileSet before opening another?"))) return false;
+    return host.model().State.TileSetPath.isEmpty() || !host.model().History->IsChanged() || OfferToSaveMap(host);
 }
 
 }  // namespace
 
-void ShowMapCommands(EditorWindow& form)
+void ShowMapCommands(TileSetHost& host)
 {
-    form.mnuOpenTileMap->setVisible(true);
-    form.mnuSaveTileMap->setVisible(true);
-    form.mnuSep1->setVisible(true);
+    host.items().mnuOpenTileMap->setVisible(true);
+    host.items().mnuSaveTileMap->setVisible(true);
+    host.items().mnuSep1->setVisible(true);
 }
 
-void LoadTileSetFile(EditorWindow& form, const QString& path)
+void LoadTileSetFile(TileSetHost& host, const QString& path)
 {
-    form.Folders().NoteFolder(FileKind::TileSet, path);
+    host.folders().NoteFolder(FileKind::TileSet, path);
     // The user has let the map go: whatever the load gives, a new map starts.
-    form.History->Restart();
-    form.MapFile->Forget();
-    form.State.TileSetPath = path;
-    form.picTileSet->setEmptyPicture();
-    ForgetTileSetColours(form);
-    form.mainWindow()->setWindowTitle(form.State.BaseCaption + LoadingSuffix);
-    LoadChosenTileSet(form);
-    ShowPaletteView(form);
+    host.model().History->Restart();
+    host.model().MapFile->Forget();
+    host.model().State.TileSetPath = path;
+    host.controls().picTileSet->setEmptyPicture();
+    ForgetTileSetColours(host);
+    host.mainWindow()->setWindowTitle(host.model().State.BaseCaption + LoadingSuffix);
+    LoadChosenTileSet(host);
+    ShowPaletteView(host);
 }
 
-void mnuOpenTileSet_Click(EditorWindow& form)
+void mnuOpenTileSet_Click(TileSetHost& host)
 {
-    if (!MayReplaceTileSet(form)) {
+    if (!MayReplaceTileSet(host)) {
         return;
     }
     const QString path = clsCommonDialog().ShowOpen(
-        form.mainWindow(), OpenTitle, form.Folders().StartFolder(FileKind::TileSet), OpenFilter, OpenFlags);
+        host.mainWindow(), OpenTitle, host.folders().StartFolder(FileKind::TileSet), OpenFilter, OpenFlags);
     if (path.isEmpty()) {
         return;
     }
-    LoadTileSetFile(form, path);
+    LoadTileSetFile(host, path);
 }
 
-bool OpenTileSetData(EditorWindow& form, std::span<const std::uint8_t> tiles, const QString& name)
+bool OpenTileSetData(TileSetHost& host, std::span<const std::uint8_t> tiles, const QString& name)
 {
-    const RawTileDepth depth = form.Is4BPP() ? RawTileDepth::FourBpp : RawTileDepth::EightBpp;
-    RawTilesRead read = ReadRawTiles(tiles, depth, TileModeOf(form.Mode()));
+    const RawTileDepth depth = (host.mode() == ColourMode::FourBpp) ? RawTileDepth::FourBpp : RawTileDepth::EightBpp;
+    RawTilesRead read = ReadRawTiles(tiles, depth, TileModeOf(host.mode()));
     if (!read.ok()) {
-        MsgBox(form.mainWindow(), QStringLiteral("Invalid tile data!\n") + QString::fromStdString(read.refusal->message),
+        MsgBox(host.mainWindow(), QStringLiteral("Invalid tile data!\n") + QString::fromStdString(read.refusal->message),
                MsgIcon::Stop, MsgButtons::OK, AppShortName);
         return false;
     }
-    if (!MayReplaceTileSet(form)) return false;
-    form.History->Restart();
-    form.MapFile->Forget();
-    form.State.TileSetPath = name;
-    ForgetTileSetColours(form);
-    ShowRawTileSet(form, std::move(read));
-    StartMapOnTileSet(form);
-    ShowPaletteView(form);
+    if (!MayReplaceTileSet(host)) return false;
+    host.model().History->Restart();
+    host.model().MapFile->Forget();
+    host.model().State.TileSetPath = name;
+    ForgetTileSetColours(host);
+    ShowRawTileSet(host, std::move(read));
+    StartMapOnTileSet(host);
+    ShowPaletteView(host);
     return true;
 }
 
-bool OpenTileSetFile(EditorWindow& form, const QString& path)
+bool OpenTileSetFile(TileSetHost& host, const QString& path)
 {
-    if (!MayReplaceTileSet(form)) {
+    if (!MayReplaceTileSet(host)) {
         return false;
     }
-    LoadTileSetFile(form, path);
+    LoadTileSetFile(host, path);
     return true;
 }
 

@@ -11,12 +11,8 @@ class PictureArea;
 
 // What a tile set picture is loaded into: picTileSet, which shows it and
 // parents the decoder's messages, and the colours drawn from its indices.
-// Made from any window that has both under those names.
 struct TileSetPictureTarget {
-    template <typename Window>
-    TileSetPictureTarget(Window& window) : picture(*window.picTileSet), colours(*window.Palette)
-    {
-    }
+    TileSetPictureTarget(PictureArea& picture, PaletteColours& colours) : picture(picture), colours(colours) {}
 
     PictureArea& picture;
     PaletteColours& colours;

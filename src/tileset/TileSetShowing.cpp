@@ -1,6 +1,9 @@
 #include "tileset/TileSetShowing.h"
 
-#include "window/EditorWindow.h"
+#include "tileset/TileSetHost.h"
+#include "window/EditorModel.h"
+#include "window/MenuItems.h"
+#include "window/WindowControls.h"
 #include "platform/PictureArea.h"
 #include "window/PaletteColours.h"
 #include "tileset/PaletteView.h"
@@ -17,22 +20,22 @@ ShownTileSet CurrentTileSet(const EditorModel& model)
     return shown;
 }
 
-void PutTileSet(EditorWindow& form, const ShownTileSet& tileSet)
+void PutTileSet(TileSetHost& host, const ShownTileSet& tileSet)
 {
-    ForgetTileSetColours(form);
+    ForgetTileSetColours(host);
     if (tileSet.pictureFollowsPalette && tileSet.indices) {
-        form.Palette->setRawTiles(*tileSet.indices);
-        form.picTileSet->setPicture(form.Palette->ownPicture());
+        host.model().Palette->setRawTiles(*tileSet.indices);
+        host.controls().picTileSet->setPicture(host.model().Palette->ownPicture());
     } else {
-        form.picTileSet->setPicture(tileSet.picture);
-        form.Palette->setTileSet(tileSet.indices, tileSet.picture);
+        host.controls().picTileSet->setPicture(tileSet.picture);
+        host.model().Palette->setTileSet(tileSet.indices, tileSet.picture);
     }
-    form.State.TileSetPath = tileSet.path;
-    form.State.TileSetWidth = tileSet.picture.width();
-    form.State.TileSetHeight = tileSet.picture.height();
-    FitTileSetScrollBars(form);
-    picTileSet_MouseDown(form, LeftButton, 0, 0, 0);
-    ShowPaletteView(form);
+    host.model().State.TileSetPath = tileSet.path;
+    host.model().State.TileSetWidth = tileSet.picture.width();
+    host.model().State.TileSetHeight = tileSet.picture.height();
+    FitTileSetScrollBars(host.controls());
+    picTileSet_MouseDown(host, LeftButton, 0, 0, 0);
+    ShowPaletteView(host);
 }
 
 }  // namespace quil

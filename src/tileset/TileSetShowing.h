@@ -4,7 +4,7 @@
 
 namespace quil {
 
-class EditorWindow;
+class TileSetHost;
 struct EditorModel;
 
 // The open tile set as the model holds it.
@@ -12,6 +12,6 @@ ShownTileSet CurrentTileSet(const EditorModel& model);
 
 // Shows the tile set (the palette view and the swatches follow it) and
 // picks its tile 0 as the brush; the map keeps its entries.
-void PutTileSet(EditorWindow& form, const ShownTileSet& tileSet);
+void PutTileSet(TileSetHost& host, const ShownTileSet& tileSet);
 
 }  // namespace quil

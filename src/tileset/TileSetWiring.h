@@ -2,9 +2,9 @@
 
 namespace quil {
 
-class EditorWindow;
+class TileSetHost;
 
 // Connects the events of the tile set controls to their handlers.
-void WireTileSetHandlers(EditorWindow& form);
+void WireTileSetHandlers(TileSetHost& host);
 
 }  // namespace quil

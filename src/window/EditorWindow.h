@@ -16,6 +16,7 @@ namespace quil {
 
 class FileFolders;
 class PaletteBanks;
+class TileSetHost;
 
 // What the window's features reach: the model they edit, the menu items and
 // controls by name, and the few steps of one feature that another asks for,
@@ -83,6 +84,8 @@ public:
     virtual void UpdateStatusBar() = 0;
     // Makes the layer of this id the active one, if it is not.
     virtual void ShowLayerOf(int layerId) = 0;
+    // The tile set's features' view of this window.
+    virtual TileSetHost& TileSets() = 0;
 };
 
 }  // namespace quil

@@ -46,14 +46,6 @@ const ConsolePalette& PaletteColours::tileSetColours() const
     return tileSet_ ? tileSet_->colourTable : kNoColours;
 }
 
-bool PaletteColours::releaseBrush()
-{
-    --brushHolds_;
-    if (brushHolds_ > 0 || !brushChanged_) return false;
-    brushChanged_ = false;
-    return true;
-}
-
 std::uint16_t PaletteColours::recolour()
 {
     shownColours_ = banks_.shown(tileSetColours());

@@ -46,16 +46,6 @@ public:
     // The same tiles one above the other, for drawing the map.
     const QImage& bankStrip(int bank, bool fourBpp);
 
-    // While held (see BrushPaletteHold), a change of the brush's palette is
-    // only noted; releasing the last hold tells whether one was noted.
-    void holdBrush() { ++brushHolds_; }
-    bool releaseBrush();
-    bool deferBrushChange()
-    {
-        brushChanged_ = brushChanged_ || brushHolds_ > 0;
-        return brushHolds_ > 0;
-    }
-
     // Whether the pictures show palette colours now.
     bool isShown() const { return shown_; }
     void markShown(bool shown) { shown_ = shown; }
@@ -79,8 +69,6 @@ private:
     std::array<QImage, kBanks> bankStrips_;
     bool picturesFourBpp_ = true;
     bool shown_ = false;
-    int brushHolds_ = 0;
-    bool brushChanged_ = false;
 };
 
 }  // namespace quil

@@ -64,7 +64,9 @@ TEST_F(MenuAccessKeysTest, NoTwoItemsOfAMenuShareAnAccessKey)
         for (QAction* item : items) {
             if (item->isSeparator()) continue;
             const auto given = kGivenCaptions.find(item->objectName());
-            if (given != kGivenCaptions.end()) EXPECT_EQ(item->text(), given->second) << item->objectName().toStdString();
+            if (given != kGivenCaptions.end()) {
+                EXPECT_EQ(item->text(), given->second) << item->objectName().toStdString();
+            }
             const QChar key = AccessKey(item->text());
             if (key.isNull()) continue;
             const auto [earlier, first] = byKey.try_emplace(key, item);

@@ -6,9 +6,8 @@
 # it includes.
 set -u
 src=${1:?usage: narrow_features.sh SOURCE_FOLDER}
-narrowed=(palettewindow convertgui rompointer)
-narrowed_files=(tileset/PaletteSwatches tileset/TilePicking tileset/TileSetPicture tileset/TileSetScrolling
-                tilemap/MapFileOrder)
+narrowed=(palettewindow convertgui rompointer tileset)
+narrowed_files=(tilemap/MapFileOrder)
 whole=window/EditorWindow.h
 failed=0
 

@@ -64,7 +64,7 @@ protected:
     void Paint(int tile, int column, int row)
     {
         const int perRow = form->picTileSet->pictureWidth() / 8;
-        picTileSet_MouseDown(*form, 1, 0, (tile % perRow) * 8, (tile / perRow) * 8);
+        picTileSet_MouseDown(form->TileSets(), 1, 0, (tile % perRow) * 8, (tile / perRow) * 8);
         QTest::mouseClick(form->picTileMap, Qt::LeftButton, {}, QPoint(column * 8 + 4, row * 8 + 4));
     }
 

@@ -59,7 +59,7 @@ void MapTest::LoadTileSet(int width, int height)
 void MapTest::SwitchTo8Bpp()
 {
     dialogs.queueAnswer(AnswerYes);
-    mnu8BPP_Click(*form);
+    mnu8BPP_Click(form->TileSets());
     ASSERT_FALSE(form->Is4BPP());
     dialogs.clearRecords();
 }
@@ -84,7 +84,7 @@ void MapTest::SetBytes(const std::vector<std::uint8_t>& bytes)
 void MapTest::SelectBrush(int tile, int palette, bool flipH, bool flipV)
 {
     const int perRow = form->picTileSet->pictureWidth() / 8;
-    picTileSet_MouseDown(*form, 1, 0, (tile % perRow) * 8, (tile / perRow) * 8);
+    picTileSet_MouseDown(form->TileSets(), 1, 0, (tile % perRow) * 8, (tile / perRow) * 8);
     form->cmbPal->setCurrentIndex(palette);
     form->chkFlipH->setChecked(flipH);
     form->chkFlipV->setChecked(flipV);

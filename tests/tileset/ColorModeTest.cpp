@@ -28,7 +28,7 @@ protected:
     // A brush and a map that a clear or a mode switch would visibly change.
     void editBrushAndMap()
     {
-        picTileSet_MouseDown(*form, LeftButton, 0, 40, 8);
+        picTileSet_MouseDown(form->TileSets(), LeftButton, 0, 40, 8);
         form->chkFlipH->setChecked(true);
         form->cmbPal->setCurrentIndex(3);
         form->State.TileMapBytes()[10] = 0x55;
@@ -137,7 +137,7 @@ TEST_F(ColorModeTest, ChoosingTheCheckedModeDoesNothing)
     editBrushAndMap();
     const Snapshot before = snapshot();
     form->mnu4BPP->trigger();
-    SwitchColorMode(*form, 6);
+    SwitchColorMode(form->TileSets(), 6);
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_TRUE(snapshot() == before);
 }
@@ -243,12 +243,12 @@ TEST_F(ColorModeTest, ClearAsksUnlessSkippedAndResetsTheBrush)
     const Snapshot before = snapshot();
 
     dialogs.queueAnswer(AnswerNo);
-    ClearTileMap(*form, false);
+    ClearTileMap(form->TileSets(), false);
     expectOneQuestion(ClearQuestion);
     EXPECT_TRUE(snapshot() == before);
 
     dialogs.queueAnswer(AnswerYes);
-    ClearTileMap(*form, true);
+    ClearTileMap(form->TileSets(), true);
     EXPECT_EQ(dialogs.messages().size(), 2u);
     EXPECT_EQ(form->State.LastAnswer, AnswerYes);
     EXPECT_EQ(form->lblTileNr->text(), QStringLiteral("No. 000"));
@@ -260,7 +260,7 @@ TEST_F(ColorModeTest, ClearAsksUnlessSkippedAndResetsTheBrush)
     expectMapOfTileZero(600);
 
     form->State.SkipClearConfirm = true;
-    ClearTileMap(*form, false);
+    ClearTileMap(form->TileSets(), false);
     EXPECT_EQ(dialogs.messages().size(), 2u);
     expectMapOfTileZero(1200);
 }
@@ -275,7 +275,7 @@ TEST_F(ColorModeTest, ClearAndRedrawOfALargeMapIsImmediate)
         form->State.SkipClearConfirm = true;
         QElapsedTimer timer;
         timer.start();
-        ClearTileMap(*form, false);
+        ClearTileMap(form->TileSets(), false);
         form->picTileMap->repaint();
         microseconds.push_back(timer.nsecsElapsed() / 1000);
     }

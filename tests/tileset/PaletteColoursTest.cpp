@@ -347,7 +347,7 @@ TEST_F(PaletteColoursTest, TheMapShowsEachCellInItsPalettesColoursInBothModes)
         expectCell(form->picTileMap->image(), (k % 8) * 8, (k / 8) * 8, bytes[2 * k] | (bytes[2 * k + 1] << 8), true);
 
     dialogs.queueAnswer(AnswerYes);
-    mnu8BPP_Click(*form);
+    mnu8BPP_Click(form->TileSets());
     ASSERT_FALSE(form->Is4BPP());
     std::vector<std::uint8_t> eight;
     for (int k = 0; k < 64; ++k) eight.push_back(static_cast<std::uint8_t>(k * 3 % kTiles));
@@ -373,7 +373,7 @@ TEST_F(PaletteColoursTest, PaintingAndPickingWriteTheSameBytesAndShowTheBrushPal
         SCOPED_TRACE(on ? "palette colours" : "own colours");
         if (on) turnOn();
         form->State.SkipClearConfirm = true;
-        ClearTileMap(*form, false);
+        ClearTileMap(form->TileSets(), false);
         for (const Stroke& s : strokes) {
             selectBrush(s.tile, s.palette, s.h, s.v);
             paintAt(s.column, s.row);

@@ -74,7 +74,7 @@ protected:
     {
         if (eightBpp) {
             dialogs.queueAnswer(AnswerYes);
-            mnu8BPP_Click(*form);
+            mnu8BPP_Click(form->TileSets());
         }
         open(tiles);
         const QString mapPath = files.file(QStringLiteral("map.bin"), map);

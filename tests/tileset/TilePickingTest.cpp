@@ -2,6 +2,7 @@
 
 #include "platform/OutlineShape.h"
 #include "platform/PictureArea.h"
+#include "tileset/BrushControls.h"
 #include "tileset/TilePicking.h"
 
 #include <QCheckBox>
@@ -33,7 +34,7 @@ protected:
 
     void press(double x, double y, int button = LeftButton)
     {
-        picTileSet_MouseDown(*form, button, 0, x, y);
+        picTileSet_MouseDown(form->TileSets(), button, 0, x, y);
     }
 
     // The working image holds the tile as the map says, and picBig shows
@@ -101,7 +102,7 @@ TEST_F(TilePickingTest, PressesOutsideThePictureOrWithOtherButtonsAreIgnored)
     };
     for (const Ignored& c : cases) {
         press(c.x, c.y, c.button);
-        picTileSet_MouseMove(*form, c.button, 0, c.x, c.y);
+        picTileSet_MouseMove(form->TileSets(), c.button, 0, c.x, c.y);
     }
     EXPECT_EQ(form->lblTileNr->text(), QStringLiteral("No. 08C"));
     EXPECT_EQ(form->frmTileSet->title(), QStringLiteral("TileSet [X = 12 | Y = 04]"));
@@ -111,7 +112,7 @@ TEST_F(TilePickingTest, PressesOutsideThePictureOrWithOtherButtonsAreIgnored)
 
 TEST_F(TilePickingTest, DraggingWithTheLeftButtonKeepsSelecting)
 {
-    picTileSet_MouseMove(*form, LeftButton, 0, 20, 9);
+    picTileSet_MouseMove(form->TileSets(), LeftButton, 0, 20, 9);
     EXPECT_EQ(form->lblTileNr->text(), QStringLiteral("No. 022"));
     expectPreview(34, Unmirrored);
 }

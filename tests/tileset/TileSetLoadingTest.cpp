@@ -190,7 +190,7 @@ TEST_F(TileSetLoadingTest, CancelledDialogOrOfferLeavesEverythingAsItWas)
 
     const QString path = files.bmp(64, 64);
     open(path);
-    picTileSet_MouseDown(*form, LeftButton, 0, 9, 0);
+    picTileSet_MouseDown(form->TileSets(), LeftButton, 0, 9, 0);
     changeFirstByte(0x11);
     const QImage picture = form->picTileSet->image().copy();
     dialogs.clearRecords();
