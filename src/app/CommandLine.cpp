@@ -60,7 +60,7 @@ std::optional<ColourMode> ModeNamed(const QString& value)
 
 CommandLine Failure(const QString& reason, const QCommandLineParser& parser)
 {
-    return {CommandLine::Action::Fail, reason + QStringLiteral("\n\n") + parser.helpText(), {}, {}};
+    return {CommandLine::Action::Fail, reason + QStringLiteral("\n\n") + parser.helpText(), {}, {}, {}, {}};
 }
 
 }  // namespace
@@ -77,10 +77,10 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         return Failure(parser.errorText(), parser);
     }
     if (parser.isSet(help)) {
-        return {CommandLine::Action::Print, parser.helpText(), {}, {}};
+        return {CommandLine::Action::Print, parser.helpText(), {}, {}, {}, {}};
     }
     if (parser.isSet(version)) {
-        return {CommandLine::Action::Print, VersionText(), {}, {}};
+        return {CommandLine::Action::Print, VersionText(), {}, {}, {}, {}};
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > MostFiles) {

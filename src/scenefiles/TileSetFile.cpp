@@ -70,9 +70,9 @@ TileSetOrigin OriginOf(const std::string& path, std::span<const std::uint8_t> by
     const bool png = bytes.size() > kColourTypeAt &&
                      std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
     if (!png || !indexed)
-        return {path, TileSetFileKind::OtherImage};
+        return {path, TileSetFileKind::OtherImage, 8, CompressionKind::None, {}};
     return {path, bytes[kColourTypeAt] == kGreyType ? TileSetFileKind::GreyscalePng : TileSetFileKind::IndexedPng,
-            bytes[kDepthAt]};
+            bytes[kDepthAt], CompressionKind::None, {}};
 }
 
 TileSetRead ReadPicture(const std::string& path, std::span<const std::uint8_t> bytes)
@@ -123,7 +123,7 @@ TileSetRead ReadConsoleTiles(const std::string& path, std::span<const std::uint8
     const int width = image.width;
     const int height = image.height;
     return {std::make_shared<TileSet>(width, height, std::move(pixels), std::move(image),
-                                      TileSetOrigin{path, TileSetFileKind::ConsoleTiles, fourBpp ? 4 : 8}),
+                                      TileSetOrigin{path, TileSetFileKind::ConsoleTiles, fourBpp ? 4 : 8, CompressionKind::None, {}}),
             {}};
 }
 

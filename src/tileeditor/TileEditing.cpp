@@ -92,7 +92,7 @@ TileSet WindowTileSet(EditorWindow& form, std::optional<std::size_t> itemBytes)
     }
     const int consoleDepth = indices && indices->colourTable.count == kBankColours ? 4 : 8;
     std::vector<std::uint8_t> file;
-    TileSetOrigin origin{NativeName(path), TileSetFileKind::ConsoleTiles, consoleDepth};
+    TileSetOrigin origin{NativeName(path), TileSetFileKind::ConsoleTiles, consoleDepth, CompressionKind::None, {}};
     if (!itemBytes) {
         file = FileBytes(path);
         origin = OriginOfTileSetFile(NativeName(path), file, HasRawTileName(path), consoleDepth);
