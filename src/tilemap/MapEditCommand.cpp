@@ -13,8 +13,7 @@ constexpr int kNeverMerges = -1;
 
 }  // namespace
 
-MapEditCommand::MapEditCommand(EditorWindow& form, const QString& step, MapSnapshot before, MapSnapshot after,
-                               Origin origin)
+MapEditCommand::MapEditCommand(EditorWindow& form, const QString& step, Sides before, Sides after, Origin origin)
     : QUndoCommand(step), form_(form), before_(std::move(before)), after_(std::move(after)), origin_(origin)
 {
 }
@@ -23,7 +22,9 @@ MapEditCommand::MapEditCommand(EditorWindow& form, const QString& step, MapSnaps
 void MapEditCommand::undo()
 {
     form_.ShowLayerOf(origin_.layerId);
-    ApplyMapState(form_, before_);
+    ApplyMapState(form_, before_.map);
+    if (!(before_.file == after_.file))
+        ApplyMapFile(form_, before_.file);
 }
 
 void MapEditCommand::redo()
@@ -33,7 +34,9 @@ void MapEditCommand::redo()
         return;
     }
     form_.ShowLayerOf(origin_.layerId);
-    ApplyMapState(form_, after_);
+    ApplyMapState(form_, after_.map);
+    if (!(before_.file == after_.file))
+        ApplyMapFile(form_, after_.file);
 }
 
 int MapEditCommand::id() const
@@ -48,7 +51,7 @@ bool MapEditCommand::mergeWith(const QUndoCommand* other)
     if (next->origin_.stroke != origin_.stroke || next->origin_.layerId != origin_.layerId)
         return false;
     after_ = next->after_;
-    setObsolete(after_ == before_);
+    setObsolete(after_.map == before_.map && after_.file == before_.file);
     return true;
 }
 

@@ -26,8 +26,14 @@ public:
         int stroke = kNoStroke;
     };
 
+    // The map and its file before and after the step.
+    struct Sides {
+        MapSnapshot map;
+        MapFileState file;
+    };
+
     // The edit has already been made; the first redo (the push) does nothing.
-    MapEditCommand(EditorWindow& form, const QString& step, MapSnapshot before, MapSnapshot after, Origin origin);
+    MapEditCommand(EditorWindow& form, const QString& step, Sides before, Sides after, Origin origin);
 
     int layerId() const override { return origin_.layerId; }
     std::uint64_t serial() const override { return origin_.serial; }
@@ -39,8 +45,8 @@ public:
 
 private:
     EditorWindow& form_;
-    MapSnapshot before_;
-    MapSnapshot after_;
+    Sides before_;
+    Sides after_;
     Origin origin_;
     bool pushed_ = false;
 };

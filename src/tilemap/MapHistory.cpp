@@ -129,12 +129,13 @@ void MapHistory::record(const QString& step, int stroke, const std::function<voi
         return;
     }
     MapSnapshot before = CaptureMapState(form_, last_);
+    const MapFileState fileBefore = CaptureMapFile(form_);
     ++depth_;
     edit();
     --depth_;
     last_ = CaptureMapState(form_, before);
     if (!(last_ == before))
-        stack_.push(new MapEditCommand(form_, step, std::move(before), last_,
+        stack_.push(new MapEditCommand(form_, step, {std::move(before), fileBefore}, {last_, CaptureMapFile(form_)},
                                        {form_.ActiveLayerId(), ++lastSerial_, stroke}));
     if (unchangedAfterStep_) {
         unchangedAfterStep_ = false;

@@ -3,6 +3,7 @@
 #include "window/EditorWindow.h"
 #include "platform/PictureArea.h"
 #include "tilemap/MapDrawing.h"
+#include "tilemap/MapFileStatus.h"
 #include "tilemap/MapGeometry.h"
 
 #include <cstring>
@@ -58,6 +59,20 @@ void ApplyMapState(EditorWindow& form, const MapSnapshot& state)
     if (state.pixelsWithoutEntries)
         PutRowsBack(form.picTileMap->image(), form.Map().firstRowWithoutEntry(), *state.pixelsWithoutEntries);
     DrawTileMap(form, EntryBytesOf(form.Mode()) == 2);
+}
+
+MapFileState CaptureMapFile(const EditorWindow& form)
+{
+    return {form.MapFile->Path(), form.MapCompression};
+}
+
+void ApplyMapFile(EditorWindow& form, const MapFileState& state)
+{
+    form.MapCompression = state.compression;
+    if (state.path.isEmpty())
+        form.MapFile->Forget();
+    else
+        form.MapFile->SetFile(state.path);
 }
 
 }  // namespace quil

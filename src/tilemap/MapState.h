@@ -1,6 +1,9 @@
 #pragma once
 
+#include "convert/CompressionKind.h"
 #include "tilemap/bytes/MapSnapshot.h"
+
+#include <QString>
 
 namespace quil {
 
@@ -16,5 +19,18 @@ MapSnapshot CaptureMapState(EditorWindow& form, const MapSnapshot& previous);
 // make, then the map's own redraw, which also fits the scroll bars, the
 // size boxes and the size caption. The brush stays as it is.
 void ApplyMapState(EditorWindow& form, const MapSnapshot& state);
+
+// The file the map is saved to and the format it is saved in, which an
+// open changes with the map: a step puts them back with the map, so that no
+// save writes a map given back by undo over the file opened after it.
+struct MapFileState {
+    QString path;
+    CompressionKind compression = CompressionKind::None;
+
+    bool operator==(const MapFileState&) const = default;
+};
+
+MapFileState CaptureMapFile(const EditorWindow& form);
+void ApplyMapFile(EditorWindow& form, const MapFileState& state);
 
 }  // namespace quil

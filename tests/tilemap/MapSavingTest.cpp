@@ -370,6 +370,31 @@ TEST_F(KnownFileSaveTest, AMapEmptiedInsteadOfReadIsNoLongerItsFiles)
     EXPECT_EQ(ReadFile(path), missing);
 }
 
+// Undoing an open gives the map back with its own file: a save then writes
+// that file, never the one opened after it.
+TEST_F(KnownFileSaveTest, UndoingAnOpenGivesBackTheMapsOwnFile)
+{
+    std::vector<std::uint8_t> otherBytes;
+    for (int k = 0; k < 600; ++k)
+        otherBytes.insert(otherBytes.end(), {0x01, 0x00});  // tile 1 everywhere
+    const QString other = WriteFile(QStringLiteral("other.raw"), otherBytes);
+    dialogs.queueAnswer(AnswerNo);  // the painted map is not saved first
+    dialogs.queueFile(other);
+    form->mnuOpenTileMap->trigger();
+    ASSERT_EQ(FileLabel(), QStringLiteral("other.raw"));
+
+    form->mnuUndo->trigger();
+    EXPECT_EQ(Bytes(), map);
+    EXPECT_EQ(FileLabel(), QStringLiteral("opened.raw *"));
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFile(opened), map);
+    EXPECT_EQ(ReadFile(other), otherBytes);
+
+    form->mnuRedo->trigger();
+    EXPECT_EQ(Bytes(), otherBytes);
+    EXPECT_TRUE(FileLabel().startsWith(QStringLiteral("other.raw"))) << FileLabel().toStdString();
+}
+
 TEST_F(KnownFileSaveTest, AHeldFileOffersAnotherPlace)
 {
     FileHolder holder(opened);
