@@ -20,7 +20,7 @@ using test::TrueColourTiles;
 
 enum class Tiles { Colours16, Colours256, TrueColour, None };
 
-struct LayerSpec {
+struct LayerRecipe {
     int bg = 0;
     ColourMode mode = ColourMode::FourBpp;
     int widthCells = 6;
@@ -36,7 +36,7 @@ enum class Files { None, Bank3, Bank0And5, FirstThreeBanks };
 
 struct SceneCase {
     std::string name;
-    std::vector<LayerSpec> layers;
+    std::vector<LayerRecipe> layers;
     ScreenRect area;
     Files files = Files::None;
     int active = 0;
@@ -74,12 +74,12 @@ void LoadFiles(PaletteBanks& banks, Files files)
     }
 }
 
-Layer MakeLayer(const LayerSpec& spec, std::uint32_t seed)
+Layer MakeLayer(const LayerRecipe& recipe, std::uint32_t seed)
 {
     Layer layer;
-    layer.bg = spec.bg;
-    layer.properties = spec.properties;
-    switch (spec.tiles) {
+    layer.bg = recipe.bg;
+    layer.properties = recipe.properties;
+    switch (recipe.tiles) {
     case Tiles::Colours16:
         layer.tiles = IndexedTiles(4, 3, 16, seed);
         break;
@@ -92,11 +92,11 @@ Layer MakeLayer(const LayerSpec& spec, std::uint32_t seed)
     case Tiles::None:
         break;
     }
-    const int tileLimit = std::max(1, layer.tiles->tileCount() + spec.missingTiles);
-    std::vector<std::uint8_t> bytes = RandomMapBytes(spec.mode, spec.widthCells, spec.heightCells, tileLimit, seed + 7);
-    bytes.resize(bytes.size() - static_cast<std::size_t>(spec.entriesShort) * EntryBytesOf(spec.mode));
-    layer.map.reset(spec.mode, spec.widthCells, spec.heightCells);
-    layer.map.replace(std::move(bytes), spec.widthCells, spec.heightCells);
+    const int tileLimit = std::max(1, layer.tiles->tileCount() + recipe.missingTiles);
+    std::vector<std::uint8_t> bytes = RandomMapBytes(recipe.mode, recipe.widthCells, recipe.heightCells, tileLimit, seed + 7);
+    bytes.resize(bytes.size() - static_cast<std::size_t>(recipe.entriesShort) * EntryBytesOf(recipe.mode));
+    layer.map.reset(recipe.mode, recipe.widthCells, recipe.heightCells);
+    layer.map.replace(std::move(bytes), recipe.widthCells, recipe.heightCells);
     return layer;
 }
 
@@ -104,9 +104,9 @@ Scene MakeScene(const SceneCase& sceneCase)
 {
     Scene scene;
     std::uint32_t seed = 11;
-    for (const LayerSpec& spec : sceneCase.layers) {
-        Layer layer = MakeLayer(spec, seed += 101);
-        if (spec.bg == 0)
+    for (const LayerRecipe& recipe : sceneCase.layers) {
+        Layer layer = MakeLayer(recipe, seed += 101);
+        if (recipe.bg == 0)
             scene.layer(0) = std::move(layer);
         else
             scene.insertLayer(std::move(layer));
