@@ -1,15 +1,14 @@
 #include "cli/CommandRunner.h"
 
+#include "SceneFileSamples.h"
 #include "TitleScreenFiles.h"
 #include "scene/SceneComposition.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <QProcess>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 namespace quil {
@@ -17,23 +16,6 @@ namespace {
 
 // libpng's reading of a written file, 0xffRRGGBB; nothing when there is
 // none or it is no PNG.
-std::vector<std::uint32_t> PixelsOfFile(const std::string& path, int& width, int& height)
-{
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (bytes.empty() || !png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-        return {};
-    image.format = PNG_FORMAT_BGRA;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(image.width) * image.height);
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
-        return {};
-    width = static_cast<int>(image.width);
-    height = static_cast<int>(image.height);
-    return pixels;
-}
-
 class RenderProjectTest : public testing::Test, protected test::TitleScreenFiles {
 protected:
     RenderProjectTest() { project = folder.write("title.quilproj", ProjectBytes()); }
@@ -50,12 +32,10 @@ protected:
     // The written screen is the composition of `scene` over `area`.
     void ExpectScreen(const Scene& scene, const ScreenRect& area)
     {
-        int width = 0;
-        int height = 0;
-        const std::vector<std::uint32_t> pixels = PixelsOfFile(path("screen.png"), width, height);
-        EXPECT_EQ(width, area.width);
-        EXPECT_EQ(height, area.height);
-        EXPECT_EQ(pixels, ComposeScene(scene, area));
+        const test::DecodedPng screen = test::DecodePngFile(path("screen.png"));
+        EXPECT_EQ(screen.width, area.width);
+        EXPECT_EQ(screen.height, area.height);
+        EXPECT_EQ(screen.pixels, ComposeScene(scene, area));
     }
 
     std::string project;

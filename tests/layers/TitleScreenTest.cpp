@@ -1,8 +1,8 @@
 #include "TitleScreenFixture.h"
+#include "scenefiles/SceneFileSamples.h"
 #include "platform/PictureArea.h"
 #include "support/FormTest.h"
 
-#include <png.h>
 
 #include <QFile>
 #include <QProcess>
@@ -77,25 +77,6 @@ std::vector<std::uint32_t> Pixels(const QImage& image)
 }
 
 // libpng's reading of the file, 0xffRRGGBB; nothing when it is no PNG.
-std::vector<std::uint32_t> PngPixels(const QString& path, int& width, int& height)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.constData(), static_cast<std::size_t>(bytes.size())))
-        return {};
-    image.format = PNG_FORMAT_BGRA;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(image.width) * image.height);
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
-        return {};
-    width = static_cast<int>(image.width);
-    height = static_cast<int>(image.height);
-    return pixels;
-}
-
 class TitleScreenTest : public FormTest {
 protected:
     void SetUp() override
@@ -147,13 +128,11 @@ TEST_F(TitleScreenTest, TheCommandLineRendersTheSameScreen)
     program.start(QStringLiteral(QUIL_EXECUTABLE), {QStringLiteral("render"), Project(), QStringLiteral("-o"), out});
     ASSERT_TRUE(program.waitForFinished(20000));
     ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    int width = 0;
-    int height = 0;
-    const std::vector<std::uint32_t> rendered = PngPixels(out, width, height);
-    EXPECT_EQ(width, 240);
-    EXPECT_EQ(height, 160);
-    EXPECT_EQ(rendered, ConsoleScreen(*screen, 240, 160));
-    EXPECT_EQ(rendered, Pixels(form->picTileMap->image().copy(0, 0, 240, 160)));
+    const test::DecodedPng rendered = test::DecodePngFile(QFile::encodeName(out).toStdString());
+    EXPECT_EQ(rendered.width, 240);
+    EXPECT_EQ(rendered.height, 160);
+    EXPECT_EQ(rendered.pixels, ConsoleScreen(*screen, 240, 160));
+    EXPECT_EQ(rendered.pixels, Pixels(form->picTileMap->image().copy(0, 0, 240, 160)));
 }
 
 TEST_F(TitleScreenTest, BoxArtPaintedUnderTheLogoStaysHiddenWhereTheLogoIsOpaque)

@@ -1,34 +1,13 @@
 #include "scenefiles/ProjectRender.h"
 
+#include "SceneFileSamples.h"
 #include "TitleScreenFiles.h"
 #include "scene/SceneComposition.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 namespace quil {
 namespace {
-
-struct Decoded {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;  // 0xffRRGGBB
-};
-
-// libpng's reading of the file, as the oracle of the one written.
-Decoded DecodeWithLibpng(const std::vector<std::uint8_t>& png)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))
-        return {};
-    image.format = PNG_FORMAT_BGRA;
-    Decoded decoded{static_cast<int>(image.width), static_cast<int>(image.height),
-                    std::vector<std::uint32_t>(static_cast<std::size_t>(image.width) * image.height)};
-    if (!png_image_finish_read(&image, nullptr, decoded.pixels.data(), 0, nullptr))
-        return {};
-    return decoded;
-}
 
 class ProjectRenderTest : public testing::Test, protected test::TitleScreenFiles {
 protected:
@@ -42,7 +21,7 @@ TEST_F(ProjectRenderTest, WritesTheConsolesScreenOfEveryShownLayer)
     const ProjectRender render = RenderProject(path, {}, std::nullopt);
     ASSERT_TRUE(render.failure.empty()) << render.failure;
     EXPECT_TRUE(render.problems.empty());
-    const Decoded decoded = DecodeWithLibpng(render.png);
+    const test::DecodedPng decoded = test::DecodeWithLibpng(render.png);
     EXPECT_EQ(decoded.width, 240);
     EXPECT_EQ(decoded.height, 160);
     EXPECT_EQ(decoded.pixels, ComposeScene(expectedScene(), {0, 0, 240, 160}));
@@ -55,7 +34,7 @@ TEST_F(ProjectRenderTest, ComposesOnlyTheListedLayersAtTheSizeGiven)
     Scene expected = expectedScene();
     expected.layer(1).properties.visible = false;
     expected.layer(3).properties.visible = false;
-    const Decoded decoded = DecodeWithLibpng(render.png);
+    const test::DecodedPng decoded = test::DecodeWithLibpng(render.png);
     EXPECT_EQ(decoded.width, 300);
     EXPECT_EQ(decoded.pixels, ComposeScene(expected, {0, 0, 300, 270}));
 }
@@ -69,7 +48,7 @@ TEST_F(ProjectRenderTest, ALayerLeftOutIsNamedAndTheRestIsComposed)
                                        "be read, nor console tile data (.4bpp, .8bpp, .lz, .rl)."});
     Scene expected = expectedScene();
     expected.layer(3).tiles = std::make_shared<TileSet>();
-    EXPECT_EQ(DecodeWithLibpng(render.png).pixels, ComposeScene(expected, {0, 0, 240, 160}));
+    EXPECT_EQ(test::DecodeWithLibpng(render.png).pixels, ComposeScene(expected, {0, 0, 240, 160}));
 }
 
 TEST_F(ProjectRenderTest, RefusesWhatItCannotRender)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace quil::test {
@@ -81,6 +82,26 @@ std::vector<std::uint8_t> JascPalette(const std::vector<std::uint32_t>& colours)
         text += std::to_string(colour >> 16 & 0xff) + " " + std::to_string(colour >> 8 & 0xff) + " " +
                 std::to_string(colour & 0xff) + "\r\n";
     return {text.begin(), text.end()};
+}
+
+DecodedPng DecodeWithLibpng(const std::vector<std::uint8_t>& png)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png.empty() || !png_image_begin_read_from_memory(&image, png.data(), png.size()))
+        return {};
+    image.format = PNG_FORMAT_BGRA;
+    DecodedPng decoded{static_cast<int>(image.width), static_cast<int>(image.height),
+                       std::vector<std::uint32_t>(static_cast<std::size_t>(image.width) * image.height)};
+    if (!png_image_finish_read(&image, nullptr, decoded.pixels.data(), 0, nullptr))
+        return {};
+    return decoded;
+}
+
+DecodedPng DecodePngFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return DecodeWithLibpng({std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
 }
 
 }  // namespace quil::test

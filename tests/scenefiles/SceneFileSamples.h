@@ -28,6 +28,17 @@ private:
 std::vector<std::uint8_t> IndexedPng(int width, int height, int depth, const std::vector<std::uint8_t>& indices,
                                      const std::vector<std::uint32_t>& colours);
 
+// libpng's reading of a PNG, as the oracle of one written: 0xffRRGGBB
+// pixels row by row; nothing for a file it refuses.
+struct DecodedPng {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+DecodedPng DecodeWithLibpng(const std::vector<std::uint8_t>& png);
+// The same of a file's bytes.
+DecodedPng DecodePngFile(const std::string& path);
+
 // A JASC palette file of these 0xRRGGBB colours.
 std::vector<std::uint8_t> JascPalette(const std::vector<std::uint32_t>& colours);
 
