@@ -33,7 +33,7 @@ public:
 
     // As a map file is opened, but with no undo step to go back to: the map
     // shown and the data Save TileMap writes back must stay one.
-    bool OpenMapData(std::vector<std::uint8_t> entries, const QString& name, RomItemWriteBack writeBack) override
+    bool OpenMapData(std::vector<std::uint8_t> entries, const QString& name, ItemWriter writeBack) override
     {
         if (form_.State.TileSetPath.isEmpty()) {
             MsgBox(form_.mainWindow(), QStringLiteral("A TileSet is needed first.\nOpen a TileSet, then the TileMap."),
@@ -62,7 +62,7 @@ public:
     }
 
     // As console tile data are opened, and Save TileSet then writes them back.
-    bool OpenTileSetData(std::span<const std::uint8_t> tiles, const QString& name, RomItemWriteBack writeBack) override
+    bool OpenTileSetData(std::span<const std::uint8_t> tiles, const QString& name, ItemWriter writeBack) override
     {
         if (!quil::OpenTileSetData(form_.TileSets(), tiles, name)) return false;
         TileEditingOf(form_).takeItem(name, tiles.size(), std::move(writeBack));

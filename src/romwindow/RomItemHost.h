@@ -1,21 +1,16 @@
 #pragma once
 
+#include "window/ItemWriter.h"
+
 #include <QString>
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <span>
 #include <vector>
 
 class QWidget;
 
 namespace quil {
-
-// Writes data opened from a ROM image back where they came from: the name
-// the data have then, or nothing when nothing was written (and the user was
-// told why).
-using RomItemWriteBack = std::function<std::optional<QString>(std::span<const std::uint8_t> data)>;
 
 // What the ROM window needs of the editor: to open data as its map, tile
 // set or palette, and to say things. Each open asks and refuses as opening a
@@ -27,9 +22,9 @@ public:
     virtual ~RomItemHost() = default;
 
     virtual QWidget* MessageOwner() = 0;
-    virtual bool OpenMapData(std::vector<std::uint8_t> entries, const QString& name, RomItemWriteBack writeBack) = 0;
+    virtual bool OpenMapData(std::vector<std::uint8_t> entries, const QString& name, ItemWriter writeBack) = 0;
     virtual bool OpenTileSetData(std::span<const std::uint8_t> tiles, const QString& name,
-                                 RomItemWriteBack writeBack) = 0;
+                                 ItemWriter writeBack) = 0;
     virtual bool OpenPaletteData(std::span<const std::uint8_t> colours, const QString& name) = 0;
     virtual void ShowStatus(const QString& text) = 0;
 };

@@ -253,7 +253,7 @@ bool RomWindow::takeItem(ItemUse use, const RomItemRead& read)
     return false;
 }
 
-RomItemWriteBack RomWindow::writerOf(const RomItemOrigin& origin)
+ItemWriter RomWindow::writerOf(const RomItemOrigin& origin)
 {
     // Shared by every copy of the writer: each write moves it on.
     return [this, shared = std::make_shared<RomItemOrigin>(origin)](std::span<const std::uint8_t> data) {

@@ -66,7 +66,7 @@ private:
     void showBlocks();
     bool takeItem(ItemUse use, const RomItemRead& read);
     // The writer of data opened from origin, which each write moves on.
-    RomItemWriteBack writerOf(const RomItemOrigin& origin);
+    ItemWriter writerOf(const RomItemOrigin& origin);
     // Writes data back where origin says, which then follows them: their
     // name then, or nothing when nothing was written. The outcome is said in
     // the status bar, a failure in a message.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tileeditor/TileEditorHost.h"
+#include "window/ItemWriter.h"
 
 #include <QObject>
 #include <QTimer>
@@ -25,9 +26,6 @@ public:
 
     // The tile set the window has just read becomes the document, as in its file.
     void takeFromWindow();
-    // Writes data inside another file back: their name then, or nothing
-    // when nothing was written.
-    using ItemWriter = std::function<std::optional<QString>(std::span<const std::uint8_t> bytes)>;
     // The tile set the window has just read from console tile data (of
     // bytes) inside another file (a ROM image), under name: Save TileSet
     // writes it back through write until it is saved to a file of its own.

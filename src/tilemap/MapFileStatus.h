@@ -1,19 +1,17 @@
 #pragma once
 
+#include "window/ItemWriter.h"
+
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <span>
-
 
 namespace quil {
 
-class FittingLabel;
-
 class EditorWindow;
+class FittingLabel;
 
 // The file the map shown was opened from or last saved to, which Save
 // TileMap writes without asking. The status bar names it and marks unsaved
@@ -31,7 +29,6 @@ public:
     // image's), named so in the status bar until another map replaces it.
     // Save TileMap writes it back through write, which gives the name the
     // data have then, or nothing when it wrote nothing (and said why).
-    using ItemWriter = std::function<std::optional<QString>(std::span<const std::uint8_t> bytes)>;
     void SetItem(const QString& name, ItemWriter write);
     QString ItemName() const { return item_; }
     bool HasItem() const { return static_cast<bool>(write_); }
