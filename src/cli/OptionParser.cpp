@@ -4,7 +4,7 @@ namespace quil {
 
 void OptionParser::Add(std::string name, bool takesValue)
 {
-    options_.push_back({std::move(name), takesValue, false, {}});
+    options_.push_back({std::move(name), takesValue, false, 0, {}});
 }
 
 OptionParser::Option* OptionParser::find(std::string_view name)

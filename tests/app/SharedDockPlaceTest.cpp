@@ -57,14 +57,18 @@ TEST_F(SharedDockPlaceTest, TheSideDocksShareOnePlaceOnTheScreen)
     ASSERT_FALSE(docked.isEmpty());
     for (QDockWidget* dock : docked) {
         SCOPED_TRACE(dock->objectName().toStdString());
-        for (QDockWidget* other : docked)
-            if (other != dock) EXPECT_TRUE(form->tabifiedDockWidgets(dock).contains(other));
+        for (QDockWidget* other : docked) {
+            if (other != dock) {
+                EXPECT_TRUE(form->tabifiedDockWidgets(dock).contains(other));
+            }
+        }
     }
-    for (QDockWidget* dock : docks)
-        if (dock->isFloating())
-            EXPECT_TRUE(form->screen()->availableGeometry().contains(dock->frameGeometry()))
-                << dock->objectName().toStdString() << " " << dock->frameGeometry().x() << "," << dock->frameGeometry().y() << " "
-                << dock->frameGeometry().width() << "x" << dock->frameGeometry().height();
+    for (QDockWidget* dock : docks) {
+        if (!dock->isFloating()) continue;
+        EXPECT_TRUE(form->screen()->availableGeometry().contains(dock->frameGeometry()))
+            << dock->objectName().toStdString() << " " << dock->frameGeometry().x() << "," << dock->frameGeometry().y() << " "
+            << dock->frameGeometry().width() << "x" << dock->frameGeometry().height();
+    }
 }
 
 // A dock asked for comes to the front of the tabs it shares.

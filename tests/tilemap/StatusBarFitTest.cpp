@@ -65,7 +65,9 @@ protected:
             if (part == hint) continue;
             // No room kept that the text does not use.
             EXPECT_LE(part->width(), part->widthOf(shown));
-            if (shown > 0) EXPECT_GT(part->widthOf(shown - 1) - part->widthOf(shown), spare);
+            if (shown > 0) {
+                EXPECT_GT(part->widthOf(shown - 1) - part->widthOf(shown), spare);
+            }
         }
     }
 };
@@ -146,7 +148,9 @@ TEST_F(StatusBarFitTest, ThePartsShareTheBarAtEveryWidth)
     for (const QString& name : byNeed) {
         const auto* part = form->statusBar()->findChild<FittingLabel*>(name);
         SCOPED_TRACE(name.toStdString() + " " + part->text().toStdString());
-        if (!lessNeededAreShortest) EXPECT_EQ(part->text(), part->fullText());
+        if (!lessNeededAreShortest) {
+            EXPECT_EQ(part->text(), part->fullText());
+        }
         lessNeededAreShortest = lessNeededAreShortest && part->text() == part->forms().value(part->forms().size() - 1);
     }
     EXPECT_EQ(Part("lblPaletteBanks")->text(), QStringLiteral("Palette files"));
