@@ -7,7 +7,7 @@
 #include "cli/ImportOutputs.h"
 #include "cli/PictureFiles.h"
 #include "convertgui/DialogRunner.h"
-#include "tileset/ImportModes.h"
+#include "convert/ImportModes.h"
 #include "convertgui/ImportOpening.h"
 #include "convertgui/OutputNames.h"
 #include "convertgui/frmImport.h"

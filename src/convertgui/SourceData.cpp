@@ -2,7 +2,7 @@
 
 #include "convertgui/ConvertHost.h"
 #include "map/MapDocument.h"
-#include "tileset/ImportModes.h"
+#include "convert/ImportModes.h"
 #include "cli/DataFile.h"
 #include "convert/Bgr555.h"
 #include "convert/ConsoleTileData.h"

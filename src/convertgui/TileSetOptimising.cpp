@@ -4,7 +4,7 @@
 #include "window/clsCommonDialog.h"
 #include "convertgui/ConvertHost.h"
 #include "map/MapDocument.h"
-#include "tileset/ImportModes.h"
+#include "convert/ImportModes.h"
 #include "cli/CommandFailure.h"
 #include "cli/CommandFiles.h"
 #include "convert/Counted.h"

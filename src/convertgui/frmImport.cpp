@@ -3,7 +3,7 @@
 #include "convert/Counted.h"
 
 #include "convert/ImageImport.h"
-#include "tileset/ImportModes.h"
+#include "convert/ImportModes.h"
 #include "platform/Dialogs.h"
 #include "tilemap/bytes/MapFileFormat.h"
 

@@ -1,5 +1,6 @@
 #include "scenefiles/TileSetFile.h"
 
+#include "convert/ImportModes.h"
 #include "convert/RawTileData.h"
 #include "files/RegularFile.h"
 #include "palette/GreyRamp.h"
@@ -17,19 +18,6 @@ namespace {
 constexpr std::size_t kMostPictureBytes = std::size_t{64} << 20;
 constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::uint32_t kOpaqueAlpha = 0xff000000u;
-
-TileMode TileModeOf(ColourMode mode)
-{
-    switch (mode) {
-    case ColourMode::EightBpp:
-        return TileMode::EightBpp;
-    case ColourMode::EightBppText:
-        return TileMode::EightBppText;
-    case ColourMode::FourBpp:
-        break;
-    }
-    return TileMode::FourBpp;
-}
 
 TileSetRead Refused(std::string problem)
 {

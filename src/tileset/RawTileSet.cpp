@@ -4,7 +4,7 @@
 #include "window/EditorModel.h"
 #include "window/MenuItems.h"
 #include "window/WindowControls.h"
-#include "tileset/ImportModes.h"
+#include "convert/ImportModes.h"
 #include "files/RegularFile.h"
 #include "palette/GreyRamp.h"
 #include "platform/PictureArea.h"

@@ -3,7 +3,7 @@
 #include "window/AppTitle.h"
 #include "window/FileFolders.h"
 #include "tilemap/MapFileStatus.h"
-#include "tileset/ImportModes.h"
+#include "convert/ImportModes.h"
 #include "window/clsCommonDialog.h"
 #include "tileset/TileSetHost.h"
 #include "window/EditorModel.h"
