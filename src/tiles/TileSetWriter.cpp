@@ -1,9 +1,8 @@
 #include "tiles/TileSetWriter.h"
 
+#include "convert/CompressionKind.h"
 #include "convert/ConsoleTileData.h"
-#include "convert/Lz77Compressor.h"
 #include "convert/PngWriter.h"
-#include "convert/RunLengthCompressor.h"
 
 #include <algorithm>
 
@@ -65,12 +64,7 @@ TileSetFile ConsoleTiles(const TileSet& tiles)
     const TileSheet sheet{image.width, image.height, image.indices};
     std::vector<std::uint8_t> data =
         ConsoleTileData(sheet, packed ? TileMode::FourBpp : TileMode::EightBpp, tiles.tileCount());
-    std::optional<std::vector<std::uint8_t>> stream;
-    switch (tiles.origin().compression) {
-    case CompressionKind::None: return {std::move(data), {}};
-    case CompressionKind::Lz77: stream = CompressLz77(data); break;
-    case CompressionKind::RunLength: stream = CompressRunLength(data); break;
-    }
+    std::optional<std::vector<std::uint8_t>> stream = CompressAs(tiles.origin().compression, data);
     if (!stream) return {{}, "The tile data are too large to compress."};
     return {std::move(*stream), {}};
 }
